@@ -1,0 +1,100 @@
+# Compiler settings, and the few functions with which every folder declares what it builds.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+
+include_directories(${PROJECT_SOURCE_DIR})
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fno-semantic-interposition)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 sees an overlapping copy in every "text" + std::string (its bug 105329).
+    add_compile_options(-Wno-restrict)
+endif()
+if(DOVIK_WERROR)
+    add_compile_options(-Werror)
+endif()
+if(DOVIK_SANITIZE OR DOVIK_FUZZ)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(DOVIK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# The sources of the calling folder and, where they hold no CMakeLists.txt of their own, its subfolders.
+function(dovik_sources result)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    list(REMOVE_ITEM lists ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt)
+    foreach(other IN LISTS lists)
+        cmake_path(GET other PARENT_PATH folder)
+        file(GLOB_RECURSE theirs ${folder}/*.cpp)
+        list(REMOVE_ITEM sources "" ${theirs})
+    endforeach()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# dovik_library(NAME [libraries...]): the folder's sources, less a program's main.cpp.
+function(dovik_library name)
+    dovik_sources(sources)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# dovik_tests(NAME [libraries...]): the folder's sources as one GoogleTest program.
+# CTest runs every test in a process of its own.
+function(dovik_tests name)
+    dovik_sources(sources)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN} test_support test_main)
+    target_compile_options(${name} PRIVATE -O0)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         TEST_PREFIX ${name}. PROPERTIES TIMEOUT 240)
+endfunction()
+
+# dovik_fuzzer(NAME [libraries...]): the libFuzzer target in NAME.cpp; built only with DOVIK_FUZZ.
+function(dovik_fuzzer name)
+    if(DOVIK_FUZZ)
+        add_executable(${name} ${name}.cpp)
+        target_link_libraries(${name} PRIVATE ${ARGN} test_support -fsanitize=fuzzer)
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+        add_dependencies(fuzzers ${name})
+    endif()
+endfunction()
+add_custom_target(fuzzers)
+
+# dovik_benchmark(NAME [libraries...]): the program in NAME.cpp, which scripts/bench runs.
+function(dovik_benchmark name)
+    add_executable(${name} EXCLUDE_FROM_ALL ${name}.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN} bench_support)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench/bin)
+    add_dependencies(benchmarks ${name})
+endfunction()
+add_custom_target(benchmarks)
+
+# Adds every folder below the calling one that has a CMakeLists.txt.
+function(dovik_subfolders)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    list(REMOVE_ITEM lists ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt)
+    foreach(other IN LISTS lists)
+        cmake_path(GET other PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()

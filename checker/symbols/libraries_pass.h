@@ -1,0 +1,31 @@
+// The last pass of a lint run: checks the modules against each other and against the libraries, and writes
+// the prototype, extern and cross-reference outputs.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace checker {
+
+class CheckerConfig;
+class MessageList;
+
+struct LibrariesPass {
+    const CheckerConfig& config;
+    MessageList& messages;
+    std::string base_directory;
+    std::string prototype_path;  // empty for the one that -p names, if any
+
+    // Told the display name of the pass, and of each file it reads. Either may be empty.
+    std::function<void(const std::string&)> module_started;
+    std::function<void(const std::string&)> reading_file;
+};
+
+// Whether anything will read the declaration lines of this run's symbol file.
+bool needs_declaration_lines(const LibrariesPass& pass);
+
+// Returns, without throwing, as soon as a message of its own finds the list's stop flag set.
+void check_libraries(const LibrariesPass& pass, std::string_view symbol_file_path);
+
+}  // namespace checker

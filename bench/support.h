@@ -1,0 +1,31 @@
+// What every benchmark program shares. A benchmark measures Dovik and a yardstick in the same run, and
+// reports their ratio as one row of the table that scripts/bench prints.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/child_process.h"
+#include "tests/support/sandbox.h"
+
+namespace bench {
+
+// The fastest of several runs, in seconds of wall time. `prepare` runs before each and is not timed.
+double best_seconds(const std::function<void()>& action, int runs = 5,
+                    const std::function<void()>& prepare = {});
+
+// The same for a host command, which must exit with at most `max_status`.
+double best_command_seconds(const std::vector<std::string>& words, int runs = 5, int max_status = 0);
+
+// Prints a row: the two figures, their ratio, and whether that is within the limit.
+void report_ratio(const std::string& what, double ours, double yardstick, double limit,
+                  const char* unit = "s");
+
+// Writes the generated C project into a DOS directory, and returns the names of its modules.
+std::vector<std::string> make_c_project(const std::string& directory, int modules, int functions = 50);
+
+// Writes about a million lines of C to a DOS path.
+void make_million_line_file(const std::string& path);
+
+}  // namespace bench

@@ -1,0 +1,116 @@
+// Open files, with share modes that hold between processes, and the safe replacement of a file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/os/status.h"
+
+namespace os {
+
+enum class Access { Read, Write, ReadWrite };
+
+// What others may not do while the file is open. A clash fails the later open with SharingViolation,
+// within one process too. The claim ends when the file is closed or its process dies.
+enum class Share { DenyNone, DenyWrite, DenyRead, Exclusive };
+
+enum class Creation {
+    OpenExisting,
+    OpenOrCreate,
+    CreateOrTruncate,
+    CreateNew,  // fails with Exists; of several processes exactly one succeeds
+};
+
+struct OpenMode {
+    Access access = Access::Read;
+    Share share = Share::DenyNone;
+    Creation creation = Creation::OpenExisting;
+};
+
+constexpr OpenMode kOpenRead{};
+constexpr OpenMode kOpenUpdate{Access::ReadWrite};
+constexpr OpenMode kCreate{Access::ReadWrite, Share::DenyNone, Creation::CreateOrTruncate};
+constexpr OpenMode kCreateNew{Access::ReadWrite, Share::DenyNone, Creation::CreateNew};
+
+class File {
+public:
+    // A read-only file refuses write access to everyone, root included.
+    static Result<File> Open(std::string_view path, OpenMode mode = kOpenRead);
+
+    File() = default;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    bool IsOpen() const { return descriptor_ >= 0; }
+
+    // Fewer bytes than asked for only at the end of the file.
+    Result<size_t> Read(char* buffer, size_t size);
+    Result<size_t> ReadAt(uint64_t offset, char* buffer, size_t size);
+    // From the position to the end.
+    Result<std::string> ReadRest();
+
+    // Succeeds only when every byte was written.
+    Status Write(std::string_view bytes);
+    Status WriteAt(uint64_t offset, std::string_view bytes);
+
+    // ReadAt and WriteAt neither use nor move the position.
+    void Seek(uint64_t offset) { position_ = offset; }
+    uint64_t Position() const { return position_; }
+    Result<uint64_t> Size() const;
+    Status SetSize(uint64_t size);
+
+    // Whether the path still leads to this very file: false once it was removed or replaced.
+    bool IsAt(std::string_view path) const;
+
+    // Returns when the disk has the data.
+    Status Flush();
+    Status Close();
+
+private:
+    friend class Replacement;
+    explicit File(int descriptor) : descriptor_(descriptor) {}
+
+    int descriptor_ = -1;
+    uint64_t position_ = 0;
+};
+
+// New contents for a file, written to a temporary file beside it. Until a commit succeeds the old file
+// is untouched; without one the temporary file is removed. The file keeps its spelling, its permissions
+// and any symbolic link to it.
+class Replacement {
+public:
+    // The file need not exist. Fails when it is read-only, or open somewhere that denies writing.
+    static Result<Replacement> Begin(std::string_view path);
+
+    Replacement(Replacement&& other) noexcept;
+    ~Replacement();
+
+    File& file() { return file_; }
+
+    // Flushes to disk, then renames over the file.
+    Status Commit();
+    // Flushes to disk, then appears under a name that must not exist yet. After Exists, another name on
+    // the same file system may be tried.
+    Status CommitAsNew(std::string_view path);
+
+private:
+    Replacement() = default;
+    Status FinishWriting();
+
+    File file_;
+    std::string host_target_;
+    std::string host_temporary_;
+    Status finished_;
+};
+
+Result<std::string> read_file(std::string_view path, Share share = Share::DenyNone);
+
+// Creates or safely replaces the file.
+Status replace_file(std::string_view path, std::string_view contents);
+
+// Creates or safely replaces the destination. A new copy is writable, and no more public than its source.
+Status copy_file(std::string_view from, std::string_view to);
+
+}  // namespace os

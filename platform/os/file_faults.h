@@ -1,0 +1,18 @@
+// The seam through which a test makes a file call fail.
+#pragma once
+
+#include <functional>
+
+#include "platform/os/status.h"
+
+namespace os {
+
+enum class FileCall { Read, Write, Flush, Rename };
+
+// Asked before every such call; an answer other than Error::None fails the call in its place.
+using FileFaultHook = std::function<Error(FileCall)>;
+void set_file_fault_hook(FileFaultHook hook);
+
+Status injected_fault(FileCall call);
+
+}  // namespace os

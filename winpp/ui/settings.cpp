@@ -1,0 +1,84 @@
+#include "winpp/ui/settings.h"
+
+#include "platform/os/environment.h"
+#include "winpp/base/joined_list.h"
+#include "winpp/base/path.h"
+
+namespace {
+
+constexpr size_t kMaxSectionName = 17;
+
+std::string section_or_default(std::string_view section) {
+    return section.empty() ? WLSettings::SectionName() : std::string(section);
+}
+
+std::string numbered_key(std::string_view name, size_t number) {
+    return std::string(name) + std::to_string(number);
+}
+
+// The program may be installed where its user can't write; it must still run, and end, without complaint.
+void put_up_with(os::Status) {}
+
+}  // namespace
+
+std::string WLSettings::SectionName() {
+    return base_name(os::program_path()).substr(0, kMaxSectionName);
+}
+
+std::string WLSettings::IniPath() {
+    return set_extension(os::program_path(), "ini");
+}
+
+int WLSettings::GetInt(std::string_view key, int fallback, std::string_view section) {
+    return os::get_profile_int(IniPath(), section_or_default(section), key, fallback);
+}
+
+std::string WLSettings::GetString(std::string_view key, std::string_view fallback, std::string_view section) {
+    return os::get_profile_string(IniPath(), section_or_default(section), key, fallback);
+}
+
+void WLSettings::WriteInt(std::string_view key, int value, std::string_view section) {
+    WriteString(key, std::to_string(value), section);
+}
+
+void WLSettings::WriteString(std::string_view key, std::string_view text, std::string_view section) {
+    put_up_with(os::write_profile_string(IniPath(), section_or_default(section), key, text));
+}
+
+void WLSettings::DeleteSection(std::string_view section) {
+    put_up_with(os::remove_profile_section(IniPath(), section_or_default(section)));
+}
+
+SettingsBatch::~SettingsBatch() {
+    put_up_with(batch_.Commit());
+}
+
+void read_numbered_list(StringArray& list, size_t capacity, std::string_view name) {
+    if (name.empty()) return;
+    for (size_t i = 0; i < capacity; ++i) {
+        std::string value = WLSettings::GetString(numbered_key(name, i), {}, name);
+        if (!value.empty()) list.Add(std::move(value));
+    }
+}
+
+void write_numbered_list(const StringArray& list, std::string_view name) {
+    if (name.empty()) return;
+    const SettingsBatch batch;
+    WLSettings::DeleteSection(name);
+    for (size_t i = 0; i < list.Count(); ++i)
+        WLSettings::WriteString(numbered_key(name, i), list[i], name);
+}
+
+void read_joined_list(StringArray& list, std::string_view key) {
+    const std::string value = WLSettings::GetString(key);
+    std::string_view rest = value;
+    for (std::string item = next_token(rest, ";"); !item.empty(); item = next_token(rest, ";"))
+        list.Add(item);
+}
+
+void write_joined_list(const StringArray& list, std::string_view key) {
+    JoinedList joined;
+    for (const std::string& item : list)
+        joined_list_append(joined, item);
+    WLSettings::WriteString(key, joined);
+}

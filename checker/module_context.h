@@ -1,0 +1,89 @@
+// Everything that the engine knows while it reads one module: a source file with its headers.
+#pragma once
+
+#include <memory>
+#include <memory_resource>
+#include <string_view>
+
+#include "checker/config/checker_config.h"
+#include "checker/message_list.h"
+#include "checker/preprocessor/identifier.h"
+#include "checker/preprocessor/lexer.h"
+#include "checker/preprocessor/source_reader.h"
+#include "checker/report.h"
+
+class FileBuff;
+
+namespace checker {
+
+class CheckerJob;
+class Directives;
+class MacroExpander;
+class Parser;
+class SymbolFileWriter;
+
+// Thrown to leave a module once the message list's stop flag is set. The job catches it.
+struct ModuleAbandoned {};
+
+// Thrown by #error: the run ends without its later passes.
+struct RunAborted {};
+
+// Set by the preprocessor, cleared by the checks that heed them.
+struct Pragmas {
+    bool args_used = false;
+    bool not_reached = false;
+};
+
+// Only one exists at a time; the functions of report.h post about it.
+class ModuleContext {
+public:
+    // Enters the keywords and the predefined macros. `index` is the module's place in the job's file list.
+    ModuleContext(CheckerJob& job, int index, SymbolFileWriter* symbol_file = nullptr,
+                  FileBuff* metrics_report = nullptr);
+    ~ModuleContext();
+    ModuleContext(const ModuleContext&) = delete;
+    ModuleContext& operator=(const ModuleContext&) = delete;
+
+    static ModuleContext& Current();
+
+    // Opens the module's file and announces it with a note such as "Checking". False, after a message, when
+    // it can't be read.
+    [[nodiscard]] bool Begin(std::string_view kind_word, std::string_view file);
+
+    bool IsOn(Switch id) const { return switches.IsOn(id); }
+
+    // The reading position, and the file it is in.
+    SourcePlace Place() { return reader.Place(); }
+    const SourceFile& CurrentFile() const { return reader.CurrentFile(); }
+
+    // The host's Progress and Yield callbacks.
+    void ReportProgress();
+    void Yield();
+
+    // Sets the stop flag and throws ModuleAbandoned.
+    [[noreturn]] void Abandon();
+    void AbandonIfStopped() {
+        if (messages.Stopped()) Abandon();
+    }
+
+    CheckerJob& job;
+    const CheckerConfig& config;
+    const WarningSwitchTable switches;
+    const OptionRecord options;
+    MessageList& messages;
+    const int index;
+    SymbolFileWriter* const symbol_file;  // null outside the checking pass
+    FileBuff* const metrics_report;       // null unless one is being written
+    Pragmas pragmas;
+
+    std::pmr::monotonic_buffer_resource arena;  // for what lives as long as the module
+    BufferCache buffers;
+    IdentifierTable identifiers;
+    SourceReader reader;
+    Lexer lexer;
+    std::unique_ptr<MacroExpander> macros;
+    std::unique_ptr<Directives> directives;
+    std::unique_ptr<Parser> parser;
+};
+
+}  // namespace checker

@@ -45,6 +45,9 @@ struct ConfigLayer {
     bool drops_global_include_dirs = false;
     bool drops_global_libraries = false;
 
+    // What the layer above starts from: the values, without the lists.
+    ConfigLayer InheritedValues() const;
+
     bool operator==(const ConfigLayer&) const = default;
 };
 
@@ -63,6 +66,9 @@ constexpr std::string_view kProjectCfgLetters = "IilDdWw";
 
 constexpr std::string_view kConfigFileName = "DOVIK.CFG";
 
+// The path with backslashes for its slashes.
+std::string convert_slashes(std::string_view path);
+
 // A new configuration holds the built-in defaults. It is a plain value: copy it to try changes out.
 class CheckerConfig {
 public:
@@ -76,8 +82,8 @@ public:
     // Returns true when the user chose to drop a missing file from the project.
     bool ReadFile(std::string_view path, std::string_view slash_letters, FileLines lines = FileLines::Ignore);
 
-    // Reads DOVIK.CFG as the global layer: the one in `preferred_directory` if it has one, else the one in
-    // `program_directory`, which is created when missing. Returns its path.
+    // Starts afresh with DOVIK.CFG as the global layer: the one in `preferred_directory` if it has one, else
+    // the one in `program_directory`, which is created when missing. Returns its path.
     std::string LoadDefaults(std::string_view program_directory, std::string_view preferred_directory = {});
 
     // Each writes what differs from the level below it, and leaves the old file whole when it fails.

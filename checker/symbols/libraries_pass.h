@@ -20,6 +20,9 @@ struct LibrariesPass {
     // Told the display name of the pass, and of each file it reads. Either may be empty.
     std::function<void(const std::string&)> module_started;
     std::function<void(const std::string&)> reading_file;
+
+    // Told the path of each output that could not be written.
+    std::function<void(const std::string&)> write_failed;
 };
 
 // Whether anything will read the declaration lines of this run's symbol file.

@@ -38,7 +38,6 @@ private:
     std::string line_;
     std::size_t key_position_ = 0;
     bool in_module_ = false;
-    bool failed_ = false;
 };
 
 }  // namespace checker

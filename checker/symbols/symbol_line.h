@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace checker {
 
@@ -55,6 +57,24 @@ struct DeclarationLine {
 // Opens the section of one module.
 struct ModuleLine {
     std::string_view name;
+
+    bool operator==(const ModuleLine&) const = default;
 };
+
+using FileLine = std::variant<ModuleLine, DeclarationLine, SymbolLine>;
+
+// The first line of every section, and the keys that scramble it and the rest.
+constexpr std::string_view kFormatLine = "DOVIK FORMAT 1.0";
+constexpr std::string_view kFormatKey = "Each section opens like this.";
+constexpr std::string_view kLineKey = "Names, places and types of symbols";
+static_assert(kFormatKey.size() == 29 && kLineKey.size() == 34);
+
+// Each appends plain ASCII, without a line end.
+void append_line(std::string& text, const ModuleLine& module);
+void append_line(std::string& text, const DeclarationLine& declaration);
+void append_line(std::string& text, const SymbolLine& symbol);
+
+// None for a malformed line. The result points into the text, which is decoded in place.
+std::optional<FileLine> parse_line(std::span<char> text);
 
 }  // namespace checker

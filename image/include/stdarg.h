@@ -5,10 +5,7 @@
 typedef char *va_list;
 
 #define va_start(list, last) ((void)((list) = (va_list)&(last) + sizeof(last)))
-#define va_arg(list, type) (*(type *)__va_next(&(list), sizeof(type)))
-#define va_end(list) __va_end(list)
-
-void *__va_next(va_list *list, unsigned long size);
-void __va_end(va_list list);
+#define va_arg(list, type) (*(type *)(((list) += sizeof(type)) - sizeof(type)))
+#define va_end(list) ((void)0)
 
 #endif

@@ -34,7 +34,7 @@ Result<FileInfo> file_info(std::string_view path);
 bool matches_wildcard(std::string_view name, std::string_view pattern);
 
 // The files and directories that match a path with wildcards in its last name, sorted by name. Never
-// "." or "..", nor a name that no DOS path leads to.
+// "." or "..", nor a name that would lead to another file.
 Result<std::vector<FileInfo>> find_files(std::string_view pattern);
 
 // The new directory is spelled as given.

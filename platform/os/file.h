@@ -83,6 +83,8 @@ class Replacement {
 public:
     // The file need not exist. Fails when it is read-only, or open somewhere that denies writing.
     static Result<Replacement> Begin(std::string_view path);
+    // The same, already holding the contents of another file.
+    static Result<Replacement> BeginCopy(std::string_view from, std::string_view to);
 
     Replacement(Replacement&& other) noexcept;
     ~Replacement();
@@ -97,6 +99,7 @@ public:
 
 private:
     Replacement() = default;
+    static Result<Replacement> Begin(std::string_view path, unsigned new_permissions);
     Status FinishWriting();
 
     File file_;

@@ -33,6 +33,13 @@ size_t heap_requested_bytes();
 // At most that many live blocks, newest first.
 std::vector<std::span<const unsigned char>> heap_newest_blocks(size_t count);
 
+// An address as messages show it with "%04x:%04x": its upper and its lower half.
+struct AddressHalves {
+    unsigned segment;
+    unsigned offset;
+};
+AddressHalves address_halves(const void* address);
+
 // A base for classes whose objects live in the checked heap.
 struct HeapObject {
     static void* operator new(size_t size) { return heap_alloc(size); }

@@ -1,0 +1,144 @@
+#include "platform/os/directory.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/os/ascii.h"
+#include "platform/os/drives.h"
+#include "platform/os/host_names.h"
+
+namespace os {
+namespace {
+
+Result<FileInfo> host_file_info(const std::string& path) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) return host::error_for(path);
+    FileInfo info;
+    info.name = path.substr(path.rfind('/') + 1);
+    info.size = status.st_size;
+    info.modified = status.st_mtime;
+    info.id = {status.st_dev, status.st_ino};
+    info.is_directory = S_ISDIR(status.st_mode);
+    info.is_read_only = host::is_read_only(status.st_mode);
+    info.is_hidden = info.name.starts_with('.');
+    return info;
+}
+
+// Goes back only to the latest '*', which is enough and keeps the time polynomial.
+bool matches_exactly(std::string_view name, std::string_view pattern) {
+    size_t in_name = 0, in_pattern = 0;
+    size_t after_star = std::string_view::npos, star_end = 0;
+    while (in_name < name.size()) {
+        const char wanted = in_pattern < pattern.size() ? pattern[in_pattern] : '\0';
+        if (wanted == '*') {
+            after_star = ++in_pattern;
+            star_end = in_name;
+        } else if (wanted == '?' || to_lower(wanted) == to_lower(name[in_name])) {
+            ++in_pattern;
+            ++in_name;
+        } else if (after_star != std::string_view::npos) {
+            in_pattern = after_star;
+            in_name = ++star_end;
+        } else {
+            return false;
+        }
+    }
+    return pattern.find_first_not_of('*', in_pattern) == std::string_view::npos;
+}
+
+bool leads_elsewhere(const std::string& name, const std::vector<std::string>& sorted_names) {
+    if (name.find('\\') != std::string::npos) return true;
+    const std::string lower = to_lower(name);
+    return lower != name && std::binary_search(sorted_names.begin(), sorted_names.end(), lower);
+}
+
+template <class Action>
+Status on_host(std::string_view path, Action action) {
+    const auto found = host_path(path);
+    return found ? action(*found) : found.status();
+}
+
+}  // namespace
+
+Result<FileInfo> file_info(std::string_view path) {
+    const auto found = host_path(path);
+    if (!found) return found.status();
+    return host_file_info(*found);
+}
+
+bool matches_wildcard(std::string_view name, std::string_view pattern) {
+    if (matches_exactly(name, pattern)) return true;
+    return name.find('.') == std::string_view::npos && matches_exactly(std::string(name) + '.', pattern);
+}
+
+Result<std::vector<FileInfo>> find_files(std::string_view pattern) {
+    size_t name_start = pattern.find_last_of("\\/") + 1;
+    if (name_start == 0 && has_drive_prefix(pattern)) name_start = 2;
+    const auto directory = host_path(name_start == 0 ? "." : pattern.substr(0, name_start));
+    if (!directory) return directory.status();
+    auto names = host::list_names(*directory);
+    if (!names) return names.status();
+    std::sort(names->begin(), names->end());
+
+    std::vector<FileInfo> found;
+    for (const std::string& name : *names) {
+        if (!matches_wildcard(name, pattern.substr(name_start)) || leads_elsewhere(name, *names)) continue;
+        if (auto info = host_file_info(host::join(*directory, name))) found.push_back(std::move(*info));
+    }
+    std::stable_sort(found.begin(), found.end(), [](const FileInfo& a, const FileInfo& b) {
+        return compare_ignoring_case(a.name, b.name) < 0;
+    });
+    return found;
+}
+
+Status make_directory(std::string_view path) {
+    return on_host(path, [path](const std::string& found) -> Status {
+        if (host::exists(found)) return Error::Exists;
+        const std::string full = *full_path(path);
+        const size_t length = found.size() - found.rfind('/') - 1;
+        const std::string spelled =
+            host::join(host::parent(found), full.substr(full.rfind('\\') + 1, length));
+        return ::mkdir(spelled.c_str(), ACCESSPERMS) == 0 ? Error::None : host::error_for(spelled);
+    });
+}
+
+Status remove_directory(std::string_view path) {
+    return on_host(path, [](const std::string& found) { return host::status_of(::rmdir(found.c_str())); });
+}
+
+Status remove_file(std::string_view path) {
+    return on_host(path, [](const std::string& found) -> Status {
+        const auto info = host_file_info(found);
+        if (info && info->is_read_only) return Error::AccessDenied;
+        return host::status_of(::unlink(found.c_str()));
+    });
+}
+
+Status rename_file(std::string_view from, std::string_view to) {
+    return on_host(from, [to](const std::string& source) {
+        return on_host(to,
+                       [&source](const std::string& target) { return host::rename_to_new(source, target); });
+    });
+}
+
+Status set_read_only(std::string_view path, bool read_only) {
+    return on_host(path, [read_only](const std::string& found) -> Status {
+        struct stat info;
+        if (::stat(found.c_str(), &info) != 0) return host::error_for(found);
+        const mode_t mode =
+            read_only ? info.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : info.st_mode | S_IWUSR;
+        return host::status_of(::chmod(found.c_str(), mode & ALLPERMS));
+    });
+}
+
+Status set_modified_time(std::string_view path, int64_t time) {
+    return on_host(path, [time](const std::string& found) {
+        const timespec times[] = {{0, UTIME_OMIT}, {time, 0}};
+        return host::status_of(::utimensat(AT_FDCWD, found.c_str(), times, 0));
+    });
+}
+
+}  // namespace os

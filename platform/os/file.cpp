@@ -1,0 +1,151 @@
+#include "platform/os/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/os/drives.h"
+#include "platform/os/file_faults.h"
+#include "platform/os/host_names.h"
+#include "platform/os/share_claims.h"
+
+namespace os {
+namespace {
+
+int open_flags(OpenMode mode) {
+    // Without O_NONBLOCK, opening a named pipe would hang before it could be refused.
+    const int flags = (mode.access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    if (mode.creation == Creation::OpenExisting) return flags;
+    return flags | O_CREAT | (mode.creation == Creation::CreateNew ? O_EXCL : 0);
+}
+
+Status admit(int descriptor, OpenMode mode) {
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0) return last_host_error();
+    if (!S_ISREG(info.st_mode)) return Error::AccessDenied;
+    if (mode.access != Access::Read && host::is_read_only(info.st_mode)) return Error::AccessDenied;
+    return claim_share(descriptor, mode.access, mode.share);
+}
+
+}  // namespace
+
+Result<File> File::Open(std::string_view path, OpenMode mode) {
+    const auto on_host = host_path(path);
+    if (!on_host) return on_host.status();
+
+    File file(::open(on_host->c_str(), open_flags(mode), DEFFILEMODE));
+    if (!file.IsOpen()) return host::error_for(*on_host);
+    if (const Status admitted = admit(file.descriptor_, mode); !admitted) return admitted;
+    if (mode.creation == Creation::CreateOrTruncate && ::ftruncate(file.descriptor_, 0) != 0) {
+        return last_host_error();
+    }
+    return file;
+}
+
+File::File(File&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), position_(other.position_) {}
+
+File& File::operator=(File&& other) noexcept {
+    File old(std::move(*this));
+    descriptor_ = std::exchange(other.descriptor_, -1);
+    position_ = other.position_;
+    return *this;
+}
+
+File::~File() {
+    if (IsOpen()) ::close(descriptor_);
+}
+
+Result<size_t> File::ReadAt(uint64_t offset, char* buffer, size_t size) {
+    if (const Status fault = injected_fault(FileCall::Read); !fault) return fault;
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t count =
+            ::pread(descriptor_, buffer + done, size - done, static_cast<off_t>(offset + done));
+        if (count == 0) break;
+        if (count > 0) {
+            done += count;
+        } else if (errno != EINTR) {
+            return last_host_error();
+        }
+    }
+    return done;
+}
+
+Result<size_t> File::Read(char* buffer, size_t size) {
+    auto count = ReadAt(position_, buffer, size);
+    if (count) position_ += *count;
+    return count;
+}
+
+Result<std::string> File::ReadRest() {
+    const auto size = Size();
+    if (!size) return size.status();
+
+    // The spare byte shows whether the file has grown since it was measured.
+    std::string bytes((*size > position_ ? *size - position_ : 0) + 1, '\0');
+    for (size_t done = 0;; bytes.resize(2 * done)) {
+        const auto count = Read(bytes.data() + done, bytes.size() - done);
+        if (!count) return count.status();
+        done += *count;
+        if (done < bytes.size()) {
+            bytes.resize(done);
+            return bytes;
+        }
+    }
+}
+
+Status File::WriteAt(uint64_t offset, std::string_view bytes) {
+    if (const Status fault = injected_fault(FileCall::Write); !fault) return fault;
+    while (!bytes.empty()) {
+        const ssize_t count = ::pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return count < 0 ? last_host_error() : Error::DiskFull;
+        bytes.remove_prefix(count);
+        offset += count;
+    }
+    return {};
+}
+
+Status File::Write(std::string_view bytes) {
+    const Status status = WriteAt(position_, bytes);
+    if (status) position_ += bytes.size();
+    return status;
+}
+
+Result<uint64_t> File::Size() const {
+    struct stat info;
+    if (::fstat(descriptor_, &info) != 0) return last_host_error();
+    return static_cast<uint64_t>(info.st_size);
+}
+
+Status File::SetSize(uint64_t size) {
+    if (const Status fault = injected_fault(FileCall::Write); !fault) return fault;
+    return host::status_of(::ftruncate(descriptor_, static_cast<off_t>(size)));
+}
+
+bool File::IsAt(std::string_view path) const {
+    const auto on_host = host_path(path);
+    struct stat open, named;
+    return on_host && ::fstat(descriptor_, &open) == 0 && ::stat(on_host->c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+Status File::Flush() {
+    if (const Status fault = injected_fault(FileCall::Flush); !fault) return fault;
+    return host::status_of(::fdatasync(descriptor_));
+}
+
+Status File::Close() {
+    return IsOpen() ? host::status_of(::close(std::exchange(descriptor_, -1))) : Status();
+}
+
+Result<std::string> read_file(std::string_view path, Share share) {
+    auto file = File::Open(path, {Access::Read, share});
+    if (!file) return file.status();
+    return file->ReadRest();
+}
+
+}  // namespace os

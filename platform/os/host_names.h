@@ -1,0 +1,36 @@
+// The host's side of a path, for this layer's own use: case-blind lookup, and renaming.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/os/status.h"
+
+namespace os::host {
+
+// Without following a final symbolic link.
+bool exists(const std::string& path);
+
+// Nobody has write permission.
+bool is_read_only(unsigned mode);
+
+// The outcome of a host call that returns 0 on success.
+Status status_of(int result);
+// Why a call on the path has just failed; tells a missing file from a missing directory.
+Error error_for(const std::string& path);
+
+// The path without its last name; "/" has itself as its parent.
+std::string parent(const std::string& path);
+std::string join(const std::string& directory, std::string_view name);
+
+// Without "." and "..".
+Result<std::vector<std::string>> list_names(const std::string& directory);
+
+// Follows the names down from the root, whatever their case. Those that don't exist are put in lower case.
+Result<std::string> resolve(const std::string& root, const std::vector<std::string>& names);
+
+// Fails with Exists rather than overwrite.
+Status rename_to_new(const std::string& from, const std::string& to);
+
+}  // namespace os::host

@@ -1,0 +1,150 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+
+#include "platform/os/clock.h"
+#include "platform/os/drives.h"
+#include "platform/os/file.h"
+#include "platform/os/file_faults.h"
+#include "platform/os/host_names.h"
+
+namespace os {
+namespace {
+
+constexpr int kLongestLinkChain = 40;
+constexpr size_t kCopyBufferSize = 256 * 1024;
+
+// Where the symbolic links lead, even when nothing is there yet.
+std::string follow_links(std::string path) {
+    for (int step = 0; step < kLongestLinkChain; ++step) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+        if (length <= 0) break;
+        const std::string_view text(target, length);
+        path = text.starts_with('/') ? std::string(text) : host::join(host::parent(path), text);
+    }
+    return path;
+}
+
+std::string temporary_name() {
+    static unsigned serial = 0;
+    return ".dovik-" + std::to_string(::getpid()) + '-' + std::to_string(ticks()) + '-' +
+           std::to_string(++serial);
+}
+
+// Only root may give a file away, but anyone may keep its group when a member of it.
+void copy_owner_and_permissions(const struct stat& from, int descriptor) {
+    [[maybe_unused]] const bool kept = ::fchown(descriptor, from.st_uid, from.st_gid) == 0 ||
+                                       ::fchown(descriptor, static_cast<uid_t>(-1), from.st_gid) == 0;
+    ::fchmod(descriptor, from.st_mode & ALLPERMS);
+}
+
+// Makes a rename durable. Its failure is not reported: the new contents are in place by then.
+void flush_directory_of(const std::string& path) {
+    const int directory = ::open(host::parent(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) return;
+    ::fsync(directory);
+    ::close(directory);
+}
+
+}  // namespace
+
+Result<Replacement> Replacement::Begin(std::string_view path) {
+    return Begin(path, DEFFILEMODE);
+}
+
+Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permissions) {
+    const auto on_host = host_path(path);
+    if (!on_host) return on_host.status();
+    const auto old = File::Open(path, {Access::Write});
+    if (!old && old.error() != Error::NotFound) return old.status();
+
+    Replacement replacement;
+    replacement.host_target_ = follow_links(*on_host);
+    std::string temporary;
+    do {
+        temporary = host::join(host::parent(replacement.host_target_), temporary_name());
+        replacement.file_ = File(::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                                        old ? S_IRUSR | S_IWUSR : new_permissions));
+    } while (!replacement.file_.IsOpen() && errno == EEXIST);
+    if (!replacement.file_.IsOpen()) return host::error_for(temporary);
+    replacement.host_temporary_ = temporary;
+
+    struct stat info;
+    if (old && ::fstat(old->descriptor_, &info) == 0)
+        copy_owner_and_permissions(info, replacement.file_.descriptor_);
+    return replacement;
+}
+
+Replacement::Replacement(Replacement&& other) noexcept
+    : file_(std::move(other.file_)),
+      host_target_(std::move(other.host_target_)),
+      host_temporary_(std::exchange(other.host_temporary_, {})),
+      finished_(other.finished_) {}
+
+Replacement::~Replacement() {
+    if (!host_temporary_.empty()) ::unlink(host_temporary_.c_str());
+}
+
+Status Replacement::FinishWriting() {
+    if (finished_ && file_.IsOpen()) {
+        finished_ = file_.Flush();
+        if (finished_) finished_ = file_.Close();
+    }
+    return finished_;
+}
+
+Status Replacement::Commit() {
+    if (const Status written = FinishWriting(); !written) return written;
+    if (const Status fault = injected_fault(FileCall::Rename); !fault) return fault;
+    if (::rename(host_temporary_.c_str(), host_target_.c_str()) != 0) return last_host_error();
+    host_temporary_.clear();
+    flush_directory_of(host_target_);
+    return {};
+}
+
+Status Replacement::CommitAsNew(std::string_view path) {
+    const auto target = host_path(path);
+    if (!target) return target.status();
+    if (const Status written = FinishWriting(); !written) return written;
+    if (const Status renamed = host::rename_to_new(host_temporary_, *target); !renamed) return renamed;
+    host_temporary_.clear();
+    flush_directory_of(*target);
+    return {};
+}
+
+Status replace_file(std::string_view path, std::string_view contents) {
+    auto replacement = Replacement::Begin(path);
+    if (!replacement) return replacement.status();
+    if (const Status written = replacement->file().Write(contents); !written) return written;
+    return replacement->Commit();
+}
+
+Result<Replacement> Replacement::BeginCopy(std::string_view from, std::string_view to) {
+    auto source = File::Open(from);
+    if (!source) return source.status();
+    struct stat info;
+    if (::fstat(source->descriptor_, &info) != 0) return last_host_error();
+    auto replacement = Begin(to, (info.st_mode & ACCESSPERMS) | S_IRUSR | S_IWUSR);
+    if (!replacement) return replacement;
+
+    std::string buffer(kCopyBufferSize, '\0');
+    for (;;) {
+        const auto count = source->Read(buffer.data(), buffer.size());
+        if (!count) return count.status();
+        if (const Status written = replacement->file().Write({buffer.data(), *count}); !written)
+            return written;
+        if (*count < buffer.size()) return replacement;
+    }
+}
+
+Status copy_file(std::string_view from, std::string_view to) {
+    auto copy = Replacement::BeginCopy(from, to);
+    return copy ? copy->Commit() : copy.status();
+}
+
+}  // namespace os

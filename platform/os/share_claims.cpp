@@ -1,0 +1,72 @@
+#include "platform/os/share_claims.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <ctime>
+
+namespace os {
+namespace {
+
+enum Claim { kReads, kWrites, kDeniesReading, kDeniesWriting, kClaimCount };
+
+constexpr Claim kContradicts[kClaimCount] = {kDeniesReading, kDeniesWriting, kReads, kWrites};
+constexpr off_t kFirstClaimByte = off_t{1} << 62;
+constexpr int kAttempts = 3;
+constexpr long kLongestPauseMicroseconds = 500;
+
+struct flock claim_bytes(short type, int first, int count) {
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kFirstClaimByte + first;
+    lock.l_len = count;
+    return lock;
+}
+
+void set_lock(int descriptor, struct flock lock) {
+    ::fcntl(descriptor, F_OFD_SETLK, &lock);
+}
+
+bool held_by_another(int descriptor, Claim claim) {
+    struct flock lock = claim_bytes(F_WRLCK, claim, 1);
+    return ::fcntl(descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+}
+
+bool try_claims(int descriptor, const bool (&wanted)[kClaimCount]) {
+    for (int claim = 0; claim < kClaimCount; ++claim) {
+        if (wanted[claim]) set_lock(descriptor, claim_bytes(F_RDLCK, claim, 1));
+    }
+    for (int claim = 0; claim < kClaimCount; ++claim) {
+        if (wanted[claim] && held_by_another(descriptor, kContradicts[claim])) {
+            set_lock(descriptor, claim_bytes(F_UNLCK, 0, kClaimCount));
+            return false;
+        }
+    }
+    return true;
+}
+
+void pause_at_random() {
+    timespec time;
+    ::clock_gettime(CLOCK_MONOTONIC, &time);
+    ::usleep(time.tv_nsec % kLongestPauseMicroseconds);
+}
+
+}  // namespace
+
+Status claim_share(int descriptor, Access access, Share share) {
+    const bool wanted[kClaimCount] = {
+        access != Access::Write,
+        access != Access::Read,
+        share == Share::DenyRead || share == Share::Exclusive,
+        share == Share::DenyWrite || share == Share::Exclusive,
+    };
+    // Two who arrive together see each other and both step back; after a pause one of them is first.
+    for (int attempt = 1; !try_claims(descriptor, wanted); ++attempt) {
+        if (attempt == kAttempts) return Error::SharingViolation;
+        pause_at_random();
+    }
+    return {};
+}
+
+}  // namespace os

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "checker/symbols/listings.h"
+#include "checker/symbols/scrambler.h"
+#include "checker/symbols/symbol_file_reader.h"
+#include "checker/symbols/symbol_file_writer.h"
+#include "tests/support/failing_files.h"
+#include "tests/support/sandbox.h"
+
+namespace checker {
+namespace {
+
+using Fault = SymbolFileReader::Fault;
+
+TEST(Scrambler, CyclesThroughTheKeyAndItsTerminator) {
+    std::string text = "abcde";
+    EXPECT_EQ(scramble_text(text, "AB"), 2U);
+    EXPECT_EQ(text, "\xE0\xE0\xE3\xE5\xE7");
+
+    const std::span<char> all(text);
+    scramble_text(all.subspan(1), "AB", scramble_text(all.first(1), "AB"));
+    EXPECT_EQ(text, "abcde");
+}
+
+TEST(SymbolLines, HaveAFixedLayout) {
+    std::string text;
+    append_line(text, SymbolLine{"c:\\p\\a.c", 40000, 7, "f", 0x8021, {4, {0xC000, 0x4000, 0x4000, 0x8000}}});
+    EXPECT_EQ(text, "c:\\p\\a.c,40000;7:f,-32735,4,1073790976,-2147467264,0,0,0,0");
+    text.clear();
+    append_line(text, DeclarationLine{true, 12, "f", "int f(char *s, ...);"});
+    EXPECT_EQ(text, "#12:f@int f(char *s, ...);");
+
+    text = "a.c,3:x,32,0,0,0,0,0,0,0";
+    EXPECT_TRUE(parse_line(text) == FileLine(SymbolLine{"a.c", 3, 3, "x", linkage::kDefinition}));
+    for (std::string malformed : {"a.c", "a.c,3;3x,32,0,0,0,0,0,0,0", "a.c,3:x,32,0,0,0,0,0,0", "$3:x"}) {
+        EXPECT_FALSE(parse_line(malformed)) << malformed;
+    }
+}
+
+TEST(SymbolFile, GivesBackEveryLineWhateverItsPathHolds) {
+    std::string every_byte = "#";
+    for (int byte = 1; byte < 256; ++byte) {
+        every_byte += std::string(kLineKey.size() + 1, static_cast<char>(byte)) + "|41";
+    }
+    const SymbolLine symbol{every_byte, 1, 2, "name", linkage::kRead, {13, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}};
+    const DeclarationLine declaration{false, 3, "p", "static int far *p;"};
+
+    SymbolFileWriter writer;
+    ASSERT_TRUE(writer.Create("A.DVB"));
+    writer.BeginModule(every_byte);
+    writer.Write(symbol);
+    writer.BeginModule("two words.c");
+    writer.Write(declaration);
+    writer.EndModule();
+    ASSERT_TRUE(writer.Close());
+
+    std::string text = test::read_file("A.DVB");
+    SymbolFileReader reader(text);
+    const FileLine lines[] = {ModuleLine{every_byte}, symbol, ModuleLine{"two words.c"}, declaration};
+    for (const FileLine& line : lines) {
+        EXPECT_TRUE(reader.Next() == line);
+    }
+    EXPECT_FALSE(reader.Next());
+    EXPECT_EQ(reader.fault(), Fault::None);
+    EXPECT_EQ(reader.finished_modules(), 2);
+}
+
+TEST(SymbolFile, ReportsAFullDisk) {
+    SymbolFileWriter writer;
+    ASSERT_TRUE(writer.Create("A.DVB"));
+    const test::FailingWrite full_disk;
+    writer.BeginModule("a.c");
+    EXPECT_FALSE(writer.Close());
+}
+
+TEST(Listings, WrapAtTheLastBlankThatFits) {
+    const std::string word(38, 'x');
+    const std::string huge(100, 'y');
+    const std::pair<std::string, std::string> kCases[] = {
+        {word + ", " + word, word + ", " + word + "\r\n"},
+        {word + " " + word + " " + word + " " + word + " z", word + " " + word + "\r\n\t" + word + " " + word + "\r\n\tz\r\n"},
+        {huge + " a " + huge, huge + "\r\n\ta\r\n\t" + huge + "\r\n"},
+    };
+    for (const auto& [text, wrapped] : kCases) {
+        std::string output;
+        write_wrapped(output, text);
+        EXPECT_EQ(output, wrapped);
+    }
+}
+
+}  // namespace
+}  // namespace checker

@@ -1,4 +1,5 @@
-// Takes each input as a configuration file, as a library description, and as the plain lines of a symbol file.
+// Takes each input as a configuration file, as a library description, and as the plain lines of a symbol
+// file.
 #include <cstdint>
 #include <cstdlib>
 #include <string>

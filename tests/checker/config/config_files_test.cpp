@@ -46,7 +46,8 @@ TEST(GlobalFile, IsCreatedWithTheDefaults) {
 
 TEST(GlobalFile, IsReadLineByLineAndBecomesTheGlobalLayer) {
     const std::string long_define = "LONG=" + std::string(5000, 'x');
-    test::write_file(kGlobalFile, "-Ic:/inc  # a comment\r\n-DHASH=a#b\n/3\r\n/X\r\n -C\r\nmain.c\r\n-D" + long_define);
+    test::write_file(kGlobalFile,
+                     "-Ic:/inc  # a comment\r\n-DHASH=a#b\n/3\r\n/X\r\n -C\r\nmain.c\r\n-D" + long_define);
     const CheckerConfig config = load();
     EXPECT_EQ(config.global.include_dirs, DirList{"c:\\inc"});
     EXPECT_EQ(config.global.defines, (Names{"HASH=a#b", long_define}));
@@ -80,11 +81,13 @@ TEST(ProjectFile, ThatOverridesIsIndependentOfTheGlobalFile) {
     test::write_file(kProjectFile, "-KO1");
     const CheckerConfig before = load();
     ASSERT_TRUE(before.WriteProjectFile(kProjectFile));
-    EXPECT_TRUE(test::read_file(kProjectFile)
-                    .starts_with("# C:\\P\\A.DVN\r\n# Windows Version\r\n\r\n# Configuration options\r\n"
-                                 "-KO1\t\t# Project has overriden DOVIK.CFG\r\n-KV0\t\t# Compiler vendor\r\n"));
+    EXPECT_TRUE(
+        test::read_file(kProjectFile)
+            .starts_with("# C:\\P\\A.DVN\r\n# Windows Version\r\n\r\n# Configuration options\r\n"
+                         "-KO1\t\t# Project has overriden DOVIK.CFG\r\n-KV0\t\t# Compiler vendor\r\n"));
 
-    test::write_file(kGlobalFile, as_lines("-KV3 -Kc1 -Ki8 -Kr0 -w10 -e10 -C -3 -H -Y -u -wall -wlfb7 -wtysU -wsig+"));
+    test::write_file(kGlobalFile,
+                     as_lines("-KV3 -Kc1 -Ki8 -Kr0 -w10 -e10 -C -3 -H -Y -u -wall -wlfb7 -wtysU -wsig+"));
     EXPECT_TRUE(load().project == before.project);
 }
 
@@ -151,11 +154,12 @@ TEST(ProjectFile, StaysWholeWhenItCannotBeWritten) {
     test::write_file(kProjectFile, "old.c");
     const CheckerConfig config = load();
     bool written = false;
-    const int failures = test::fail_each_write([&] { written = config.WriteProjectFile(kProjectFile); },
-                                               [&](bool failed) {
-                                                   EXPECT_EQ(written, !failed);
-                                                   EXPECT_EQ(test::read_file(kProjectFile) == "old.c", failed);
-                                               });
+    const int failures =
+        test::fail_each_write([&] { written = config.WriteProjectFile(kProjectFile); },
+                              [&](bool failed) {
+                                  EXPECT_EQ(written, !failed);
+                                  EXPECT_EQ(test::read_file(kProjectFile) == "old.c", failed);
+                              });
     EXPECT_GT(failures, 0);
 
     ASSERT_EQ(chmod(test::host_path(kProjectFile).c_str(), S_IRUSR), 0);

@@ -36,12 +36,23 @@ const Case kCases[] = {
      }},
     {"-e300 -w0 -Kc4 -Ki0 -Kr0 -KV13 -KO1",
      [](auto& c) {
-         c.options = {.char_constant_length = 4, .identifier_length = 0, .error_limit = 300, .warning_limit = 0,
-                      .vendor = 13, .relative_library_paths = false, .local_override = true};
+         c.options = {.char_constant_length = 4,
+                      .identifier_length = 0,
+                      .error_limit = 300,
+                      .warning_limit = 0,
+                      .vendor = 13,
+                      .relative_library_paths = false,
+                      .local_override = true};
      }},
-    {"-F10log -f0die", [](auto& c) { c.special_functions = {{"log", 10}, {"die", 0}}; }},
+    {"-F10log -f0die",
+     [](auto& c) {
+         c.special_functions = {{"log", 10}, {"die", 0}};
+     }},
     {"-G -g -G-", [](auto& c) { c.defines = {kEmbedded}; }},
-    {"-IC:/Inc -ic:\\INC -Isub", [](auto& c) { c.include_dirs = {"c:\\inc", "sub"}; }},
+    {"-IC:/Inc -ic:\\INC -Isub",
+     [](auto& c) {
+         c.include_dirs = {"c:\\inc", "sub"};
+     }},
     {"-lLib/A.l -lb.Y -lc.h -ld.G -lLIB\\a.L",
      [](auto& c) {
          c.libraries = {"Lib\\A.l", "b.Y", "c.h", "d.G"};
@@ -52,25 +63,30 @@ const Case kCases[] = {
      }},
     {"-L+out/a.dvb",
      [](auto& c) {
-         c.options = {.suppression = Suppression::Warnings, .mark_library_definitions = true,
+         c.options = {.suppression = Suppression::Warnings,
+                      .mark_library_definitions = true,
                       .full_symbol_paths = false};
          c.outputs.library = "out\\a.dvb";
      }},
     {"-Eone -m1two -Xthree",
      [](auto& c) {
-         c.options = {.dependencies = DependencyOutput::AllHeaders, .preprocess = true, .cross_reference = true};
+         c.options = {
+             .dependencies = DependencyOutput::AllHeaders, .preprocess = true, .cross_reference = true};
          c.outputs = {.preprocessed = "two", .cross_reference = "three"};
      }},
     {"-p$=-a/b.h -Vold -v$+",
      [](auto& c) {
-         c.options = {.prototype_macro = true, .omit_first_dimension = true,
-                      .prototype_filter = LinkageFilter::Static, .extern_output = ExternOutput::WithExtern,
+         c.options = {.prototype_macro = true,
+                      .omit_first_dimension = true,
+                      .prototype_filter = LinkageFilter::Static,
+                      .extern_output = ExternOutput::WithExtern,
                       .extern_filter = LinkageFilter::All};
          c.outputs.prototypes = "a\\b.h";
      }},
     {"-Rw50:report.txt",
      [](auto& c) {
-         c.options = {.suppression = Suppression::AllMessages, .metrics_report = true, .metrics_thousands = 50};
+         c.options = {
+             .suppression = Suppression::AllMessages, .metrics_report = true, .metrics_thousands = 50};
          c.outputs.metrics = "report.txt";
      }},
     {"-R",
@@ -123,7 +139,8 @@ TEST(OptionWords, LibrariesMayBeNamedByTheNextWord) {
 }
 
 TEST(DirList, SearchesTheBaseDirectoryThenTheListInOrder) {
-    for (const char* path : {"C:\\P\\A.H", "C:\\P\\INC\\A.H", "C:\\P\\INC\\B.H", "C:\\SYS\\B.H", "C:\\SYS\\C.H"}) {
+    for (const char* path :
+         {"C:\\P\\A.H", "C:\\P\\INC\\A.H", "C:\\P\\INC\\B.H", "C:\\SYS\\B.H", "C:\\SYS\\C.H"}) {
         test::write_file(path, "");
     }
     const DirList list = {"inc", "..\\sys"};

@@ -42,7 +42,8 @@ TEST(SymbolFile, GivesBackEveryLineWhateverItsPathHolds) {
     for (int byte = 1; byte < 256; ++byte) {
         every_byte += std::string(kLineKey.size() + 1, static_cast<char>(byte)) + "|41";
     }
-    const SymbolLine symbol{every_byte, 1, 2, "name", linkage::kRead, {13, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}};
+    const SymbolLine symbol{
+        every_byte, 1, 2, "name", linkage::kRead, {13, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}};
     const DeclarationLine declaration{false, 3, "p", "static int far *p;"};
 
     SymbolFileWriter writer;
@@ -78,7 +79,8 @@ TEST(Listings, WrapAtTheLastBlankThatFits) {
     const std::string huge(100, 'y');
     const std::pair<std::string, std::string> kCases[] = {
         {word + ", " + word, word + ", " + word + "\r\n"},
-        {word + " " + word + " " + word + " " + word + " z", word + " " + word + "\r\n\t" + word + " " + word + "\r\n\tz\r\n"},
+        {word + " " + word + " " + word + " " + word + " z",
+         word + " " + word + "\r\n\t" + word + " " + word + "\r\n\tz\r\n"},
         {huge + " a " + huge, huge + "\r\n\ta\r\n\t" + huge + "\r\n"},
     };
     for (const auto& [text, wrapped] : kCases) {

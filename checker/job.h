@@ -11,10 +11,12 @@
 
 #include "checker/config/checker_config.h"
 #include "checker/message_list.h"
+#include "platform/os/status.h"
 
 namespace checker {
 
 class ModuleContext;
+class SymbolFileWriter;
 
 // The text of a document that is open in an editor, saved or not.
 class LineSource {
@@ -74,8 +76,9 @@ private:
     enum class Outcome { Finished, Stopped, Aborted };
     using Pass = std::function<void(ModuleContext&)>;
 
+    Outcome check_modules(SymbolFileWriter& symbol_file);
     Outcome read_module(ModuleContext& module, std::string_view kind_word, const Pass& pass);
-    void report_unwritable(std::string_view path);
+    bool succeeded(os::Status status, std::string_view output_path);
 
     std::unique_ptr<CheckerConfig> own_config_;
     CheckerConfig* config_;

@@ -27,6 +27,13 @@ void MessageList::InternalError(const MessageOrigin& origin, Message message, Me
     Stop();
 }
 
+void MessageList::CannotWrite(std::string_view path, std::string_view reason) {
+    count_error();
+    std::string text = "Error : can't write file '" + std::string(path) + "'";
+    if (!reason.empty()) text += ": " + std::string(reason);
+    Add(std::move(text));
+}
+
 void MessageList::Note(const MessageOrigin& origin, std::string_view text, std::string_view kind_word) {
     if (admits(false)) post(origin, kind_word, text, 0);
 }

@@ -10,6 +10,7 @@
 
 #include "checker/message.h"
 #include "checker/source_place.h"
+#include "winpp/base/list_source.h"
 
 namespace checker {
 
@@ -45,8 +46,11 @@ struct MessageOrigin {
 
 enum class DirectiveKind : std::uint8_t { None, If, Elif };
 
-class MessageList {
+class MessageList : public WLListSource {
 public:
+    size_t Count() const override { return entries_.size(); }
+    std::string Item(size_t index) const override { return entries_[index].text; }
+
     void SetCallbacks(MessageListCallbacks callbacks) { callbacks_ = std::move(callbacks); }
 
     // Whose switches and limits apply; with null there are none. A job sets it for as long as it lives.
@@ -58,6 +62,9 @@ public:
 
     // Also sets the stop flag.
     void InternalError(const MessageOrigin& origin, Message message, MessageArguments arguments = {});
+
+    // An error about an output of the run. No option or limit holds it back.
+    void CannotWrite(std::string_view path, std::string_view reason = {});
 
     // A free text after a word such as "Checking". It is not counted.
     void Note(const MessageOrigin& origin, std::string_view text, std::string_view kind_word);

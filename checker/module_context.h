@@ -37,7 +37,7 @@ struct Pragmas {
 // Only one exists at a time; the functions of report.h post about it.
 class ModuleContext {
 public:
-    // Enters the keywords and the predefined macros. `index` is the module's place in the job's file list.
+    // `index` is the module's place in the job's file list.
     ModuleContext(CheckerJob& job, int index, SymbolFileWriter* symbol_file = nullptr,
                   FileBuff* metrics_report = nullptr);
     ~ModuleContext();
@@ -46,7 +46,7 @@ public:
 
     static ModuleContext& Current();
 
-    // Opens the module's file and announces it with a note such as "Checking". False, after a message, when
+    // Defines the configured macros, opens the module's file and announces it with a note such as "Checking". False, after a message, when
     // it can't be read.
     [[nodiscard]] bool Begin(std::string_view kind_word, std::string_view file);
 

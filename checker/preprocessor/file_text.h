@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace checker {
@@ -16,8 +17,11 @@ struct TextNote {
     char kind;  // kSplice: a new physical line begins at the offset; else a trigraph's third character
 };
 
+// What ??c stands for, or 0 when it is no trigraph.
+char replace_trigraph(char third);
+
 struct FileText {
-    explicit FileText(std::string bytes);
+    explicit FileText(std::string_view bytes);
 
     std::string text;
     std::vector<TextNote> notes;  // in order of offset

@@ -10,6 +10,7 @@
 namespace checker {
 
 class IdentifierTable;
+class MessageList;
 class ModuleContext;
 class SourceReader;
 
@@ -65,24 +66,29 @@ private:
     enum class AsmMode : std::uint8_t { Off, InFirstLine, PastFirstLine };
 
     void Scan();
+
+    // Those that return bool give false when what they passed over was no token.
     bool scan_token();
-    bool scan_word();
-    bool scan_punctuator(const char* start);
+    bool scan_rare_token();
+    bool scan_word(bool may_expand);
+    bool scan_operator();
+    bool scan_dot();
+    bool scan_literal(bool wide);
     bool reach_line_end();
     bool reach_text_end();
     bool run_directive();
     bool skip_illegal_character();
-    void classify_word(Identifier& name);
-    void classify_word_in_directive(Identifier& name);
+    bool emit(TokenKind kind, int length);
+
+    TokenKind classify_special_word(const Identifier& name);
+    TokenKind classify_word_in_directive(const Identifier& name);
     bool serves_as_name(const Identifier& keyword) const;
     void advise_on_spacing();
-    void scan_number();
-    void scan_char_constant(bool wide);
-    void scan_string(bool wide);
 
     ModuleContext& module_;
     SourceReader& reader_;
     IdentifierTable& identifiers_;
+    const MessageList& messages_;
     Token token_;
     bool pending_ = false;
     bool advises_on_spacing_;

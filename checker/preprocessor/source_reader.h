@@ -34,7 +34,7 @@ public:
     SourcePlace Place() {
         if (InText()) return text_place_;
         if (cursor >= file_.next_note) pass_notes(cursor, Trigraphs::Report);
-        return {file_.line, file_.physical_line, static_cast<int>(cursor - file_.line_start) + 1};
+        return place_of(cursor);
     }
     const SourceFile& CurrentFile() const { return *file_.source; }
     HeaderClass CurrentHeaderClass() const { return file_.header_class; }
@@ -72,10 +72,10 @@ public:
     void SkipQuietly(const char* end);
 
     // Appends the text from the cursor to `end` as the file spells it, and moves there in silence.
-    void CopyVerbatim(const char* end, std::string& out);
+    void CopyVerbatim(const char* end, TextBuffer& out);
 
-    // True when a line was spliced on at the cursor.
-    bool AtSplice();
+    // Counts the lines that were spliced on up to the cursor. False when there were none since the last call.
+    bool PassSplices();
 
     // The text of `macro`, which stays in its state of being expanded until the text is popped. Null for
     // a built-in. The first form reads a text that outlives the source.
@@ -87,7 +87,7 @@ public:
     void PopText();
 
     bool InText() const { return !texts_.empty(); }
-    bool AtEndOfMacroText() const { return *cursor == '\0' && InText() && !texts_.back().is_plain; }
+    bool InMacroText() const { return InText() && !texts_.back().is_plain; }
     std::size_t TextDepth() const { return texts_.size(); }
 
     const char* cursor;
@@ -102,7 +102,7 @@ private:
         int line = 0;
         int physical_line = 0;
         const char* line_start = nullptr;
-        const char* next_note = nullptr;  // past the text's end when there is none
+        const char* next_note = nullptr;  // the terminator when there is none
         std::size_t notes_passed = 0;
         const char* saved_cursor = nullptr;  // while a header is read
         std::vector<ConditionalRecord> conditionals;
@@ -115,14 +115,18 @@ private:
         bool is_plain;
     };
 
+    SourcePlace place_of(const char* position) const {
+        return {file_.line, file_.physical_line, static_cast<int>(position - file_.line_start) + 1};
+    }
     void count_line() {
         ++file_.line;
         ++file_.physical_line;
         ++lines_read_;
     }
-    void open(const SourceFile& source, std::string bytes, HeaderClass header_class);
+    void open(const SourceFile& source, std::string_view bytes, HeaderClass header_class);
     void push_text(const char* text, OpenText record);
     void pass_notes(const char* position, Trigraphs trigraphs);
+    void pass_note(Trigraphs trigraphs);
     void aim_at_next_note();
     bool leave_ended_files();
     void announce_file();
@@ -135,7 +139,7 @@ private:
     bool at_end_ = false;
     std::vector<OpenFile> outer_files_;
     std::deque<SourceFile> files_read_;
-    const SourceFile no_file_;  // current while the configuration's macros are defined
+    const SourceFile no_file_;  // current until the module's file is pushed
 };
 
 }  // namespace checker

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -20,7 +19,7 @@ public:
 
     void Append(std::string_view text) {
         reserve(text.size());
-        std::memcpy(block_.get() + size_, text.data(), text.size());
+        text.copy(block_.get() + size_, text.size());
         size_ += text.size();
     }
 
@@ -36,6 +35,7 @@ public:
     }
 
     std::string_view View() const { return {block_.get(), size_}; }
+    char& operator[](std::size_t index) { return block_[index]; }
     std::size_t Size() const { return size_; }
     bool HasBlock() const { return block_ != nullptr; }
     void Truncate(std::size_t size) { size_ = size; }

@@ -1,0 +1,152 @@
+#include "checker/job.h"
+
+#include <utility>
+
+#include "checker/module_context.h"
+#include "checker/parser/parser.h"
+#include "checker/preprocessor/dependency_list.h"
+#include "checker/preprocessor/preprocessed_output.h"
+#include "checker/symbols/libraries_pass.h"
+#include "checker/symbols/module_symbols.h"
+#include "checker/symbols/symbol_file_writer.h"
+#include "platform/os/ascii.h"
+#include "platform/os/directory.h"
+#include "platform/os/fault_trap.h"
+#include "winpp/base/file.h"
+#include "winpp/base/path.h"
+
+namespace checker {
+namespace {
+
+constexpr std::string_view kTemporarySymbolFile = "dovik.~tp";
+constexpr int kDefinitionsBetweenYields = 1021;
+
+// The "Checking" pass.
+void check_module(ModuleContext& module) {
+    module.symbol_file->BeginModule(module.CurrentFile().display_name);
+    for (int count = 1; module.parser->ParseExternalDefinition(); ++count) {
+        if (count % kDefinitionsBetweenYields != 0) continue;
+        module.ReportProgress();
+        module.Yield();
+    }
+    module.ReportProgress();
+    write_module_symbols(module, module.parser->FileSymbols());
+    module.symbol_file->EndModule();
+    module.Yield();
+}
+
+}  // namespace
+
+CheckerJob::CheckerJob(const std::vector<std::string>& option_words, std::vector<std::string> files,
+                       MessageList& messages, CheckerCallbacks callbacks, std::string base_directory,
+                       std::string_view program_directory, CheckerConfig* config)
+    : own_config_(config ? nullptr : std::make_unique<CheckerConfig>()),
+      config_(config ? config : own_config_.get()),
+      files_(std::move(files)),
+      messages_(messages),
+      callbacks_(std::move(callbacks)),
+      base_directory_(std::move(base_directory)) {
+    if (own_config_) own_config_->LoadDefaults(program_directory);
+    for (const std::string& word : option_words) {
+        if (word.starts_with('-')) config_->ApplyOption(word);
+    }
+    messages_.SetConfig(config_);
+}
+
+CheckerJob::~CheckerJob() {
+    messages_.SetConfig(nullptr);
+}
+
+void CheckerJob::Check(std::string_view prototype_path) {
+    const std::string& library = config_->Outputs().library;
+    const std::string symbol_path = FullPath(library.empty() ? kTemporarySymbolFile : library);
+    const LibrariesPass libraries{*config_,
+                                  messages_,
+                                  base_directory_,
+                                  std::string(prototype_path),
+                                  callbacks_.ModuleStarted,
+                                  callbacks_.ReadingFile};
+
+    // Without a symbol file the modules are still worth checking, each on its own.
+    SymbolFileWriter symbol_file;
+    symbol_file.takes_declarations = needs_declaration_lines(libraries);
+    const bool created = symbol_file.Create(symbol_path);
+    const Outcome outcome = check_modules(symbol_file);
+    if (!symbol_file.Close() || !created)
+        messages_.CannotWrite(RelativeFileName(symbol_path));
+    else if (outcome != Outcome::Aborted)
+        check_libraries(libraries, symbol_path);
+
+    // One that stays behind is overwritten by the next run.
+    if (created && library.empty()) static_cast<void>(os::remove_file(symbol_path));
+}
+
+CheckerJob::Outcome CheckerJob::check_modules(SymbolFileWriter& symbol_file) {
+    const std::string& metrics_path = config_->Outputs().metrics;
+    FileBuff metrics;
+    const bool has_metrics = !metrics_path.empty() && succeeded(metrics.Replace(metrics_path), metrics_path);
+
+    Outcome outcome = Outcome::Finished;
+    for (int index = 0; index < std::ssize(files_) && outcome == Outcome::Finished; ++index) {
+        ModuleContext module(*this, index, &symbol_file, has_metrics ? &metrics : nullptr);
+        outcome = read_module(module, "Checking", check_module);
+    }
+    if (has_metrics) succeeded(metrics.Close(), metrics_path);
+    return outcome;
+}
+
+void CheckerJob::Preprocess(std::string_view output_path) {
+    const std::string path = FullPath(output_path);
+    FileBuff output;
+    if (files_.empty() || !succeeded(output.Replace(path), path)) return;
+
+    ModuleContext module(*this, 0);
+    read_module(module, "Preprocessing", [&](ModuleContext&) { preprocess_module(module, output); });
+    succeeded(output.Close(), path);
+}
+
+void CheckerJob::WriteDependencies(std::string_view output_path) {
+    DependencyList list(*this);
+    Outcome outcome = Outcome::Finished;
+    for (int index = 0; index < std::ssize(files_) && outcome == Outcome::Finished; ++index) {
+        ModuleContext module(*this, index);
+        outcome = read_module(module, "Scanning", scan_module_includes);
+        list.AddModule(files_[index], module);
+    }
+    const std::string path = FullPath(output_path);
+    if (outcome != Outcome::Aborted) succeeded(os::replace_file(path, list.Text()), path);
+}
+
+CheckerJob::Outcome CheckerJob::read_module(ModuleContext& module, std::string_view kind_word, const Pass& pass) {
+    bool aborted = false;
+    const std::optional<os::Fault> fault = os::catch_fault([&] {
+        try {
+            if (module.Begin(kind_word, files_[module.index])) pass(module);
+        } catch (const ModuleAbandoned&) {
+        } catch (const RunAborted&) {
+            aborted = true;
+        }
+    });
+    if (fault) {
+        checker_error(Message::ProcessorFault, fault->Segment(), fault->Offset());
+        messages_.Stop();
+    }
+    total_lines_ += module.reader.LinesRead();
+    if (aborted) return Outcome::Aborted;
+    return messages_.Stopped() ? Outcome::Stopped : Outcome::Finished;
+}
+
+bool CheckerJob::succeeded(os::Status status, std::string_view output_path) {
+    if (!status) messages_.CannotWrite(RelativeFileName(output_path), status.Text());
+    return static_cast<bool>(status);
+}
+
+std::string CheckerJob::FullPath(std::string_view name) const {
+    return os::to_lower(canonical_path(make_full_path(name, base_directory_)));
+}
+
+std::string CheckerJob::RelativeFileName(std::string_view name) const {
+    return os::to_lower(relative_path(FullPath(name), base_directory_));
+}
+
+}  // namespace checker

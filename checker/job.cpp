@@ -60,12 +60,14 @@ CheckerJob::~CheckerJob() {
 void CheckerJob::Check(std::string_view prototype_path) {
     const std::string& library = config_->Outputs().library;
     const std::string symbol_path = FullPath(library.empty() ? kTemporarySymbolFile : library);
-    const LibrariesPass libraries{*config_,
-                                  messages_,
-                                  base_directory_,
-                                  std::string(prototype_path),
-                                  callbacks_.ModuleStarted,
-                                  callbacks_.ReadingFile};
+    const LibrariesPass libraries{
+        *config_,
+        messages_,
+        base_directory_,
+        std::string(prototype_path),
+        callbacks_.ModuleStarted,
+        callbacks_.ReadingFile,
+        [this](std::string_view path) { messages_.CannotWrite(RelativeFileName(path)); }};
 
     // Without a symbol file the modules are still worth checking, each on its own.
     SymbolFileWriter symbol_file;
@@ -117,7 +119,8 @@ void CheckerJob::WriteDependencies(std::string_view output_path) {
     if (outcome != Outcome::Aborted) succeeded(os::replace_file(path, list.Text()), path);
 }
 
-CheckerJob::Outcome CheckerJob::read_module(ModuleContext& module, std::string_view kind_word, const Pass& pass) {
+CheckerJob::Outcome CheckerJob::read_module(ModuleContext& module, std::string_view kind_word,
+                                            const Pass& pass) {
     bool aborted = false;
     const std::optional<os::Fault> fault = os::catch_fault([&] {
         try {

@@ -16,7 +16,8 @@ ModuleContext* current_module = nullptr;
 
 }  // namespace
 
-ModuleContext::ModuleContext(CheckerJob& job, int index, SymbolFileWriter* symbol_file, FileBuff* metrics_report)
+ModuleContext::ModuleContext(CheckerJob& job, int index, SymbolFileWriter* symbol_file,
+                             FileBuff* metrics_report)
     : job(job),
       config(job.Config()),
       switches(config.Switches()),

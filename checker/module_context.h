@@ -46,8 +46,8 @@ public:
 
     static ModuleContext& Current();
 
-    // Defines the configured macros, opens the module's file and announces it with a note such as "Checking". False, after a message, when
-    // it can't be read.
+    // Defines the configured macros, opens the module's file and announces it with a note such as "Checking".
+    // False, after a message, when it can't be read.
     [[nodiscard]] bool Begin(std::string_view kind_word, std::string_view file);
 
     bool IsOn(Switch id) const { return switches.IsOn(id); }

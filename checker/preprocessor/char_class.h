@@ -7,7 +7,8 @@
 
 namespace checker {
 
-// A loaded file has no CR or ^Z, and no use for ^A outside its literals, which leaves them free for these jobs.
+// A loaded file has no CR or ^Z, and no use for ^A outside its literals, which leaves them free for these
+// jobs.
 inline constexpr char kLineBreakMark = '\r';   // a blank that preprocessed output shows as a new line
 inline constexpr char kGapMark = '\x1A';       // keeps two tokens apart, yet is no blank to the # operator
 inline constexpr char kNoExpandMark = '\x01';  // precedes a name that was met inside its own expansion

@@ -66,7 +66,8 @@ void finish_integer(ModuleContext& module, Token& token, std::uint32_t value, bo
 
     if (has_l || value > kLargestLong) token.kind = TokenKind::Long;
     const std::uint32_t largest = is_decimal && !has_u ? kLargestInt : kLargestUnsigned;
-    if (value > largest && !has_l && module.IsOn(Switch::LongConstants)) checker_warning(Message::ConstantIsLong);
+    if (value > largest && !has_l && module.IsOn(Switch::LongConstants))
+        checker_warning(Message::ConstantIsLong);
 }
 
 void scan_hexadecimal(ModuleContext& module, Token& token) {
@@ -94,7 +95,8 @@ void scan_number(ModuleContext& module, Token& token) {
     if (cursor[0] == '0' && os::to_lower(cursor[1]) == 'x') return scan_hexadecimal(module, token);
 
     const char* const end = skip_class(cursor, kDigitClass);
-    if (*end == '.' || os::to_lower(*end) == 'e' || os::to_lower(*end) == 'f') return scan_floating(cursor, token);
+    if (*end == '.' || os::to_lower(*end) == 'e' || os::to_lower(*end) == 'f')
+        return scan_floating(cursor, token);
 
     const bool is_decimal = *cursor != '0';
     const char* digits = cursor;

@@ -59,7 +59,8 @@ std::string DependencyList::header_text(const SourceFile& header) {
         directories_, [&](const DirNode& node) { return without_final_backslash(node.path) == directory; });
     if (found == directories_.end()) return header.display_name;
 
-    if (found->macro.empty()) found->macro = (header.is_system ? "SYSINC" : "INC") + std::to_string(++macro_count_);
+    if (found->macro.empty())
+        found->macro = (header.is_system ? "SYSINC" : "INC") + std::to_string(++macro_count_);
     return "$(" + found->macro + ")\\" + file_name_part(header.path);
 }
 

@@ -23,20 +23,13 @@ struct Directives::DirectiveEntry {
 
 const Directives::DirectiveEntry* Directives::find_entry(std::string_view name) {
     static constexpr DirectiveEntry kEntries[] = {
-        {"define", &Directives::on_define},
-        {"if", &Directives::on_if, true},
-        {"ifdef", &Directives::on_ifdef, true},
-        {"ifndef", &Directives::on_ifndef, true},
-        {"endif", &Directives::on_endif, true},
-        {"else", &Directives::on_else, true},
-        {"elif", &Directives::on_elif, true},
-        {"line", &Directives::on_line},
-        {"include", &Directives::on_include},
-        {"undef", &Directives::on_undef},
-        {"error", &Directives::on_error},
-        {"message", &Directives::on_message},
-        {"pragma", &Directives::on_pragma},
-        {"ident", &Directives::on_ident},
+        {"define", &Directives::on_define},     {"if", &Directives::on_if, true},
+        {"ifdef", &Directives::on_ifdef, true}, {"ifndef", &Directives::on_ifndef, true},
+        {"endif", &Directives::on_endif, true}, {"else", &Directives::on_else, true},
+        {"elif", &Directives::on_elif, true},   {"line", &Directives::on_line},
+        {"include", &Directives::on_include},   {"undef", &Directives::on_undef},
+        {"error", &Directives::on_error},       {"message", &Directives::on_message},
+        {"pragma", &Directives::on_pragma},     {"ident", &Directives::on_ident},
     };
     const auto found = std::ranges::find(kEntries, name, &DirectiveEntry::name);
     return found == std::end(kEntries) ? nullptr : found;
@@ -133,7 +126,8 @@ void Directives::on_include() {
 // digits ["name"]. The name is only checked: messages go on naming the file that the user can open.
 void Directives::on_line() {
     std::string operand = read_text_operand();
-    if (!is_digit(operand[0]) || operand.find('"') == std::string::npos) operand = expand_operand(module_, operand);
+    if (!is_digit(operand[0]) || operand.find('"') == std::string::npos)
+        operand = expand_operand(module_, operand);
     if (!is_digit(operand[0])) return checker_error_at(place_, Message::LineNumberExpected);
 
     const int line = std::min(os::leading_int(operand), kLargestLineNumber);

@@ -1,5 +1,5 @@
-// The preprocessor's directives. Each leaves the reader at the end of its line; after an #include, that is the
-// empty line before the header's first.
+// The preprocessor's directives. Each leaves the reader at the end of its line; after an #include, that is
+// the empty line before the header's first.
 #pragma once
 
 #include <string>
@@ -11,16 +11,19 @@
 namespace checker {
 
 class SourceReader;
+class TextBuffer;
 struct ConditionalRecord;
 
 class Directives {
 public:
     explicit Directives(ModuleContext& module);
 
-    // Obeys the directive whose '#' is at the cursor. False when no name follows: then only the '#' is consumed.
+    // Obeys the directive whose '#' is at the cursor. False when no name follows: then only the '#' is
+    // consumed.
     bool Execute();
 
-    // At the start of a line, skips blanks and comments (into `copy`), and obeys the directive if one follows.
+    // At the start of a line, skips blanks and comments (into `copy`), and obeys the directive if one
+    // follows.
     bool CheckLineStart(TextBuffer* copy = nullptr);
 
     // Reads a line for its directive alone.

@@ -91,7 +91,8 @@ void include_file(ModuleContext& module, std::string operand) {
     *name = os::to_lower(*name);
 
     if (std::optional<FoundFile> file = search(module, *name)) {
-        file->is_system |= operand[0] == '<' || module.reader.CurrentHeaderClass() == HeaderClass::SystemHeader;
+        file->is_system |=
+            operand[0] == '<' || module.reader.CurrentHeaderClass() == HeaderClass::SystemHeader;
         if (push_header(module, *file)) return;
     }
     if (!module.options.MakingLibrary()) checker_error(Message::CannotFindFile, *name);

@@ -16,28 +16,55 @@ struct Keyword {
 using enum TokenKind;
 
 constexpr Keyword kPlainKeywords[] = {
-    {"int", Int}, {"char", Char}, {"struct", Struct}, {"double", DoubleKeyword}, {"float", Float},
-    {"long", LongKeyword}, {"unsigned", Unsigned}, {"union", Union}, {"short", Short}, {"auto", Auto},
-    {"extern", Extern}, {"static", Static}, {"register", Register}, {"goto", Goto}, {"return", Return},
-    {"if", If}, {"while", While}, {"else", Else}, {"switch", Switch}, {"case", Case}, {"break", Break},
-    {"continue", Continue}, {"do", Do}, {"default", Default}, {"for", For}, {"sizeof", Sizeof},
-    {"_argt$", Sizeof}, {"typedef", Typedef}, {"enum", Enum}, {"void", Void}, {"const", Const},
-    {"signed", Signed}, {"volatile", Volatile},
+    {"int", Int},
+    {"char", Char},
+    {"struct", Struct},
+    {"double", DoubleKeyword},
+    {"float", Float},
+    {"long", LongKeyword},
+    {"unsigned", Unsigned},
+    {"union", Union},
+    {"short", Short},
+    {"auto", Auto},
+    {"extern", Extern},
+    {"static", Static},
+    {"register", Register},
+    {"goto", Goto},
+    {"return", Return},
+    {"if", If},
+    {"while", While},
+    {"else", Else},
+    {"switch", Switch},
+    {"case", Case},
+    {"break", Break},
+    {"continue", Continue},
+    {"do", Do},
+    {"default", Default},
+    {"for", For},
+    {"sizeof", Sizeof},
+    {"_argt$", Sizeof},
+    {"typedef", Typedef},
+    {"enum", Enum},
+    {"void", Void},
+    {"const", Const},
+    {"signed", Signed},
+    {"volatile", Volatile},
 };
 
 // Each is a keyword as it stands, and with one or two underscores before it.
 constexpr Keyword kBareExtensions[] = {
-    {"asm", Asm}, {"selector", Int}, {"near", Near}, {"far", Far}, {"huge", Huge}, {"cdecl", Cdecl},
-    {"pascal", Pascal}, {"interrupt", Interrupt},
+    {"asm", Asm},   {"selector", Int}, {"near", Near},     {"far", Far},
+    {"huge", Huge}, {"cdecl", Cdecl},  {"pascal", Pascal}, {"interrupt", Interrupt},
 };
 
 // These only with the underscores.
 constexpr Keyword kUnderscoredExtensions[] = {
-    {"segment", Int}, {"stdcall", Cdecl}, {"saveregs", Cdecl}, {"RTLENTRY", Cdecl}, {"RTLENTRYF", Cdecl},
-    {"USERENTRY", Cdecl}, {"seg", Cdecl}, {"segname", Cdecl}, {"ds", Cdecl}, {"es", Cdecl},
-    {"fastcall", Fastcall}, {"based", Based}, {"ss", StackSegment}, {"cs", CodeSegment}, {"handle", Handle},
-    {"export", Export}, {"EXPFUNC32", Export}, {"EXPFUNC16", Export}, {"EXPFUNC", Export},
-    {"EXPDATA", Export}, {"loadds", Loadds},
+    {"segment", Int},      {"stdcall", Cdecl},    {"saveregs", Cdecl},    {"RTLENTRY", Cdecl},
+    {"RTLENTRYF", Cdecl},  {"USERENTRY", Cdecl},  {"seg", Cdecl},         {"segname", Cdecl},
+    {"ds", Cdecl},         {"es", Cdecl},         {"fastcall", Fastcall}, {"based", Based},
+    {"ss", StackSegment},  {"cs", CodeSegment},   {"handle", Handle},     {"export", Export},
+    {"EXPFUNC32", Export}, {"EXPFUNC16", Export}, {"EXPFUNC", Export},    {"EXPDATA", Export},
+    {"loadds", Loadds},
 };
 
 void enter_unreserved(IdentifierTable& identifiers, std::string_view text, TokenKind kind) {

@@ -1,5 +1,5 @@
-// One table lookup on the first character decides what a token is. Words, one-character punctuation, operators
-// and line ends make up nearly all of a program, and take the short way through scan_token.
+// One table lookup on the first character decides what a token is. Words, one-character punctuation,
+// operators and line ends make up nearly all of a program, and take the short way through scan_token.
 #include "checker/preprocessor/lexer.h"
 
 #include <algorithm>
@@ -183,7 +183,8 @@ bool Lexer::scan_literal(bool wide) {
         return true;
     }
     const auto longest = static_cast<std::size_t>(std::max(module_.options.char_constant_length, 1));
-    if (literal_.size() > longest && asm_mode_ == AsmMode::Off) checker_error(Message::CharacterConstantTooLong);
+    if (literal_.size() > longest && asm_mode_ == AsmMode::Off)
+        checker_error(Message::CharacterConstantTooLong);
     token_.kind = Integer;
     token_.is_unsigned = false;
     token_.value = char_constant_value(std::string_view(literal_).substr(0, longest));
@@ -198,7 +199,8 @@ inline bool Lexer::scan_word(bool may_expand) {
     Identifier& name = identifiers_.Scan(reader_.cursor);
     if (name.macro && may_expand && module_.macros->Expand(name)) return false;
 
-    const bool is_special = name.is_unreserved_keyword || asm_mode_ != AsmMode::Off || messages_.InDirective();
+    const bool is_special =
+        name.is_unreserved_keyword || asm_mode_ != AsmMode::Off || messages_.InDirective();
     token_.kind = is_special ? classify_special_word(name) : name.kind;
     token_.name = &name;
     return true;

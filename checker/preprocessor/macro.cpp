@@ -54,7 +54,8 @@ private:
             skip_blanks_and_comments(module_);
             if (*cursor_ == ')' && parameters_.empty()) break;
             if (!identifiers_.IsLetter(*cursor_))
-                return reject(is_digit(*cursor_) ? Message::ParameterStartsWithDigit : Message::BadParameterList);
+                return reject(is_digit(*cursor_) ? Message::ParameterStartsWithDigit
+                                                 : Message::BadParameterList);
             parameters_.push_back(&identifiers_.Scan(cursor_));
             skip_blanks_and_comments(module_);
         } while (*cursor_ == ',');
@@ -134,7 +135,8 @@ private:
     bool add_use(const Identifier& name, bool stringize, bool pasted) {
         const auto found = std::ranges::find(parameters_, &name);
         if (found == parameters_.end()) return false;
-        uses_.push_back({body_.Size(), static_cast<std::size_t>(found - parameters_.begin()), stringize, pasted});
+        uses_.push_back(
+            {body_.Size(), static_cast<std::size_t>(found - parameters_.begin()), stringize, pasted});
         return true;
     }
 

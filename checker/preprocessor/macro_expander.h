@@ -1,5 +1,6 @@
-// Expands macros by pushing their text on the source stack, from where it is simply read again. A macro is off
-// for as long as its text is on the stack; a name that is copied meanwhile is marked, and stays off for good.
+// Expands macros by pushing their text on the source stack, from where it is simply read again. A macro is
+// off for as long as its text is on the stack; a name that is copied meanwhile is marked, and stays off for
+// good.
 #pragma once
 
 #include <cstddef>
@@ -21,8 +22,8 @@ public:
 
     explicit MacroExpander(ModuleContext& module);
 
-    // The cursor stands just past `name`, which has a macro. True when its expansion is now the current source;
-    // false when the macro is off, or takes arguments and has none here.
+    // The cursor stands just past `name`, which has a macro. True when its expansion is now the current
+    // source; false when the macro is off, or takes arguments and has none here.
     bool Expand(const Identifier& name);
 
     // Copies the rest of the line, or of the plain text, with its macros expanded.

@@ -1,5 +1,5 @@
-// The "Preprocessing" pass: a module's own lines with their macros expanded, comments and all. Its headers take
-// effect but are not copied; an #include line stands for each.
+// The "Preprocessing" pass: a module's own lines with their macros expanded, comments and all. Its headers
+// take effect but are not copied; an #include line stands for each.
 #pragma once
 
 class File;

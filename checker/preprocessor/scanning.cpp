@@ -71,13 +71,22 @@ const char* find_block_comment_end(const char* text, bool nested_comments) {
 bool would_fuse(char last, char next) {
     constexpr unsigned kWordClasses = kLetterClass | kDigitClass | kDollarClass;
     if (has_class(last, kWordClasses))
-        return has_class(next, kWordClasses) || (next == '.' && is_digit(last)) || (is_quote(next) && last == 'L');
+        return has_class(next, kWordClasses) || (next == '.' && is_digit(last)) ||
+               (is_quote(next) && last == 'L');
     switch (last) {
     case '.': return next == '.' || is_digit(next);
     case '-': return next == '-' || next == '=' || next == '>';
     case '/': return next == '/' || next == '=' || next == '*';
-    case '+': case '<': case '>': case '&': case '|': return next == last || next == '=';
-    case '*': case '%': case '^': case '!': case '=': return next == '=';
+    case '+':
+    case '<':
+    case '>':
+    case '&':
+    case '|': return next == last || next == '=';
+    case '*':
+    case '%':
+    case '^':
+    case '!':
+    case '=': return next == '=';
     default: return false;
     }
 }
@@ -107,7 +116,8 @@ void skip_rest_of_line(ModuleContext& module) {
         if (starts_comment(reader.cursor)) {
             CommentSkipper(module, nullptr, false).Skip();
         } else {
-            const char* const last = is_quote(*reader.cursor) ? find_literal_end(reader.cursor) : reader.cursor;
+            const char* const last =
+                is_quote(*reader.cursor) ? find_literal_end(reader.cursor) : reader.cursor;
             reader.SkipQuietly(is_line_end(*last) ? last : last + 1);
         }
     }
@@ -147,7 +157,8 @@ void copy_literal(ModuleContext& module, TextBuffer& out) {
 }
 
 void report_unclosed_literal(char quote) {
-    checker_error(Message::NewlineInLiteral, quote == '"' ? Message::WordString : Message::WordCharacterConstant);
+    checker_error(Message::NewlineInLiteral,
+                  quote == '"' ? Message::WordString : Message::WordCharacterConstant);
 }
 
 const char* find_number_end(const IdentifierTable& identifiers, const char* text) {

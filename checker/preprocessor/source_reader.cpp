@@ -82,7 +82,8 @@ bool SourceReader::leave_ended_files() {
 }
 
 void SourceReader::announce_file() {
-    if (const auto& reading_file = module_.job.Callbacks().ReadingFile) reading_file(CurrentFile().display_name);
+    if (const auto& reading_file = module_.job.Callbacks().ReadingFile)
+        reading_file(CurrentFile().display_name);
     module_.ReportProgress();
 }
 

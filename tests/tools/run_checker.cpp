@@ -1,5 +1,5 @@
-// The checker without a window, for tests and benchmarks. It reads no DOVIK.CFG, and takes the current directory
-// as the base directory.
+// The checker without a window, for tests and benchmarks. It reads no DOVIK.CFG, and takes the current
+// directory as the base directory.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
 
     checker::MessageList messages;
     checker::CheckerConfig config;
-    checker::CheckerJob job(request->option_words, request->files, messages, {}, os::current_directory(), "", &config);
+    checker::CheckerJob job(request->option_words, request->files, messages, {}, os::current_directory(), "",
+                            &config);
     (job.*request->operation)(request->output);
 
     for (const checker::MessageEntry& entry : messages.Entries()) {

@@ -1,0 +1,285 @@
+#include "dbase/store/file_database.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_set>
+
+namespace dbase {
+namespace {
+
+constexpr os::Error kDamaged = os::Error::BadFormat;
+// Block 0 is the first of the directory, so no chain leads to it.
+constexpr int kEndOfChain = 0;
+constexpr int kIdsPerBlock = 256;
+constexpr int kLastSlot = 24;
+constexpr std::size_t kEntryLength = 10;
+constexpr int kLastDirectoryBlock = std::numeric_limits<TextId>::max() / kIdsPerBlock;
+
+int block_of(TextId id) {
+    return id / kIdsPerBlock;
+}
+
+int slot_of(TextId id) {
+    return id % kIdsPerBlock;
+}
+
+// A text that fills its last block exactly is followed by an empty one.
+std::size_t blocks_for(std::string_view text) {
+    return text.size() / TextBlock::kCapacity + 1;
+}
+
+TextEntry entry_of(const std::vector<int>& blocks) {
+    return {blocks.front(), blocks.back(), static_cast<int>(blocks.size())};
+}
+
+void write_entry(ByteWriter& out, const TextEntry& entry) {
+    out.I32(entry.first);
+    out.I32(entry.last);
+    out.U16(std::min<int>(entry.blocks, std::numeric_limits<std::uint16_t>::max()));
+}
+
+TextEntry read_entry(ByteReader in) {
+    return {in.I32(), in.I32(), in.U16()};
+}
+
+void put_entry(TextBlock& directory, int slot, const TextEntry& entry) {
+    ByteWriter out;
+    write_entry(out, entry);
+    directory.data.replace(slot * kEntryLength, kEntryLength, out.Take());
+}
+
+std::string encode(const FileDatabaseHeader& header) {
+    ByteWriter out;
+    out.I32(header.block_count);
+    out.I32(header.free_block);
+    out.I32(header.free_id);
+    write_entry(out, header.directory);
+    return out.Take();
+}
+
+std::string encode(const TextBlock& block) {
+    ByteWriter out;
+    out.I32(block.next);
+    out.U16(block.data.size());
+    out.Bytes(block.data, TextBlock::kCapacity);
+    return out.Take();
+}
+
+TextBlock blank_block() {
+    return {kEndOfChain, std::string(TextBlock::kCapacity, '\0')};
+}
+
+}  // namespace
+
+os::Status FileDatabase::Create(std::string_view path, std::string_view creator) {
+    return RecordFile::Create(path, creator, kFormat, encode(FileDatabaseHeader{}));
+}
+
+bool FileDatabase::OnRead() {
+    ByteReader in(HeaderData());
+    header_ = {in.I32(), in.I32(), in.I32(), read_entry(in)};
+    const auto is_block_or = [&](int none, int index) { return index == none || (index >= 0 && index < Count()); };
+    return header_.block_count == Count() && is_block_or(kEndOfChain, header_.free_block) &&
+           is_block_or(RecordFileHeader::kNoRecord, header_.directory.last) &&
+           header_.directory.first == (Count() == 0 ? RecordFileHeader::kNoRecord : 0) &&
+           Header().free_head == RecordFileHeader::kNoRecord;
+}
+
+os::Result<std::string> FileDatabase::LoadText(TextId id) {
+    if (id == kNoText) return std::string();
+    os::Result<Chain> chain = ReadChain(id);
+    if (!chain) return chain.status();
+    return std::move(chain->text);
+}
+
+os::Status FileDatabase::WriteText(TextId& id, std::string_view text, bool append) {
+    if (id == kNoText) return NewText(id, text);
+    const os::Result<Chain> old = ReadChain(id);
+    if (!old) return old.status();
+    if (old->blocks.empty()) return WriteFirstChain(id, text);
+
+    // The block in which the change begins is rewritten in place, last of all; those behind it are new.
+    const std::size_t pivot = append ? old->blocks.size() - 1 : 0;
+    const std::string rest = append ? old->text.substr(old->last_block_start).append(text) : std::string(text);
+    std::vector<int> blocks(old->blocks.begin(), old->blocks.begin() + pivot + 1);
+    os::Status status = AllocateBlocks(blocks_for(rest) - 1, blocks);
+    if (status) status = WriteChain(std::span(blocks).subspan(pivot), rest);
+    if (status) status = StoreEntry(id, entry_of(blocks));
+    return status ? FreeBlocks(std::span(old->blocks).subspan(pivot + 1)) : status;
+}
+
+os::Status FileDatabase::NewText(TextId& id, std::string_view text) {
+    const os::Result<TextId> new_id = AllocateTextId();
+    if (!new_id) return new_id.status();
+    const os::Status status = WriteFirstChain(*new_id, text);
+    if (status) id = *new_id;
+    return status;
+}
+
+os::Status FileDatabase::WriteFirstChain(TextId id, std::string_view text) {
+    std::vector<int> blocks;
+    os::Status status = AllocateBlocks(blocks_for(text), blocks);
+    if (status) status = WriteChain(blocks, text);
+    return status ? StoreEntry(id, entry_of(blocks)) : status;
+}
+
+// From the back, so that each block is written before the one that leads to it.
+os::Status FileDatabase::WriteChain(std::span<const int> blocks, std::string_view text) {
+    int next = kEndOfChain;
+    for (std::size_t i = blocks.size(); i-- > 0;) {
+        const std::string_view piece = text.substr(i * TextBlock::kCapacity, TextBlock::kCapacity);
+        if (const os::Status written = WriteBlock(blocks[i], {next, std::string(piece)}); !written) return written;
+        next = blocks[i];
+    }
+    return {};
+}
+
+os::Result<FileDatabase::Chain> FileDatabase::ReadChain(TextId id) {
+    const os::Result<TextEntry> entry = LoadEntry(id);
+    if (!entry) return entry.status();
+    const bool is_free = id == header_.free_id || (entry->first != kEndOfChain && entry->last == kEndOfChain);
+    if (is_free) return os::Error::NotFound;
+    Chain chain;
+    for (int index = entry->first; index != kEndOfChain;) {
+        // More blocks than the file has can only be a circle.
+        if (std::ssize(chain.blocks) >= Count()) return kDamaged;
+        const os::Result<TextBlock> block = ReadBlock(index);
+        if (!block) return block.status();
+        chain.blocks.push_back(index);
+        chain.last_block_start = chain.text.size();
+        chain.text += block->data;
+        index = block->next;
+    }
+    return chain;
+}
+
+os::Status FileDatabase::FreeText(TextId id) {
+    if (id == kNoText) return {};
+    const os::Result<Chain> chain = ReadChain(id);
+    if (!chain) return chain.status();
+    // An entry without blocks looks just like the last free one, which must not join the chain twice.
+    if (chain->blocks.empty()) return {};
+    if (const os::Status unlinked = StoreEntry(id, {header_.free_id}); !unlinked) return unlinked;
+    header_.free_id = id;
+    return FreeBlocks(chain->blocks);
+}
+
+// The header reaches the disk with the blocks that the text gets next.
+os::Result<TextId> FileDatabase::AllocateTextId() {
+    if (header_.free_id == kNoText) {
+        if (const os::Status added = AddDirectoryBlock(); !added) return added;
+    }
+    const TextId id = header_.free_id;
+    const os::Result<TextEntry> entry = LoadEntry(id);
+    if (!entry) return entry.status();
+    if (entry->last != kEndOfChain || entry->first == id) return kDamaged;
+    header_.free_id = entry->first;
+    return id;
+}
+
+os::Status FileDatabase::AddDirectoryBlock() {
+    const os::Result<int> index = AllocateBlock();
+    if (!index) return index.status();
+    if (*index > kLastDirectoryBlock) return os::Error::DiskFull;
+    const int previous = header_.directory.last;
+    const bool is_first = previous == RecordFileHeader::kNoRecord;
+    if (is_first) header_.directory = {*index, *index, 0};
+
+    TextBlock directory = blank_block();
+    TextId free_id = kNoText;
+    for (int slot = 1; slot <= kLastSlot; ++slot) {
+        put_entry(directory, slot, {free_id});
+        free_id = *index * kIdsPerBlock + slot;
+    }
+    os::Status status = CommitHeader();
+    if (status) status = WriteBlock(*index, directory);
+    if (status && !is_first) {
+        const os::Result<TextBlock> before = ReadBlock(previous);
+        status = before ? WriteBlock(previous, {*index, before->data}) : before.status();
+    }
+    if (!status) return status;
+    header_.directory.last = *index;
+    ++header_.directory.blocks;
+    header_.free_id = free_id;
+    return {};
+}
+
+os::Result<TextBlock> FileDatabase::ReadDirectoryBlock(TextId id) {
+    if (slot_of(id) < 1 || slot_of(id) > kLastSlot) return kDamaged;
+    os::Result<TextBlock> directory = ReadBlock(block_of(id));
+    if (directory && directory->data.size() != TextBlock::kCapacity) return kDamaged;
+    return directory;
+}
+
+os::Result<TextEntry> FileDatabase::LoadEntry(TextId id) {
+    const os::Result<TextBlock> directory = ReadDirectoryBlock(id);
+    if (!directory) return directory.status();
+    return read_entry(ByteReader(std::string_view(directory->data).substr(slot_of(id) * kEntryLength)));
+}
+
+os::Status FileDatabase::StoreEntry(TextId id, const TextEntry& entry) {
+    os::Result<TextBlock> directory = ReadDirectoryBlock(id);
+    if (!directory) return directory.status();
+    put_entry(*directory, slot_of(id), entry);
+    return WriteBlock(block_of(id), *directory);
+}
+
+os::Status FileDatabase::AllocateBlocks(std::size_t count, std::vector<int>& blocks) {
+    if (count == 0) return {};
+    std::unordered_set<int> taken(blocks.begin(), blocks.end());
+    for (std::size_t i = 0; i < count; ++i) {
+        const os::Result<int> index = AllocateBlock();
+        if (!index) return index.status();
+        if (!taken.insert(*index).second) return kDamaged;
+        blocks.push_back(*index);
+    }
+    return taken.contains(header_.free_block) ? kDamaged : CommitHeader();
+}
+
+// A free block keeps its link until the header no longer lists it.
+os::Result<int> FileDatabase::AllocateBlock() {
+    const int index = header_.free_block;
+    if (index == kEndOfChain) {
+        const os::Result<int> added = AddRecord(encode(blank_block()));
+        header_.block_count = Count();
+        SetHeaderData(encode(header_));
+        return added;
+    }
+    const os::Result<TextBlock> block = ReadBlock(index);
+    if (!block) return block.status();
+    header_.free_block = block->next;
+    return index;
+}
+
+os::Status FileDatabase::FreeBlocks(std::span<const int> blocks) {
+    if (blocks.empty()) return {};
+    for (const int index : blocks) {
+        const os::Result<TextBlock> block = ReadBlock(index);
+        const os::Status status = block ? WriteBlock(index, {header_.free_block, block->data}) : block.status();
+        if (!status) return status;
+        header_.free_block = index;
+    }
+    return CommitHeader();
+}
+
+os::Result<TextBlock> FileDatabase::ReadBlock(int index) {
+    if (index < 0 || index >= Count()) return kDamaged;
+    const os::Result<std::string> record = GetRecord(index);
+    if (!record) return record.status();
+    ByteReader in(*record);
+    const int next = in.I32();
+    const std::size_t used = in.U16();
+    if (next < 0 || next >= Count() || used > TextBlock::kCapacity) return kDamaged;
+    return TextBlock{next, std::string(in.Bytes(used))};
+}
+
+os::Status FileDatabase::WriteBlock(int index, const TextBlock& block) {
+    return PutRecord(index, encode(block));
+}
+
+os::Status FileDatabase::CommitHeader() {
+    SetHeaderData(encode(header_));
+    return WriteHeader();
+}
+
+}  // namespace dbase

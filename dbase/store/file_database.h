@@ -1,0 +1,87 @@
+// The text store: texts of any length and any bytes, as chains of blocks in a record file, found through
+// a directory that is kept in blocks of the same file (docs/file-formats.md).
+//
+// The writes are so ordered that a process may die between any two of them. A block or an id is taken off
+// the header before anything links to it, and given back only after nothing does; the worst outcome is a
+// block that nobody uses. A text changes from old to new with the write of a single block.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dbase/store/record_file.h"
+#include "dbase/store/text_id.h"
+
+namespace dbase {
+
+// The chain is what counts: the last block and the number of blocks follow it, and may lag behind.
+struct TextEntry {
+    int first = 0;  // of a free entry: the next free id
+    int last = 0;
+    int blocks = 0;
+};
+
+struct TextBlock {
+    static constexpr std::size_t kCapacity = 250;
+
+    int next = 0;
+    std::string data;
+};
+
+struct FileDatabaseHeader {
+    int block_count = 0;
+    int free_block = 0;
+    TextId free_id = kNoText;
+    TextEntry directory{RecordFileHeader::kNoRecord, RecordFileHeader::kNoRecord, 0};
+};
+
+// A text is safe once Flush has succeeded: store its id in a record only then.
+class FileDatabase : public RecordFile {
+public:
+    static constexpr RecordFormat kFormat{"0047", 22, 256};
+
+    FileDatabase(std::string path, RecordMode mode) : RecordFile(std::move(path), {}, kFormat, mode) {}
+    static os::Status Create(std::string_view path, std::string_view creator);
+
+    // The whole text; kNoText is an empty one.
+    os::Result<std::string> LoadText(TextId id);
+    // For kNoText both make a new text, whose id they put in its place.
+    os::Status ReplaceText(TextId& id, std::string_view text) { return WriteText(id, text, false); }
+    os::Status AppendText(TextId& id, std::string_view text) { return WriteText(id, text, true); }
+    os::Status FreeText(TextId id);
+
+    os::Status Flush() { return Save(); }
+
+private:
+    struct Chain {
+        std::vector<int> blocks;
+        std::string text;
+        std::size_t last_block_start = 0;  // within the text
+    };
+
+    bool OnRead() override;
+    os::Status WriteText(TextId& id, std::string_view text, bool append);
+    os::Status NewText(TextId& id, std::string_view text);
+    os::Status WriteFirstChain(TextId id, std::string_view text);
+    os::Status WriteChain(std::span<const int> blocks, std::string_view text);
+    os::Result<Chain> ReadChain(TextId id);
+
+    os::Result<TextId> AllocateTextId();
+    os::Status AddDirectoryBlock();
+    os::Result<TextEntry> LoadEntry(TextId id);
+    os::Status StoreEntry(TextId id, const TextEntry& entry);
+    os::Result<TextBlock> ReadDirectoryBlock(TextId id);
+
+    os::Status AllocateBlocks(std::size_t count, std::vector<int>& blocks);
+    os::Result<int> AllocateBlock();
+    os::Status FreeBlocks(std::span<const int> blocks);
+    os::Result<TextBlock> ReadBlock(int index);
+    os::Status WriteBlock(int index, const TextBlock& block);
+    os::Status CommitHeader();
+
+    FileDatabaseHeader header_;
+};
+
+}  // namespace dbase

@@ -4,12 +4,12 @@
 #include <limits>
 #include <unordered_set>
 
+#include "dbase/store/text_stream.h"
+
 namespace dbase {
 namespace {
 
 constexpr os::Error kDamaged = os::Error::BadFormat;
-// Block 0 is the first of the directory, so no chain leads to it.
-constexpr int kEndOfChain = 0;
 constexpr int kIdsPerBlock = 256;
 constexpr int kLastSlot = 24;
 constexpr std::size_t kEntryLength = 10;
@@ -21,15 +21,6 @@ int block_of(TextId id) {
 
 int slot_of(TextId id) {
     return id % kIdsPerBlock;
-}
-
-// A text that fills its last block exactly is followed by an empty one.
-std::size_t blocks_for(std::string_view text) {
-    return text.size() / TextBlock::kCapacity + 1;
-}
-
-TextEntry entry_of(const std::vector<int>& blocks) {
-    return {blocks.front(), blocks.back(), static_cast<int>(blocks.size())};
 }
 
 void write_entry(ByteWriter& out, const TextEntry& entry) {
@@ -87,81 +78,37 @@ bool FileDatabase::OnRead() {
 
 os::Result<std::string> FileDatabase::LoadText(TextId id) {
     if (id == kNoText) return std::string();
-    os::Result<Chain> chain = ReadChain(id);
-    if (!chain) return chain.status();
-    return std::move(chain->text);
+    os::Result<TextStream> stream = TextStream::OpenText(*this, id);
+    if (!stream) return stream.status();
+    return stream->Read();
 }
 
-os::Status FileDatabase::WriteText(TextId& id, std::string_view text, bool append) {
-    if (id == kNoText) return NewText(id, text);
-    const os::Result<Chain> old = ReadChain(id);
-    if (!old) return old.status();
-    if (old->blocks.empty()) return WriteFirstChain(id, text);
-
-    // The block in which the change begins is rewritten in place, last of all; those behind it are new.
-    const std::size_t pivot = append ? old->blocks.size() - 1 : 0;
-    const std::string rest = append ? old->text.substr(old->last_block_start).append(text) : std::string(text);
-    std::vector<int> blocks(old->blocks.begin(), old->blocks.begin() + pivot + 1);
-    os::Status status = AllocateBlocks(blocks_for(rest) - 1, blocks);
-    if (status) status = WriteChain(std::span(blocks).subspan(pivot), rest);
-    if (status) status = StoreEntry(id, entry_of(blocks));
-    return status ? FreeBlocks(std::span(old->blocks).subspan(pivot + 1)) : status;
-}
-
-os::Status FileDatabase::NewText(TextId& id, std::string_view text) {
-    const os::Result<TextId> new_id = AllocateTextId();
-    if (!new_id) return new_id.status();
-    const os::Status status = WriteFirstChain(*new_id, text);
-    if (status) id = *new_id;
+os::Status FileDatabase::WriteText(TextId& id, std::size_t position, std::string_view text) {
+    os::Result<TextStream> stream = id == kNoText ? TextStream::NewText(*this) : TextStream::OpenText(*this, id);
+    if (!stream) return stream.status();
+    const TextId stream_id = stream->Id();
+    stream->Seek(position);
+    stream->Write(text);
+    const os::Status status = std::move(*stream).Commit();
+    if (status) id = stream_id;
     return status;
-}
-
-os::Status FileDatabase::WriteFirstChain(TextId id, std::string_view text) {
-    std::vector<int> blocks;
-    os::Status status = AllocateBlocks(blocks_for(text), blocks);
-    if (status) status = WriteChain(blocks, text);
-    return status ? StoreEntry(id, entry_of(blocks)) : status;
-}
-
-// From the back, so that each block is written before the one that leads to it.
-os::Status FileDatabase::WriteChain(std::span<const int> blocks, std::string_view text) {
-    int next = kEndOfChain;
-    for (std::size_t i = blocks.size(); i-- > 0;) {
-        const std::string_view piece = text.substr(i * TextBlock::kCapacity, TextBlock::kCapacity);
-        if (const os::Status written = WriteBlock(blocks[i], {next, std::string(piece)}); !written) return written;
-        next = blocks[i];
-    }
-    return {};
-}
-
-os::Result<FileDatabase::Chain> FileDatabase::ReadChain(TextId id) {
-    const os::Result<TextEntry> entry = LoadEntry(id);
-    if (!entry) return entry.status();
-    const bool is_free = id == header_.free_id || (entry->first != kEndOfChain && entry->last == kEndOfChain);
-    if (is_free) return os::Error::NotFound;
-    Chain chain;
-    for (int index = entry->first; index != kEndOfChain;) {
-        // More blocks than the file has can only be a circle.
-        if (std::ssize(chain.blocks) >= Count()) return kDamaged;
-        const os::Result<TextBlock> block = ReadBlock(index);
-        if (!block) return block.status();
-        chain.blocks.push_back(index);
-        chain.last_block_start = chain.text.size();
-        chain.text += block->data;
-        index = block->next;
-    }
-    return chain;
 }
 
 os::Status FileDatabase::FreeText(TextId id) {
     if (id == kNoText) return {};
-    const os::Result<Chain> chain = ReadChain(id);
-    if (!chain) return chain.status();
-    // An entry without blocks looks just like the last free one, which must not join the chain twice.
-    if (chain->blocks.empty()) return {};
-    if (const os::Status unlinked = StoreEntry(id, {header_.free_id}); !unlinked) return unlinked;
-    header_.free_id = id;
-    return FreeBlocks(chain->blocks);
+    os::Result<TextStream> stream = TextStream::OpenText(*this, id);
+    return stream ? std::move(*stream).Free() : stream.status();
+}
+
+bool FileDatabase::IsFree(TextId id, const TextEntry& entry) const {
+    return id == header_.free_id || (entry.first != kEndOfChain && entry.last == kEndOfChain);
+}
+
+// The header reaches the disk with the blocks that are freed next.
+os::Status FileDatabase::FreeTextId(TextId id) {
+    const os::Status status = StoreEntry(id, {header_.free_id});
+    if (status) header_.free_id = id;
+    return status;
 }
 
 // The header reaches the disk with the blocks that the text gets next.

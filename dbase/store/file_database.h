@@ -3,7 +3,7 @@
 //
 // The writes are so ordered that a process may die between any two of them. A block or an id is taken off
 // the header before anything links to it, and given back only after nothing does; the worst outcome is a
-// block that nobody uses. A text changes from old to new with the write of a single block.
+// block that nobody uses.
 #pragma once
 
 #include <span>
@@ -15,6 +15,9 @@
 #include "dbase/store/text_id.h"
 
 namespace dbase {
+
+// Block 0 is the first of the directory, so no chain leads to it.
+inline constexpr int kEndOfChain = 0;
 
 // The chain is what counts: the last block and the number of blocks follow it, and may lag behind.
 struct TextEntry {
@@ -48,26 +51,20 @@ public:
     // The whole text; kNoText is an empty one.
     os::Result<std::string> LoadText(TextId id);
     // For kNoText both make a new text, whose id they put in its place.
-    os::Status ReplaceText(TextId& id, std::string_view text) { return WriteText(id, text, false); }
-    os::Status AppendText(TextId& id, std::string_view text) { return WriteText(id, text, true); }
+    os::Status ReplaceText(TextId& id, std::string_view text) { return WriteText(id, 0, text); }
+    os::Status AppendText(TextId& id, std::string_view text) { return WriteText(id, std::string::npos, text); }
     os::Status FreeText(TextId id);
 
     os::Status Flush() { return Save(); }
 
 private:
-    struct Chain {
-        std::vector<int> blocks;
-        std::string text;
-        std::size_t last_block_start = 0;  // within the text
-    };
+    friend class TextStream;
 
     bool OnRead() override;
-    os::Status WriteText(TextId& id, std::string_view text, bool append);
-    os::Status NewText(TextId& id, std::string_view text);
-    os::Status WriteFirstChain(TextId id, std::string_view text);
-    os::Status WriteChain(std::span<const int> blocks, std::string_view text);
-    os::Result<Chain> ReadChain(TextId id);
+    os::Status WriteText(TextId& id, std::size_t position, std::string_view text);
 
+    bool IsFree(TextId id, const TextEntry& entry) const;
+    os::Status FreeTextId(TextId id);
     os::Result<TextId> AllocateTextId();
     os::Status AddDirectoryBlock();
     os::Result<TextEntry> LoadEntry(TextId id);

@@ -11,7 +11,8 @@ namespace dbase {
 namespace {
 
 Verdict verdict_of(os::Status status) {
-    return status ? Verdict() : Verdict{format_text("Error updating database.\n\nThe reason: %s.", status.Text())};
+    return status ? Verdict()
+                  : Verdict{format_text("Error updating database.\n\nThe reason: %s.", status.Text())};
 }
 
 const os::Error kGone = os::Error::NotFound;
@@ -38,7 +39,8 @@ void merge(BitSet<Bit>& stored, const BitSet<Bit>& original, const BitSet<Bit>& 
 }
 
 void merge(UserFields& stored, const UserFields& original, const UserFields& edited) {
-    for (int i = 0; i < kUserFieldCount; ++i) merge(stored[i], original[i], edited[i]);
+    for (int i = 0; i < kUserFieldCount; ++i)
+        merge(stored[i], original[i], edited[i]);
 }
 
 void merge(GroupEntry& stored, const GroupEntry& original, const GroupEntry& edited) {
@@ -64,7 +66,8 @@ bool is_allocated(const ProjectRecord& project, int user) {
 void merge(ProjectRecord& stored, const ProjectRecord& original, const ProjectRecord& edited) {
     merge(stored.name, original.name, edited.name);
     std::vector<int> users = edited.users;
-    std::erase_if(users, [&](int user) { return is_allocated(original, user) && !is_allocated(stored, user); });
+    std::erase_if(users,
+                  [&](int user) { return is_allocated(original, user) && !is_allocated(stored, user); });
     for (const int user : stored.users) {
         if (!is_allocated(original, user) && !is_allocated(edited, user)) users.push_back(user);
     }
@@ -100,7 +103,8 @@ Verdict put_group(UserDatabase& users, const GroupEntry& group) {
         return {format_text("%s is the Group ID of another group. Please try again.", id)};
     }
     if (group.index != kNewRecord) return verdict_of(users.SetGroup(group.index, group));
-    if (!users.AddGroup(group)) return {format_text("You may not have more than %d work groups.", kMaxGroups)};
+    if (!users.AddGroup(group))
+        return {format_text("You may not have more than %d work groups.", kMaxGroups)};
     return {};
 }
 
@@ -118,8 +122,9 @@ Verdict put_user(UserDatabase& users, const UserRecord& user) {
 Verdict put_project(UserDatabase& users, const ProjectRecord& project) {
     const char* id = project.id.c_str();
     if (std::ssize(project.users) > kMaxProjectUsers) {
-        return {format_text("You may not have more than %d users assigned to any project. Delete one or more to continue.",
-                            kMaxProjectUsers)};
+        return {format_text(
+            "You may not have more than %d users assigned to any project. Delete one or more to continue.",
+            kMaxProjectUsers)};
     }
     if (project.id.empty()) return {"You must enter a Project ID for the project."};
     if (project.name.empty()) return {format_text("You must enter a Full Name for %s.", id)};
@@ -132,9 +137,12 @@ Verdict put_project(UserDatabase& users, const ProjectRecord& project) {
 
 Verdict add_sub_project(ProjectRecord& project, const SubProjectEntry& entry) {
     if (Verdict plain = check_id(entry.id); !plain) return plain;
-    const auto has_same_id = [&](const SubProjectEntry& other) { return equal_ignoring_case(other.id, entry.id); };
+    const auto has_same_id = [&](const SubProjectEntry& other) {
+        return equal_ignoring_case(other.id, entry.id);
+    };
     if (std::ranges::any_of(project.sub_projects, has_same_id)) {
-        return {format_text("%s is the short name of another Subproject. Please try again.", entry.id.c_str())};
+        return {
+            format_text("%s is the short name of another Subproject. Please try again.", entry.id.c_str())};
     }
     if (std::ssize(project.sub_projects) == kMaxSubProjects) {
         return {format_text("A project may not have more than %d subprojects.", kMaxSubProjects)};
@@ -178,7 +186,8 @@ Verdict save_user_field_names(UserDatabase& users, UserFields original, UserFiel
 
 Verdict save_project(UserDatabase& users, ProjectRecord original, ProjectRecord edited) {
     return change(users, [&] {
-        const std::optional<ProjectRecord> project = merged(users.ProjectAt(original.index), original, edited);
+        const std::optional<ProjectRecord> project =
+            merged(users.ProjectAt(original.index), original, edited);
         return project ? put_project(users, *project) : verdict_of(kGone);
     });
 }
@@ -202,14 +211,16 @@ Verdict save_sub_project(UserDatabase& users, int project_index, int sub_project
 
 Verdict check_id(const std::string& id) {
     if (is_plain_name(id) && id.size() < kIdWidth) return {};
-    return {format_text("%s can't be used as an ID. An ID has up to %zu characters, no blank at either end, and "
-                        "none of these: \\ / : . , * ? \" < > |",
-                        id.c_str(), kIdWidth - 1)};
+    return {
+        format_text("%s can't be used as an ID. An ID has up to %zu characters, no blank at either end, and "
+                    "none of these: \\ / : . , * ? \" < > |",
+                    id.c_str(), kIdWidth - 1)};
 }
 
 bool may_see_project(const UserDatabase& users, const ProjectRecord& project) {
     return has_permission(Permission::EditProjects) ||
-           std::ranges::any_of(users.UsersOf(project), [](const UserRecord* user) { return is_current_user(user->id); });
+           std::ranges::any_of(users.UsersOf(project),
+                               [](const UserRecord* user) { return is_current_user(user->id); });
 }
 
 bool may_edit_user(const UserRecord& user) {

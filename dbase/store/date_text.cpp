@@ -64,8 +64,10 @@ std::optional<int> take_number(std::string_view& cursor, int lowest, int highest
 std::optional<int> take_year(std::string_view& cursor) {
     std::optional<int> year = take_number(cursor, 0, kYearBase + kLastYear);
     if (!year) return std::nullopt;
-    if (*year >= kCentury) *year -= kYearBase;
-    else if (*year < kFirstYear) *year += kCentury;
+    if (*year >= kCentury)
+        *year -= kYearBase;
+    else if (*year < kFirstYear)
+        *year += kCentury;
     if (*year < kFirstYear || *year > kLastYear) return std::nullopt;
     return year;
 }
@@ -80,7 +82,8 @@ std::optional<Date> take_date_year_last(std::string_view& cursor, bool month_fir
         if (*second < kFirstYear || cursor.starts_with('/')) return std::nullopt;
         return Date{*second, *first, 1};
     }
-    const std::optional<int> year = take(cursor, '/') ? take_year(cursor) : broken_down(current_time()).tm_year;
+    const std::optional<int> year =
+        take(cursor, '/') ? take_year(cursor) : broken_down(current_time()).tm_year;
     if (!year) return std::nullopt;
     return month_first ? Date{*year, *first, *second} : Date{*year, *second, *first};
 }
@@ -140,7 +143,8 @@ std::optional<Time> parse_date(std::string_view& cursor, DateOrder date_order) {
     std::tm parts{.tm_mday = date->day, .tm_mon = date->month - 1, .tm_year = date->year};
     const std::optional<Time> time = to_time(parts);
     // A day that the month lacks has been carried into the next one.
-    const bool exists = parts.tm_year == date->year && parts.tm_mon == date->month - 1 && parts.tm_mday == date->day;
+    const bool exists =
+        parts.tm_year == date->year && parts.tm_mon == date->month - 1 && parts.tm_mday == date->day;
     return exists ? time : std::nullopt;
 }
 

@@ -69,7 +69,9 @@ os::Status FileDatabase::Create(std::string_view path, std::string_view creator)
 bool FileDatabase::OnRead() {
     ByteReader in(HeaderData());
     header_ = {in.I32(), in.I32(), in.I32(), read_entry(in)};
-    const auto is_block_or = [&](int none, int index) { return index == none || (index >= 0 && index < Count()); };
+    const auto is_block_or = [&](int none, int index) {
+        return index == none || (index >= 0 && index < Count());
+    };
     return header_.block_count == Count() && is_block_or(kEndOfChain, header_.free_block) &&
            is_block_or(RecordFileHeader::kNoRecord, header_.directory.last) &&
            header_.directory.first == (Count() == 0 ? RecordFileHeader::kNoRecord : 0) &&
@@ -84,7 +86,8 @@ os::Result<std::string> FileDatabase::LoadText(TextId id) {
 }
 
 os::Status FileDatabase::WriteText(TextId& id, std::size_t position, std::string_view text) {
-    os::Result<TextStream> stream = id == kNoText ? TextStream::NewText(*this) : TextStream::OpenText(*this, id);
+    os::Result<TextStream> stream =
+        id == kNoText ? TextStream::NewText(*this) : TextStream::OpenText(*this, id);
     if (!stream) return stream.status();
     const TextId stream_id = stream->Id();
     stream->Seek(position);
@@ -202,7 +205,8 @@ os::Status FileDatabase::FreeBlocks(std::span<const int> blocks) {
     if (blocks.empty()) return {};
     for (const int index : blocks) {
         const os::Result<TextBlock> block = ReadBlock(index);
-        const os::Status status = block ? WriteBlock(index, {header_.free_block, block->data}) : block.status();
+        const os::Status status =
+            block ? WriteBlock(index, {header_.free_block, block->data}) : block.status();
         if (!status) return status;
         header_.free_block = index;
     }

@@ -52,7 +52,9 @@ public:
     os::Result<std::string> LoadText(TextId id);
     // For kNoText both make a new text, whose id they put in its place.
     os::Status ReplaceText(TextId& id, std::string_view text) { return WriteText(id, 0, text); }
-    os::Status AppendText(TextId& id, std::string_view text) { return WriteText(id, std::string::npos, text); }
+    os::Status AppendText(TextId& id, std::string_view text) {
+        return WriteText(id, std::string::npos, text);
+    }
     os::Status FreeText(TextId id);
 
     os::Status Flush() { return Save(); }

@@ -17,8 +17,9 @@ std::string lock_line(std::string_view user_id) {
     static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const os::LocalTime now = os::to_local_time(os::now());
-    const std::string time = format_text("%s %s %02d %02d:%02d:%02d %d", kDays[now.weekday],
-                                         kMonths[now.month - 1], now.day, now.hour, now.minute, now.second, now.year);
+    const std::string time =
+        format_text("%s %s %02d %02d:%02d:%02d %d", kDays[now.weekday], kMonths[now.month - 1], now.day,
+                    now.hour, now.minute, now.second, now.year);
     return format_text("%s:%s\r\n", std::string(user_id).c_str(), time.c_str());
 }
 

@@ -39,7 +39,8 @@ Login check_user(UserDatabase& users, const char* caption, const PasswordPrompt&
     }
     const UserRecord stored = *found;
     const UserRecord cached = std::exchange(session().current_user, {});
-    const bool is_known = cached.password == stored.password && (stored.password.empty() || is_current_user(cached.id));
+    const bool is_known =
+        cached.password == stored.password && (stored.password.empty() || is_current_user(cached.id));
     const std::optional<std::string> password = is_known ? stored.password : prompt(stored.password);
     if (!password) return Login::Failed;
 
@@ -59,7 +60,8 @@ Login check_user(UserDatabase& users, const char* caption, const PasswordPrompt&
 Login open_user_database(const char* caption) {
     if (session().user_database) return Login::Done;
     const TeamSettings& team = session().team_settings;
-    if (team.directory.empty() || team.user_id.empty() || !file_exists(users_file_path())) return Login::NoTeam;
+    if (team.directory.empty() || team.user_id.empty() || !file_exists(users_file_path()))
+        return Login::NoTeam;
     auto users = std::make_unique<UserDatabase>(users_file_path(), team.user_id);
     if (!open_patiently(*users)) {
         forget_user();

@@ -18,11 +18,14 @@ void read_ref(ByteReader& in, TextRef& ref) {
 std::string encode(const ProblemRecord& record) {
     ByteWriter out;
     out.I32(0);
-    for (const Time time : {record.originated, record.modified, record.assigned, record.closed}) out.I32(time);
+    for (const Time time : {record.originated, record.modified, record.assigned, record.closed})
+        out.I32(time);
     write_ref(out, record.description);
     write_ref(out, record.log);
-    for (const TextRef& note : record.notes) write_ref(out, note);
-    for (const TextRef& attachment : record.attachments) write_ref(out, attachment);
+    for (const TextRef& note : record.notes)
+        write_ref(out, note);
+    for (const TextRef& attachment : record.attachments)
+        write_ref(out, attachment);
     out.Bytes(record.originator, kRecordUserWidth);
     out.Bytes(record.assigner, kRecordUserWidth);
     out.Bytes(record.assignee, kRecordUserWidth);
@@ -39,8 +42,10 @@ ProblemRecord ProblemRecordView::Decode() const {
     ByteReader refs(bytes_.substr(kTextRefs));
     read_ref(refs, record.description);
     read_ref(refs, record.log);
-    for (TextRef& note : record.notes) read_ref(refs, note);
-    for (TextRef& attachment : record.attachments) read_ref(refs, attachment);
+    for (TextRef& note : record.notes)
+        read_ref(refs, note);
+    for (TextRef& attachment : record.attachments)
+        read_ref(refs, attachment);
     record.originator = Originator();
     record.assigner = Assigner();
     record.assignee = Assignee();

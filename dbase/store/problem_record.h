@@ -71,7 +71,9 @@ public:
     std::string_view Assigner() const { return text_at(bytes_, kAssigner, kRecordUserWidth); }
     std::string_view Assignee() const { return text_at(bytes_, kAssignee, kRecordUserWidth); }
     int Choice(int field) const { return u8_at(bytes_, ValueOffset(field)); }
-    std::string_view Value(int field) const { return text_at(bytes_, ValueOffset(field) + 1, kValueTextWidth - 1); }
+    std::string_view Value(int field) const {
+        return text_at(bytes_, ValueOffset(field) + 1, kValueTextWidth - 1);
+    }
 
     ProblemRecord Decode() const;
 

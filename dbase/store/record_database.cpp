@@ -19,7 +19,8 @@ std::string encode(const RecordDatabaseHeader& header) {
     ByteWriter out;
     out.Text(header.texts_path, kPathWidth);
     out.I32(header.next_number);
-    for (const FieldDef& field : header.fields) write_field_def(out, field);
+    for (const FieldDef& field : header.fields)
+        write_field_def(out, field);
     return out.Take();
 }
 
@@ -89,7 +90,8 @@ os::Status RecordDatabase::ForEachProblem(const Visitor& visitor) {
         count = std::min(kRecordsPerBatch, Count() - first);
         if (const os::Status read = GetRecords(first, count, batch); !read) return read;
         for (int i = 0; i < count; ++i) {
-            const ProblemRecordView record(std::string_view(batch).substr(i * kProblemRecordLength, kProblemRecordLength));
+            const ProblemRecordView record(
+                std::string_view(batch).substr(i * kProblemRecordLength, kProblemRecordLength));
             if (!visitor(first + i, record)) return {};
         }
     }
@@ -103,7 +105,8 @@ os::Status RecordDatabase::OpenFileDatabase(KeepLock keep_lock) {
     if (!is_plain_file_name(name)) return os::Error::BadName;
     // Both files have the same lock file, so the lock on the records covers the texts too.
     const RecordMode mode = keep_lock == KeepLock::Yes && !HoldsLock() ? kKeptOpenLocked : kKeptOpen;
-    auto texts = std::make_unique<FileDatabase>(join_path(directory_part(canonical_path(Path())), name), mode);
+    auto texts =
+        std::make_unique<FileDatabase>(join_path(directory_part(canonical_path(Path())), name), mode);
     const os::Status status = texts->Open(keep_lock);
     if (status) texts_ = std::move(texts);
     return status;
@@ -130,7 +133,8 @@ os::Result<std::string> RecordDatabase::LoadText(TextId id) {
 }
 
 os::Status create_record_database(std::string_view path, std::string_view creator) {
-    const RecordDatabaseHeader header{.texts_path = set_extension(path, kTextsExtension), .fields = default_fields()};
+    const RecordDatabaseHeader header{.texts_path = set_extension(path, kTextsExtension),
+                                      .fields = default_fields()};
     const os::Status texts = unless_exists(FileDatabase::Create(header.texts_path, creator));
     return texts ? RecordFile::Create(path, creator, RecordDatabase::kFormat, encode(header)) : texts;
 }
@@ -139,8 +143,8 @@ os::Result<std::string> project_directory(const ProjectRecord& project) {
     return path_for_id(session().team_settings.directory, project.id, kProjectExtension);
 }
 
-os::Result<std::unique_ptr<RecordDatabase>> try_open_record_database(const ProjectRecord& project, int sub_project,
-                                                                     KeepLock keep_lock) {
+os::Result<std::unique_ptr<RecordDatabase>> try_open_record_database(const ProjectRecord& project,
+                                                                     int sub_project, KeepLock keep_lock) {
     const os::Result<std::string> path = make_database_file(project, sub_project);
     if (!path) return path.status();
     auto database = std::make_unique<RecordDatabase>(*path, session().team_settings.user_id);
@@ -150,7 +154,8 @@ os::Result<std::unique_ptr<RecordDatabase>> try_open_record_database(const Proje
 
 std::unique_ptr<RecordDatabase> open_record_database(const ProjectRecord& project, int sub_project,
                                                      const char* caption, KeepLock keep_lock) {
-    os::Result<std::unique_ptr<RecordDatabase>> database = try_open_record_database(project, sub_project, keep_lock);
+    os::Result<std::unique_ptr<RecordDatabase>> database =
+        try_open_record_database(project, sub_project, keep_lock);
     if (database) return std::move(*database);
     warning_box(caption, "Can't open database for '%s'.", project.name.c_str());
     return nullptr;

@@ -74,11 +74,13 @@ os::Status create_record_database(std::string_view path, std::string_view creato
 os::Result<std::string> project_directory(const ProjectRecord& project);
 
 // Opens a sub-project's database as the session's user, making it first when it is missing.
-os::Result<std::unique_ptr<RecordDatabase>> try_open_record_database(const ProjectRecord& project, int sub_project,
+os::Result<std::unique_ptr<RecordDatabase>> try_open_record_database(const ProjectRecord& project,
+                                                                     int sub_project,
                                                                      KeepLock keep_lock = KeepLock::No);
 // The same for a command: a failure is reported under its caption, and gives null.
 std::unique_ptr<RecordDatabase> open_record_database(const ProjectRecord& project, int sub_project,
                                                      const char* caption, KeepLock keep_lock = KeepLock::No);
-[[nodiscard]] bool open_file_database(RecordDatabase& database, const ProjectRecord& project, const char* caption);
+[[nodiscard]] bool open_file_database(RecordDatabase& database, const ProjectRecord& project,
+                                      const char* caption);
 
 }  // namespace dbase

@@ -34,14 +34,15 @@ std::string encode(const RecordFormat& format, const RecordFileHeader& header, s
 
 std::optional<RecordFileHeader> decode_header(std::string_view bytes, const RecordFormat& format) {
     ByteReader in(bytes);
-    if (in.U32() != kTeamFileMagic || in.Bytes(kTypeWidth) != format.type || in.U16() != format.header_length ||
-        in.U16() != format.record_length) {
+    if (in.U32() != kTeamFileMagic || in.Bytes(kTypeWidth) != format.type ||
+        in.U16() != format.header_length || in.U16() != format.record_length) {
         return std::nullopt;
     }
     RecordFileHeader header{in.I32(), in.I32(), in.I32(), in.Text(kCreatorWidth)};
     in.Skip(1);
     header.free_head = in.I32();
-    if (header.free_head < RecordFileHeader::kNoRecord || header.free_head >= header.count) return std::nullopt;
+    if (header.free_head < RecordFileHeader::kNoRecord || header.free_head >= header.count)
+        return std::nullopt;
     return header;
 }
 
@@ -75,7 +76,10 @@ os::Status keep_backup(const std::string& path) {
 }  // namespace
 
 RecordFile::RecordFile(std::string path, std::string user_id, RecordFormat format, RecordMode mode)
-    : path_(std::move(path)), user_id_(std::move(user_id)), format_(format), mode_(mode),
+    : path_(std::move(path)),
+      user_id_(std::move(user_id)),
+      format_(format),
+      mode_(mode),
       header_data_(format.header_length, '\0') {}
 
 RecordFile::~RecordFile() = default;
@@ -165,7 +169,8 @@ os::Status RecordFile::SaveOnDisk(os::File& file) {
 os::Status RecordFile::SaveWhole() {
     header_.saved = current_time();
     std::string bytes = encode(format_, header_, header_data_);
-    for (int i = 0; i < Count(); ++i) bytes += records_->LineText(i);
+    for (int i = 0; i < Count(); ++i)
+        bytes += records_->LineText(i);
     if (mode_.uses_lock) {
         if (const os::Status kept = keep_backup(path_); !kept) return kept;
     }
@@ -215,7 +220,8 @@ os::Status RecordFile::GetRecords(int first, int count, std::string& bytes) {
         });
     }
     bytes.clear();
-    for (int i = first; i < first + count; ++i) bytes += records_->LineText(i);
+    for (int i = first; i < first + count; ++i)
+        bytes += records_->LineText(i);
     return {};
 }
 
@@ -228,7 +234,8 @@ os::Status RecordFile::WriteRecord(int index, std::string_view data) {
     const std::string record = fitted(data, format_.record_length);
     records_dirty_ = true;
     if (!mode_.on_disk) return status_of(records_->ReplaceLine(index, record));
-    return WithFile(os::Access::ReadWrite, [&](os::File& file) { return file.WriteAt(Offset(index), record); });
+    return WithFile(os::Access::ReadWrite,
+                    [&](os::File& file) { return file.WriteAt(Offset(index), record); });
 }
 
 os::Status RecordFile::DeleteRecord(int index) {
@@ -290,7 +297,8 @@ os::Status RecordFile::CheckWritable(int index) const {
 }
 
 std::uint64_t RecordFile::Offset(int index) const {
-    return RecordFileHeader::kLength + format_.header_length + static_cast<std::uint64_t>(index) * format_.record_length;
+    return RecordFileHeader::kLength + format_.header_length +
+           static_cast<std::uint64_t>(index) * format_.record_length;
 }
 
 }  // namespace dbase

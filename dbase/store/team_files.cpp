@@ -42,11 +42,14 @@ bool is_plain_name(std::string_view id) {
 
 bool is_plain_file_name(std::string_view name) {
     const auto is_control = [](unsigned char c) { return c < ' '; };
-    return name.find_first_not_of(". ") != std::string_view::npos && name.find("..") == std::string_view::npos &&
-           name.find_first_of("\\/:*?\"<>|") == std::string_view::npos && std::ranges::none_of(name, is_control);
+    return name.find_first_not_of(". ") != std::string_view::npos &&
+           name.find("..") == std::string_view::npos &&
+           name.find_first_of("\\/:*?\"<>|") == std::string_view::npos &&
+           std::ranges::none_of(name, is_control);
 }
 
-os::Result<std::string> path_for_id(std::string_view directory, std::string_view id, std::string_view extension) {
+os::Result<std::string> path_for_id(std::string_view directory, std::string_view id,
+                                    std::string_view extension) {
     if (directory.empty()) return os::Error::PathNotFound;
     if (!is_plain_name(id)) return os::Error::BadName;
     return join_path(directory, id, extension);
@@ -62,12 +65,14 @@ os::Result<std::string> create_timed_file(std::string_view directory, std::strin
                                           std::string_view contents) {
     os::Result<os::Replacement> pending = write_unnamed(directory, contents);
     if (!pending) return pending.status();
-    return claim_timed_path(directory, extension, [&](const std::string& path) { return pending->CommitAsNew(path); });
+    return claim_timed_path(directory, extension,
+                            [&](const std::string& path) { return pending->CommitAsNew(path); });
 }
 
 os::Result<std::string> rename_to_timed_file(std::string_view from, std::string_view directory,
                                              std::string_view extension) {
-    return claim_timed_path(directory, extension, [&](const std::string& path) { return os::rename_file(from, path); });
+    return claim_timed_path(directory, extension,
+                            [&](const std::string& path) { return os::rename_file(from, path); });
 }
 
 }  // namespace dbase

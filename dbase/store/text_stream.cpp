@@ -63,7 +63,8 @@ os::Status TextStream::Commit() && {
     std::vector<int> blocks(blocks_.begin(), blocks_.begin() + kept);
     os::Status status = store_->AllocateBlocks(pivot + blocks_for(rest) - kept, blocks);
     if (status) status = WriteChain(std::span(blocks).subspan(pivot), rest);
-    if (status) status = store_->StoreEntry(id_, {blocks.front(), blocks.back(), static_cast<int>(blocks.size())});
+    if (status)
+        status = store_->StoreEntry(id_, {blocks.front(), blocks.back(), static_cast<int>(blocks.size())});
     return status ? store_->FreeBlocks(std::span(blocks_).subspan(kept)) : status;
 }
 

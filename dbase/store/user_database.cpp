@@ -75,7 +75,8 @@ const GroupEntry* UserDatabase::FindGroup(std::string_view id) const {
 }
 
 const UserRecord* UserDatabase::FindUser(std::string_view id) const {
-    return first_where(users_, [&](const UserRecord& user) { return !user.disabled && equal_ignoring_case(user.id, id); });
+    return first_where(
+        users_, [&](const UserRecord& user) { return !user.disabled && equal_ignoring_case(user.id, id); });
 }
 
 const ProjectRecord* UserDatabase::FindProject(std::string_view id) const {

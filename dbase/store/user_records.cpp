@@ -36,11 +36,13 @@ void read_masks(ByteReader& in, Holder& holder) {
 }
 
 void write_fields(ByteWriter& out, const UserFields& fields) {
-    for (const std::string& field : fields) out.Text(field, kNameWidth);
+    for (const std::string& field : fields)
+        out.Text(field, kNameWidth);
 }
 
 void read_fields(ByteReader& in, UserFields& fields) {
-    for (std::string& field : fields) field = in.Text(kNameWidth);
+    for (std::string& field : fields)
+        field = in.Text(kNameWidth);
 }
 
 // Writes the count of a table, which never exceeds the room that the table has.
@@ -125,7 +127,8 @@ std::string encode(const ProjectRecord& project) {
     out.U16(static_cast<int>(UserRecordType::Project));
     write_names(out, project);
     const int users = write_count(out, project.users, kMaxProjectUsers);
-    for (int i = 0; i < users; ++i) out.U16(project.users[i]);
+    for (int i = 0; i < users; ++i)
+        out.U16(project.users[i]);
     out.FillTo(kSubProjectsOffset);
     const int sub_projects = write_count(out, project.sub_projects, kMaxSubProjects);
     for (int i = 0; i < sub_projects; ++i) {
@@ -142,7 +145,8 @@ std::optional<ProjectRecord> decode_project(std::string_view record, int index) 
     read_names(in, project);
     const int users = in.U16();
     if (users > kMaxProjectUsers) return std::nullopt;
-    for (int i = 0; i < users; ++i) project.users.push_back(in.U16());
+    for (int i = 0; i < users; ++i)
+        project.users.push_back(in.U16());
 
     ByteReader table(record.substr(kSubProjectsOffset));
     const int sub_projects = table.U16();

@@ -12,6 +12,7 @@ const char* Status::Text() const {
     case Error::TooManyOpenFiles: return "too many files are open";
     case Error::AccessDenied: return "access is denied";
     case Error::NotOpen: return "the file is not open";
+    case Error::BadFormat: return "the file is damaged or of another kind";
     case Error::InvalidDrive: return "there is no such drive";
     case Error::InputOutput: return "the disk could not be read or written";
     case Error::SharingViolation: return "the file is in use";

@@ -14,6 +14,7 @@ enum class Error {
     TooManyOpenFiles = 4,
     AccessDenied = 5,
     NotOpen = 6,
+    BadFormat = 11,
     InvalidDrive = 15,
     InputOutput = 31,
     SharingViolation = 32,

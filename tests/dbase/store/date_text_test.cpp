@@ -65,7 +65,8 @@ TEST(DateText, ParsesATimeOnTheDateBeforeIt) {
     EXPECT_EQ(cursor, " rest");
     cursor = "23:59:58";
     EXPECT_EQ(parse_time(cursor, day), at(1996, 3, 5, 23, 59, 58));
-    for (std::string_view bad : {"24:00", "9", "9:60", "9:05:", "9:05:60", ""}) EXPECT_FALSE(parse_time(bad, day));
+    for (std::string_view bad : {"24:00", "9", "9:60", "9:05:", "9:05:60", ""})
+        EXPECT_FALSE(parse_time(bad, day));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ constexpr int kTagField = 3;
 
 std::string description_of(int tag) {
     std::string text;
-    for (int i = 0; i < tag % 97; ++i) text += format_text("%d:%d ", tag, i);
+    for (int i = 0; i < tag % 97; ++i)
+        text += format_text("%d:%d ", tag, i);
     return text;
 }
 
@@ -38,7 +39,8 @@ protected:
         record.values[kRecordNumberField].text = std::to_string(database.NextNumber());
         record.values[kTagField].text = std::to_string(tag);
         database.SetNextNumber(database.NextNumber() + 1);
-        return database.OpenFileDatabase() && database.StoreText(record.description.id, std::string(900, '-')) &&
+        return database.OpenFileDatabase() &&
+               database.StoreText(record.description.id, std::string(900, '-')) &&
                database.StoreText(record.description.id, description_of(tag)) &&
                database.StoreText(record.log.id, log_line(tag)) &&
                database.StoreText(record.log.id, log_line(tag), StoreMode::Append) &&
@@ -79,11 +81,13 @@ TEST_F(Durability, EightProcessesAddRecordsAtOnce) {
             return 0;
         });
     }
-    for (test::ChildProcess& writer : writers) EXPECT_EQ(writer.Wait(), 0);
+    for (test::ChildProcess& writer : writers)
+        EXPECT_EQ(writer.Wait(), 0);
 
     const std::multiset<int> tags = StoredTags();
     EXPECT_EQ(tags.size(), 1u * kWriters * kRecordsEach);
-    for (int tag = 0; tag < kWriters * kRecordsEach; ++tag) ASSERT_EQ(tags.count(tag), 1u) << tag;
+    for (int tag = 0; tag < kWriters * kRecordsEach; ++tag)
+        ASSERT_EQ(tags.count(tag), 1u) << tag;
 }
 
 TEST_F(Durability, AWriterIsKilledAtRandomMoments) {
@@ -112,7 +116,8 @@ TEST_F(Durability, AWriterIsKilledAtRandomMoments) {
     const std::multiset<int> tags = StoredTags();
     std::ifstream acknowledged(acknowledgements);
     int count = 0;
-    for (int tag; acknowledged >> tag; ++count) EXPECT_EQ(tags.count(tag), 1u) << tag;
+    for (int tag; acknowledged >> tag; ++count)
+        EXPECT_EQ(tags.count(tag), 1u) << tag;
     EXPECT_GT(count, 20);
 }
 
@@ -125,7 +130,8 @@ TEST_F(Durability, EachWriteFailsInTurn) {
             EXPECT_NE(submitted, failed);
             if (submitted) acknowledged.push_back(tag);
             const std::multiset<int> tags = StoredTags();
-            for (const int earlier : acknowledged) EXPECT_EQ(tags.count(earlier), 1u);
+            for (const int earlier : acknowledged)
+                EXPECT_EQ(tags.count(earlier), 1u);
         };
         EXPECT_GT(test::fail_each_write([&] { submitted = Submit(++tag); }, check), 15);
     }

@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(TextStore, HandsOutIdsFromTheTopOfEachDirectoryBlock) {
-    for (TextId expected = 24; expected >= 1; --expected) EXPECT_EQ(Add("text"), expected);
+    for (TextId expected = 24; expected >= 1; --expected)
+        EXPECT_EQ(Add("text"), expected);
     EXPECT_EQ(Add("text"), 25 * 256 + 24);
     EXPECT_EQ(test::read_file(kPath).substr(block_offset(0), 4), hex("19 00 00 00"));
 }
@@ -57,7 +58,8 @@ TEST_F(TextStore, AgreesWithAModelOnDiskAndInMemory) {
         std::map<TextId, std::string> model;
         for (int step = 0; step < 600; ++step) {
             std::string text(random() % 8 * 125, '\0');
-            for (char& c : text) c = static_cast<char>(random());
+            for (char& c : text)
+                c = static_cast<char>(random());
             TextId id = model.empty() ? kNoText : std::next(model.begin(), random() % model.size())->first;
             const int action = id == kNoText ? 0 : random() % 5;
             if (action < 2) id = kNoText;
@@ -70,13 +72,15 @@ TEST_F(TextStore, AgreesWithAModelOnDiskAndInMemory) {
             }
         }
         ASSERT_TRUE(store->Flush() && store->Open());
-        for (const auto& [id, text] : model) EXPECT_EQ(store->LoadText(id).value_or("?"), text);
+        for (const auto& [id, text] : model)
+            EXPECT_EQ(store->LoadText(id).value_or("?"), text);
     }
 }
 
 TEST_F(TextStore, DamagedChainsAndIdsAreRefused) {
     TextId id = Add(std::string(600, 'a'));
-    for (const TextId bad : {-1, 25, 256, 4 * 256 + 1}) EXPECT_EQ(store_.LoadText(bad).error(), os::Error::BadFormat);
+    for (const TextId bad : {-1, 25, 256, 4 * 256 + 1})
+        EXPECT_EQ(store_.LoadText(bad).error(), os::Error::BadFormat);
     for (const char* last_block : {"01 00 00 00  01 00", "09 00 00 00  01 00", "00 00 00 00  FB 00"}) {
         patch(kPath, block_offset(3), hex(last_block));
         EXPECT_EQ(store_.LoadText(id).error(), os::Error::BadFormat);

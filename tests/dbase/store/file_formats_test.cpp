@@ -11,7 +11,8 @@ namespace {
 using FileFormats = StoreTest;
 
 std::string file_header(const char* type, std::string_view lengths_and_count) {
-    return hex("37 1F 00 2E") + type + hex(lengths_and_count) + zeros(8) + padded("ADMIN", 10) + hex("FF FF FF FF");
+    return hex("37 1F 00 2E") + type + hex(lengths_and_count) + zeros(8) + padded("ADMIN", 10) +
+           hex("FF FF FF FF");
 }
 
 std::string names(const char* id, const char* name) {
@@ -22,7 +23,8 @@ TEST_F(FileFormats, UsersFile) {
     ASSERT_TRUE(create_team("Ada Admin", "abcdefghijklmno", "Setup"));
     UserDatabase& users = *session().user_database;
     ASSERT_TRUE(save_user_field_names(users, {}, {"Phone", "", "", "Room"}));
-    ASSERT_TRUE(save_user(users, {}, {"BOB", "Bob Builder", "", {"555", "", "", "12"}, {0x40}, {0x102}, 3, true}));
+    ASSERT_TRUE(
+        save_user(users, {}, {"BOB", "Bob Builder", "", {"555", "", "", "12"}, {0x40}, {0x102}, 3, true}));
     ASSERT_TRUE(save_project(users, {}, {"APOLLO", "Apollo", {1, 0}}));
     ASSERT_TRUE(save_sub_project(users, 2, kNewRecord, {"CORE", "The core"}));
 
@@ -33,7 +35,8 @@ TEST_F(FileFormats, UsersFile) {
     expected += names("TESTER", "Tester") + hex("00  40 00 00 00  02 00 00 00");
     expected += zeros(12 * 50 + 1) + padded("Phone", 96) + padded("Room", 33);
 
-    expected += hex("01 00") + names("ADMIN", "Ada Admin") + hex("F7 D2 C5 F5 C8 D3 D5 C3 DC D9 DB D4 ED F8 DF 00");
+    expected +=
+        hex("01 00") + names("ADMIN", "Ada Admin") + hex("F7 D2 C5 F5 C8 D3 D5 C3 DC D9 DB D4 ED F8 DF 00");
     expected += zeros(128) + hex("FF FF FF FF  FF FF FF FF  00") + zeros(366);
     expected += hex("02 00") + names("BOB", "Bob Builder") + zeros(16) + padded("555", 96) + padded("12", 32);
     expected += hex("40 00 00 00  02 01 00 00  03") + zeros(366);
@@ -72,14 +75,16 @@ TEST_F(FileFormats, RecordDatabase) {
     expected += padded("C:\\TEAM\\APOLLO.~pr\\CORE.~fi", 128) + hex("02 00 00 00");
     expected += field("04 00", "&Disposition", "03", "Closed;Open;Deferred");
     expected += field("04 00", "&Severity", "04", "Low;Normal;Urgent;Critical");
-    expected += field("01 00", "&Record #", "00", "") + field("01 00", "&Comment", "00", "") + zeros(12 * 308);
+    expected +=
+        field("01 00", "&Record #", "00", "") + field("01 00", "&Comment", "00", "") + zeros(12 * 308);
 
     expected += hex("00 00 00 00  04 03 02 01  02 00 00 00  03 00 00 00  04 00 00 00");
     expected += hex("18 00 00 00") + padded("Description", 32) + hex("17 00 00 00") + zeros(32);
     expected += zeros(15 * 36) + hex("16 01 00 00") + padded("Last note", 32);
     expected += hex("15 00 00 00") + padded("core.dmp", 32) + zeros(15 * 36);
     expected += padded("ADMIN", 9) + padded("BOB", 9) + padded("NINECHARS", 10);
-    expected += hex("01") + padded("Open", 65) + zeros(14 * 66) + hex("00") + std::string(64, 'v') + hex("00");
+    expected +=
+        hex("01") + padded("Open", 65) + zeros(14 * 66) + hex("00") + std::string(64, 'v') + hex("00");
     EXPECT_EQ(timeless("C:\\TEAM\\APOLLO.~PR\\CORE.~DB"), expected);
     EXPECT_EQ(*database->ReadProblem(0), record);
 }
@@ -99,7 +104,8 @@ TEST_F(FileFormats, TextStore) {
     std::string expected = file_header("0047", "16 00  00 01  04 00 00 00");
     expected += hex("04 00 00 00  00 00 00 00  16 00 00 00  00 00 00 00  00 00 00 00  01 00");
     expected += hex("00 00 00 00  FA 00") + zeros(10);
-    for (char slot = 1; slot <= 22; ++slot) expected += static_cast<char>(slot - 1) + zeros(9);
+    for (char slot = 1; slot <= 22; ++slot)
+        expected += static_cast<char>(slot - 1) + zeros(9);
     expected += hex("03 00 00 00  03 00 00 00  01 00") + hex("01 00 00 00  02 00 00 00  02 00");
     expected += hex("02 00 00 00  FA 00") + std::string(250, 'x');
     expected += hex("00 00 00 00  00 00") + zeros(250);

@@ -38,7 +38,8 @@ TEST_F(RecordDatabases, DesigningFieldsKeepsWhatOthersDidMeanwhile) {
 
 TEST_F(RecordDatabases, AScanLetsWritersInAndNeverEndsEarlyInSilence) {
     const auto writer = Open(KeepLock::Yes);
-    for (int i = 0; i < 300; ++i) ASSERT_TRUE(writer->AddProblem({.originated = i}));
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(writer->AddProblem({.originated = i}));
     ASSERT_TRUE(writer->Save());
     writer->Unlock();
 

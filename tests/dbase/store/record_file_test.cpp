@@ -38,7 +38,8 @@ protected:
 TEST_F(RecordFiles, OnDiskFreedRecordsAreReused) {
     RecordFile file = Make(kOnDiskLocked);
     ASSERT_TRUE(file.Open(KeepLock::Yes));
-    for (const char* data : {"first ", "second", "third "}) ASSERT_TRUE(file.AddRecord(data));
+    for (const char* data : {"first ", "second", "third "})
+        ASSERT_TRUE(file.AddRecord(data));
     ASSERT_TRUE(file.DeleteRecord(2) && file.DeleteRecord(0));
     EXPECT_EQ(*file.AddRecord("again0"), 0);
     EXPECT_EQ(*file.AddRecord("again2 and too long"), 2);
@@ -78,12 +79,13 @@ TEST_F(RecordFiles, KeepsOneReadOnlyBackupOfTheVersionBefore) {
 
 TEST_F(RecordFiles, AFailedWholeSaveIsReportedAndChangesNothing) {
     bool saved = false;
-    const int failures = test::fail_each_write([&] { saved = static_cast<bool>(Add(kInMemoryLocked, "record")); },
-                                               [&](bool failed) {
-                                                   EXPECT_NE(saved, failed);
-                                                   EXPECT_EQ(Records(), failed ? "" : "record");
-                                                   EXPECT_FALSE(test::exists(kLockPath));
-                                               });
+    const int failures =
+        test::fail_each_write([&] { saved = static_cast<bool>(Add(kInMemoryLocked, "record")); },
+                              [&](bool failed) {
+                                  EXPECT_NE(saved, failed);
+                                  EXPECT_EQ(Records(), failed ? "" : "record");
+                                  EXPECT_FALSE(test::exists(kLockPath));
+                              });
     EXPECT_GE(failures, 4);
 }
 
@@ -93,9 +95,10 @@ TEST_F(RecordFiles, RefusesForeignAndDamagedFilesAndLeavesThemAlone) {
     const auto with = [&](std::size_t offset, const std::string& bytes) {
         return std::string(good).replace(offset, bytes.size(), bytes);
     };
-    for (const std::string& bad : {std::string(), good.substr(0, 20), good.substr(0, good.size() - 1), with(0, "X"),
-                                   with(4, "0027"), with(8, hex("FF FF")), with(10, hex("00 00")),
-                                   with(12, hex("FF FF FF 7F")), with(12, hex("FE FF FF FF")), with(34, hex("01 00 00 00"))}) {
+    for (const std::string& bad :
+         {std::string(), good.substr(0, 20), good.substr(0, good.size() - 1), with(0, "X"), with(4, "0027"),
+          with(8, hex("FF FF")), with(10, hex("00 00")), with(12, hex("FF FF FF 7F")),
+          with(12, hex("FE FF FF FF")), with(34, hex("01 00 00 00"))}) {
         test::write_file(kPath, bad);
         EXPECT_EQ(Add(kOnDiskLocked, "x").error(), os::Error::BadFormat);
         EXPECT_EQ(Add(kInMemoryLocked, "x").error(), os::Error::BadFormat);

@@ -18,7 +18,8 @@ namespace dbase {
 // "37 1F 00" as bytes.
 inline std::string hex(std::string_view digits) {
     std::string bytes;
-    for (const std::string& pair : split(digits, " ")) bytes += static_cast<char>(std::stoi(pair, nullptr, 16));
+    for (const std::string& pair : split(digits, " "))
+        bytes += static_cast<char>(std::stoi(pair, nullptr, 16));
     return bytes;
 }
 

@@ -48,8 +48,10 @@ protected:
 TEST_F(Users, AreMatchedByIdThenNameThenPart) {
     const std::pair<const char*, const char*> cases[] = {
         {"min", "MIN"}, {"lee", "OLD"}, {"old", "OLD"}, {"n l", "MIN"}, {"mi", "ADMIN"}};
-    for (const auto& [pattern, id] : cases) EXPECT_EQ(here_.MatchUser(pattern)->id, id) << pattern;
-    EXPECT_FALSE(here_.MatchUser("") || here_.MatchUser("nobody") || here_.FindUser("OLD") || here_.UserAt(3));
+    for (const auto& [pattern, id] : cases)
+        EXPECT_EQ(here_.MatchUser(pattern)->id, id) << pattern;
+    EXPECT_FALSE(here_.MatchUser("") || here_.MatchUser("nobody") || here_.FindUser("OLD") ||
+                 here_.UserAt(3));
 }
 
 TEST_F(Users, TwoWorkstationsKeepBothTheirChanges) {
@@ -61,13 +63,15 @@ TEST_F(Users, TwoWorkstationsKeepBothTheirChanges) {
     ASSERT_TRUE(save_sub_project(there_, project.index, kNewRecord, {"ONE", "One"}));
 
     ASSERT_TRUE(save_user(here_, user, edited(user, [](UserRecord& u) { u.name = "Min Park"; })));
-    ASSERT_TRUE(save_project(here_, project, edited(project, [](ProjectRecord& p) { p.users.push_back(1); })));
+    ASSERT_TRUE(
+        save_project(here_, project, edited(project, [](ProjectRecord& p) { p.users.push_back(1); })));
     ASSERT_TRUE(save_sub_project(here_, project.index, kNewRecord, {"TWO", "Two"}));
 
     ASSERT_TRUE(there_.Open());
     EXPECT_EQ(there_.FindUser("MIN")->name + there_.FindUser("MIN")->password, "Min Parknew");
     EXPECT_EQ(there_.Projects()[0].users, (std::vector{0, 1, 4}));
-    EXPECT_EQ(there_.Projects()[0].sub_projects, (std::vector<SubProjectEntry>{{"ONE", "One"}, {"TWO", "Two"}}));
+    EXPECT_EQ(there_.Projects()[0].sub_projects,
+              (std::vector<SubProjectEntry>{{"ONE", "One"}, {"TWO", "Two"}}));
 }
 
 TEST_F(Users, BadEntriesAreRefused) {
@@ -79,23 +83,29 @@ TEST_F(Users, BadEntriesAreRefused) {
         {save_user(here_, {}, {"", "N"}), "You must enter a User ID for the user."},
         {save_user(here_, {}, {"X", ""}), "You must enter a Full Name for X."},
         {save_user(here_, {}, {"..\\X", "N"}), "..\\X can't be used as an ID."},
-        {save_group(here_, {}, {"tester", "T"}), "tester is the Group ID of another group. Please try again."},
+        {save_group(here_, {}, {"tester", "T"}),
+         "tester is the Group ID of another group. Please try again."},
         {save_group(here_, {}, {"G", ""}), "You must enter a Work Group for G."},
         {save_group(here_, {}, {"C:", "G"}), "C: can't be used as an ID."},
         {save_project(here_, {}, {"Apollo", "A"}), "Apollo is the short name of another Project."},
         {save_project(here_, {}, {"A.B", "A"}), "A.B can't be used as an ID."},
-        {save_project(here_, {}, {"BIG", "B", std::vector<int>(173)}), "You may not have more than 172 users"},
-        {save_sub_project(here_, 3, kNewRecord, {"core", "C"}), "core is the short name of another Subproject."},
+        {save_project(here_, {}, {"BIG", "B", std::vector<int>(173)}),
+         "You may not have more than 172 users"},
+        {save_sub_project(here_, 3, kNewRecord, {"core", "C"}),
+         "core is the short name of another Subproject."},
         {save_sub_project(here_, 3, kNewRecord, {"A/B", "C"}), "A/B can't be used as an ID."},
         {save_sub_project(here_, 3, 0, {"CORE", ""}), "The Full name may not be empty."},
     };
-    for (const auto& [verdict, start] : cases) EXPECT_TRUE(verdict.refusal.starts_with(start)) << verdict.refusal;
+    for (const auto& [verdict, start] : cases)
+        EXPECT_TRUE(verdict.refusal.starts_with(start)) << verdict.refusal;
     EXPECT_EQ(test::read_file(here_.Path()), before);
 }
 
 TEST_F(Users, TablesDoNotOverflow) {
-    for (int i = 5; i <= 17; ++i) EXPECT_EQ(!save_group(here_, {}, {format_text("G%d", i), "G"}), i == 17);
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(!save_sub_project(here_, 3, kNewRecord, {format_text("S%d", i), "S"}), i == 5);
+    for (int i = 5; i <= 17; ++i)
+        EXPECT_EQ(!save_group(here_, {}, {format_text("G%d", i), "G"}), i == 17);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(!save_sub_project(here_, 3, kNewRecord, {format_text("S%d", i), "S"}), i == 5);
 }
 
 TEST_F(Users, AFailedSaveIsReportedAndNotShownAsMade) {
@@ -107,7 +117,8 @@ TEST_F(Users, AFailedSaveIsReportedAndNotShownAsMade) {
 TEST_F(Users, ThePasswordIsAskedForOnlyWhenItIsNotKnown) {
     EXPECT_FALSE(IsAsked());
     const UserRecord admin = *there_.UserAt(0);
-    ASSERT_TRUE(there_.Change([&] { return there_.PutUser(edited(admin, [](auto& u) { u.password = "x"; })).status(); }));
+    ASSERT_TRUE(there_.Change(
+        [&] { return there_.PutUser(edited(admin, [](auto& u) { u.password = "x"; })).status(); }));
     // With this key the first letter scrambles to a zero byte.
     EXPECT_TRUE(IsAsked("\x96other"));
     EXPECT_FALSE(IsAsked());

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdarg>
-#include <source_location>
 #include <span>
 #include <string>
 
@@ -36,8 +35,8 @@ private:
 void assert_failed(const char* expression, const char* file, unsigned line);
 
 // Returns the condition, so that a caller can back out when the user chooses to go on.
-inline bool wl_assert(bool condition, const char* expression,
-                      std::source_location where = std::source_location::current()) {
-    if (!condition) assert_failed(expression, where.file_name(), where.line());
+inline bool wl_assert(bool condition, const char* expression, const char* file = __builtin_FILE(),
+                      int line = __builtin_LINE()) {
+    if (!condition) assert_failed(expression, file, line);
     return condition;
 }

@@ -36,6 +36,7 @@ public:
     DocumentType& operator=(const DocumentType&) = delete;
     virtual ~DocumentType() = default;
 
+    WLMDIFrame& Parent() const { return parent_; }
     virtual std::string_view Extensions() const { return extensions_; }
     virtual std::string_view UntitledFormat() const { return format_; }
     std::string UntitledName(int number) const;

@@ -23,3 +23,12 @@ std::string vformat_text(const char* format, va_list arguments) {
     std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     return text;
 }
+
+std::string join_texts(const std::vector<std::string>& pieces, std::string_view separator) {
+    std::string text;
+    for (const std::string& piece : pieces) {
+        if (&piece != &pieces.front()) text += separator;
+        text += piece;
+    }
+    return text;
+}

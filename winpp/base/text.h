@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/os/ascii.h"
 
@@ -18,6 +19,9 @@ using os::starts_with_ignoring_case;
 using os::to_lower;
 using os::to_upper;
 using os::trim;
+
+// The pieces with the separator between them.
+std::string join_texts(const std::vector<std::string>& pieces, std::string_view separator);
 
 [[gnu::format(printf, 1, 2)]] std::string format_text(const char* format, ...);
 [[gnu::format(printf, 1, 0)]] std::string vformat_text(const char* format, va_list arguments);

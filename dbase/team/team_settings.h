@@ -1,0 +1,10 @@
+// The team and mail settings in the program's settings file.
+#pragma once
+
+namespace dbase {
+
+void read_team_settings();
+// The team directory and the user id, which only Mail Setup writes.
+void write_team_membership();
+
+}  // namespace dbase

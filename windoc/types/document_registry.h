@@ -44,6 +44,9 @@ private:
 WLDocument* find_open_document(const DocumentRegistry& registry, std::string_view path,
                                const WLDocument* except = nullptr);
 
+// The window of the document's first view; null while it has none.
+DocumentFrame* first_frame_of(const WLDocument& document);
+
 enum class FileCheck { Failed, Missing, Readable };
 
 // Tries the file, and tells the user what is wrong with it. With `quiet`, being missing is not wrong.

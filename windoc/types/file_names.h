@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+constexpr size_t kExtensionLength = 3;
+
 enum class ExtensionMatch { None, Exact, Wildcard };
 
 // How the first entry of a list such as "c;h;*" that takes the extension does so. Ignores case.

@@ -28,6 +28,7 @@ public:
     // Recolours the type's open documents, and marks the settings as due for saving.
     void RefreshViews();
 
+    const std::string& SyntaxFile() const { return path_; }
     bool IsChanged() const { return changed_; }
     os::Status SaveSettings();
 

@@ -21,12 +21,13 @@ struct NewFileType {
 class FileTypeRegistry {
 public:
     // The types join `registry`. Their syntax files are in `directory`, and their extensions are
-    // associated with `program`. `frame_factory` makes the window of any of their documents.
-    FileTypeRegistry(DocumentRegistry& registry, WLMDIFrame& parent, FrameFactory frame_factory,
-                     std::string directory, std::string program);
+    // associated with `program`.
+    FileTypeRegistry(DocumentRegistry& registry, WLMDIFrame& parent, std::string directory,
+                     std::string program);
 
-    // Makes a type for each extension of a list such as "txt;bat;mak;cpp".
-    void CreateFileTypes(std::string_view doc_list);
+    // Makes a type for each extension of a list such as "txt;bat;mak;cpp". The factory makes the windows
+    // of their documents, and of those of any later type.
+    void CreateFileTypes(std::string_view doc_list, FrameFactory frame_factory);
     // Why the new type can't stand beside the others, in words for the user; empty if it can.
     std::string FindClash(const NewFileType& fields) const;
     FileType& CreateNewType(const NewFileType& fields);

@@ -5,13 +5,12 @@
 
 #include "platform/os/file.h"
 #include "windoc/types/default_syntax.h"
+#include "windoc/types/file_names.h"
 #include "winpp/base/joined_list.h"
 #include "winpp/base/path.h"
 #include "winpp/base/text.h"
 
 namespace {
-
-constexpr size_t kExtensionLength = 3;
 
 // Flags and colours are 32 bits, written with a sign.
 uint32_t read_bits(const std::string& text) {

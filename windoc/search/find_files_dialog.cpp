@@ -1,0 +1,141 @@
+// The Find Files Containing dialog. It browses by changing the current directory, and runs the search itself
+// so that its Cancel button can stop it.
+#include "platform/os/drives.h"
+#include "platform/ui/desktop.h"
+#include "windoc/search/search_dialogs.h"
+#include "winpp/base/path.h"
+#include "winpp/base/text.h"
+#include "winpp/ui/app.h"
+#include "winpp/ui/dialog.h"
+
+namespace {
+
+using namespace search_id;
+using namespace ui::layout;
+
+constexpr int kHelpFindFiles = 310;
+
+const ui::DialogTemplate kFindFilesDialog{"DLGFINDFILES", "Find Files Containing", {
+    form({label("&Pattern"), combo(kPattern, 56), label("&Files"), combo(kMasks, 56),
+          label("&Directory"), combo(kDirectory, 56)}),
+    row({column({check(kSubdirectories, "&Search Subdirectories"), check(kMatchCase, "&Match Upper/Lower case"),
+                 check(kRegExp, "Regular &expression"), form({label("Dri&ve:"), drop_list(kDrives, 8)}),
+                 stretch()}),
+         column({label("Di&rectories"), list(kDirectoryList, 32, 8)})}),
+    row({value(kProgress, 10), value(kFoundCount, 6), value(kLastFound, 44)}),
+    buttons({ok("Find"), cancel(), help()}),
+}};
+
+// The lists show a drive as "[-c-]" and a directory as "[name]".
+std::string drive_entry(char letter) {
+    return format_text("[-%c-]", to_lower(letter));
+}
+
+std::string path_of_entry(int list, const std::string& entry) {
+    const std::string name = entry.substr(1, entry.size() - 2);
+    return list == kDrives ? name.substr(1, 1) + ":" : name;
+}
+
+// What the user typed may be in the host's notation.
+std::string typed_directory(const std::string& text) {
+    return os::is_host_path(text) ? os::dos_path(text).value_or(text) : text;
+}
+
+class FindFilesDialog : public WLModalDialog {
+public:
+    FindFilesDialog(WLWin& parent, SearchState& state, const std::string& directory)
+        : WLModalDialog(kFindFilesDialog, &parent, kHelpFindFiles),
+          state_(state),
+          browsing_(directory),
+          search_{.pattern = state.find_text,
+                  .case_match = state.case_match,
+                  .regexp = state.regexp,
+                  .masks = state.file_masks.First()} {
+        constexpr int kLength = SearchState::kMaxText;
+        Bind({make_combo_box(kPattern, search_.pattern, kLength).List(state.patterns).Focus(),
+              make_combo_box(kMasks, search_.masks, kLength).List(state.file_masks),
+              make_combo_box(kDirectory, search_.directory, kLength).List(state.directories),
+              make_button(kSubdirectories, search_.subdirectories), make_button(kMatchCase, search_.case_match),
+              make_button(kRegExp, search_.regexp)});
+    }
+
+    bool OnCommand(int id, int code) override {
+        if (running_) {
+            if (id == kIdCancel) stopped_ = true;
+        } else if (id == kDirectory && code == ui::CBN_SELCHANGE) {
+            Browse(ItemText(kDirectory));
+        } else if ((id == kDrives && code == ui::CBN_SELCHANGE) || (id == kDirectoryList && code == ui::LBN_DBLCLK)) {
+            if (SelectedRow(id) != ui::kNoRow) Browse(path_of_entry(id, SelectedText(id)));
+        } else {
+            return WLModalDialog::OnCommand(id, code);
+        }
+        return true;
+    }
+
+private:
+    void OnReady() override { ShowDirectory(); }
+
+    bool OnOk() override {
+        running_ = true;
+        EnableItems({kPattern, kMasks, kSubdirectories, kMatchCase, kDrives, kDirectory, kDirectoryList, kIdHelp,
+                     kRegExp, kIdOk},
+                    false);
+        FocusItem(kIdCancel);
+        search_.directory = typed_directory(search_.directory);
+        Remember();
+        Search();
+        return true;
+    }
+
+    void Browse(const std::string& directory) {
+        if (!change_directory(directory)) ui::message_beep();
+        ShowDirectory();
+    }
+
+    void ShowDirectory() {
+        const std::string current = to_lower(os::current_directory());
+        SetItemText(kDirectory, current);
+        ui::list_drives(Item(kDrives));
+        SelectRow(kDrives, ui::list_find(Item(kDrives), drive_entry(current.front())));
+        ui::list_directories(Item(kDirectoryList));
+    }
+
+    void Remember() {
+        state_.file_search = search_;
+        state_.find_text = search_.pattern;
+        state_.case_match = search_.case_match;
+        state_.regexp = search_.regexp;
+        add_to_recent_list(state_.patterns, search_.pattern);
+        add_to_recent_list(state_.file_masks, search_.masks);
+        if (!search_.directory.empty()) add_to_recent_list(state_.directories, search_.directory);
+    }
+
+    void Search() {
+        state_.found_files.Clear();
+        SetItemText(kProgress, "Searching");
+        const FileSearchProgress progress{
+            .searching = [this](const std::string& path) { SetItemText(kDirectory, path); },
+            .found = [this](const std::string& path) { AddFoundFile(path); },
+            .keep_going = [this] { return !app().PumpPending() && !stopped_; }};
+        if (const std::string_view error = find_in_files(search_, progress); !error.empty())
+            report_expression_error(error);
+    }
+
+    void AddFoundFile(const std::string& path) {
+        state_.found_files.Add(path);
+        SetItemText(kFoundCount, format_text("%zu:", state_.found_files.Count()));
+        SetItemText(kLastFound, path);
+    }
+
+    SearchState& state_;
+    const DirectoryChange browsing_;
+    FileSearch search_;
+    bool running_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace
+
+bool run_find_files_dialog(WLWin& parent, SearchState& state, const std::string& directory) {
+    return FindFilesDialog(parent, state, directory).Run();
+}

@@ -12,15 +12,18 @@ using namespace ui::layout;
 
 constexpr int kHelpKeyAssignments = 311;
 
-const ui::DialogTemplate kKeyAssignDialog{"DLGKEYCODES", "Keyboard Assignments", {
-    row({column({label("&Function"), list(kFunctions, 26, 16)}),
-         column({label("&Key"), list(kKeys, 24, 16)}),
-         column({label("&Current keys:"), list(kCurrentKeys, 24, 6), label("Currently mapped to:"),
-                 value(kMappedTo, 24),
-                 button_column({button(kAssign, "&Assign"), button(kUnassign, "&Unassign"),
-                                button(kDefault, "&Default")})})}),
-    buttons({ok("Close"), help()}),
-}};
+const ui::DialogTemplate kKeyAssignDialog{
+    "DLGKEYCODES",
+    "Keyboard Assignments",
+    {
+        row({column({label("&Function"), list(kFunctions, 26, 16)}),
+             column({label("&Key"), list(kKeys, 24, 16)}),
+             column({label("&Current keys:"), list(kCurrentKeys, 24, 6), label("Currently mapped to:"),
+                     value(kMappedTo, 24),
+                     button_column({button(kAssign, "&Assign"), button(kUnassign, "&Unassign"),
+                                    button(kDefault, "&Default")})})}),
+        buttons({ok("Close"), help()}),
+    }};
 
 class KeyAssignDialog : public WLModalDialog {
 public:
@@ -87,9 +90,9 @@ private:
 
     bool MayTake(int key) const {
         const std::string holder = MappedTo(key);
-        return holder.empty() ||
-               show_message("Key Assignment", Buttons::YesNo, "Key %s is already assigned to function '%s'. Reassign?",
-                            key_name(key), holder.c_str()) == Answer::Yes;
+        return holder.empty() || show_message("Key Assignment", Buttons::YesNo,
+                                              "Key %s is already assigned to function '%s'. Reassign?",
+                                              key_name(key), holder.c_str()) == Answer::Yes;
     }
 
     void Unassign() {

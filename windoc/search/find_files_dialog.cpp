@@ -15,16 +15,19 @@ using namespace ui::layout;
 
 constexpr int kHelpFindFiles = 310;
 
-const ui::DialogTemplate kFindFilesDialog{"DLGFINDFILES", "Find Files Containing", {
-    form({label("&Pattern"), combo(kPattern, 56), label("&Files"), combo(kMasks, 56),
-          label("&Directory"), combo(kDirectory, 56)}),
-    row({column({check(kSubdirectories, "&Search Subdirectories"), check(kMatchCase, "&Match Upper/Lower case"),
-                 check(kRegExp, "Regular &expression"), form({label("Dri&ve:"), drop_list(kDrives, 8)}),
-                 stretch()}),
-         column({label("Di&rectories"), list(kDirectoryList, 32, 8)})}),
-    row({value(kProgress, 10), value(kFoundCount, 6), value(kLastFound, 44)}),
-    buttons({ok("Find"), cancel(), help()}),
-}};
+const ui::DialogTemplate kFindFilesDialog{
+    "DLGFINDFILES",
+    "Find Files Containing",
+    {
+        form({label("&Pattern"), combo(kPattern, 56), label("&Files"), combo(kMasks, 56), label("&Directory"),
+              combo(kDirectory, 56)}),
+        row({column({check(kSubdirectories, "&Search Subdirectories"),
+                     check(kMatchCase, "&Match Upper/Lower case"), check(kRegExp, "Regular &expression"),
+                     form({label("Dri&ve:"), drop_list(kDrives, 8)}), stretch()}),
+             column({label("Di&rectories"), list(kDirectoryList, 32, 8)})}),
+        row({value(kProgress, 10), value(kFoundCount, 6), value(kLastFound, 44)}),
+        buttons({ok("Find"), cancel(), help()}),
+    }};
 
 // The lists show a drive as "[-c-]" and a directory as "[name]".
 std::string drive_entry(char letter) {
@@ -55,8 +58,8 @@ public:
         Bind({make_combo_box(kPattern, search_.pattern, kLength).List(state.patterns).Focus(),
               make_combo_box(kMasks, search_.masks, kLength).List(state.file_masks),
               make_combo_box(kDirectory, search_.directory, kLength).List(state.directories),
-              make_button(kSubdirectories, search_.subdirectories), make_button(kMatchCase, search_.case_match),
-              make_button(kRegExp, search_.regexp)});
+              make_button(kSubdirectories, search_.subdirectories),
+              make_button(kMatchCase, search_.case_match), make_button(kRegExp, search_.regexp)});
     }
 
     bool OnCommand(int id, int code) override {
@@ -64,7 +67,8 @@ public:
             if (id == kIdCancel) stopped_ = true;
         } else if (id == kDirectory && code == ui::CBN_SELCHANGE) {
             Browse(ItemText(kDirectory));
-        } else if ((id == kDrives && code == ui::CBN_SELCHANGE) || (id == kDirectoryList && code == ui::LBN_DBLCLK)) {
+        } else if ((id == kDrives && code == ui::CBN_SELCHANGE) ||
+                   (id == kDirectoryList && code == ui::LBN_DBLCLK)) {
             if (SelectedRow(id) != ui::kNoRow) Browse(path_of_entry(id, SelectedText(id)));
         } else {
             return WLModalDialog::OnCommand(id, code);
@@ -77,8 +81,8 @@ private:
 
     bool OnOk() override {
         running_ = true;
-        EnableItems({kPattern, kMasks, kSubdirectories, kMatchCase, kDrives, kDirectory, kDirectoryList, kIdHelp,
-                     kRegExp, kIdOk},
+        EnableItems({kPattern, kMasks, kSubdirectories, kMatchCase, kDrives, kDirectory, kDirectoryList,
+                     kIdHelp, kRegExp, kIdOk},
                     false);
         FocusItem(kIdCancel);
         search_.directory = typed_directory(search_.directory);

@@ -146,8 +146,9 @@ void SearchCommands::ListFoundFiles() {
 
 void SearchCommands::PrepareFindText() {
     const DocumentFrame* frame = main_frame_.ActiveDocumentFrame();
-    state_.find_text = frame && frame->HasSelection() ? frame->GetSelectedText().substr(0, SearchState::kMaxText)
-                                                      : state_.patterns.First();
+    state_.find_text = frame && frame->HasSelection()
+                           ? frame->GetSelectedText().substr(0, SearchState::kMaxText)
+                           : state_.patterns.First();
 }
 
 FindRequest SearchCommands::Request(From from) const {

@@ -18,39 +18,51 @@ constexpr int kHelpConfirm = 328;
 // Enough for the last line of the longest text.
 constexpr int kLineNumberDigits = 7;
 
-const ui::DialogTemplate kGotoLineDialog{"DLGGOTOLINE", "Goto Line", {
-    form({label("&Line number:"), combo(kLineNumber, 12)}),
-    buttons({ok("Goto"), cancel(), help()}),
-}};
+const ui::DialogTemplate kGotoLineDialog{"DLGGOTOLINE",
+                                         "Goto Line",
+                                         {
+                                             form({label("&Line number:"), combo(kLineNumber, 12)}),
+                                             buttons({ok("Goto"), cancel(), help()}),
+                                         }};
 
-const ui::DialogTemplate kFindDialog{"DLGFIND", "Find", {
-    form({label("&Pattern"), combo(kPattern, 40)}),
-    check(kMatchCase, "&Match Upper/Lower case"),
-    check(kRegExp, "&Regular expression"),
-    buttons({ok("&Fwd"), button(kBack, "&Back"), cancel(), help()}),
-}};
+const ui::DialogTemplate kFindDialog{"DLGFIND",
+                                     "Find",
+                                     {
+                                         form({label("&Pattern"), combo(kPattern, 40)}),
+                                         check(kMatchCase, "&Match Upper/Lower case"),
+                                         check(kRegExp, "&Regular expression"),
+                                         buttons({ok("&Fwd"), button(kBack, "&Back"), cancel(), help()}),
+                                     }};
 
-const ui::DialogTemplate kReplaceDialog{"DLGREPLACE", "Replace", {
-    form({label("&Pattern"), combo(kPattern, 40), label("&Replace with"), combo(kReplacement, 40)}),
-    check(kMatchCase, "&Match Upper/Lower case"),
-    check(kConfirm, "&Confirm changes"),
-    check(kRegExp, "Regular &expression"),
-    buttons({ok("Start"), cancel(), help()}),
-}};
+const ui::DialogTemplate kReplaceDialog{
+    "DLGREPLACE",
+    "Replace",
+    {
+        form({label("&Pattern"), combo(kPattern, 40), label("&Replace with"), combo(kReplacement, 40)}),
+        check(kMatchCase, "&Match Upper/Lower case"),
+        check(kConfirm, "&Confirm changes"),
+        check(kRegExp, "Regular &expression"),
+        buttons({ok("Start"), cancel(), help()}),
+    }};
 
-const ui::DialogTemplate kConfirmDialog{"DLGREPCONFIRM", "Confirm Replacement", {
-    label("Replace the selected text?"),
-    check(kReplaceAll, "&Replace all"),
-    buttons({ok("&Yes"), button(kNo, "&No"), cancel(), help()}),
-}};
+const ui::DialogTemplate kConfirmDialog{"DLGREPCONFIRM",
+                                        "Confirm Replacement",
+                                        {
+                                            label("Replace the selected text?"),
+                                            check(kReplaceAll, "&Replace all"),
+                                            buttons({ok("&Yes"), button(kNo, "&No"), cancel(), help()}),
+                                        }};
 
-const ui::DialogTemplate kMatchingFilesDialog{"DLGMATCH", "Matching Files", {
-    form({label("Pattern:"), value(kFoundPattern, 40), label("In files:"), value(kFoundMasks, 40),
-          label("Regular expression:"), value(kRegExp, 4)}),
-    label("&Files"),
-    list(kFoundFiles, 64, 12),
-    buttons({ok("Goto"), cancel(), help()}),
-}};
+const ui::DialogTemplate kMatchingFilesDialog{
+    "DLGMATCH",
+    "Matching Files",
+    {
+        form({label("Pattern:"), value(kFoundPattern, 40), label("In files:"), value(kFoundMasks, 40),
+              label("Regular expression:"), value(kRegExp, 4)}),
+        label("&Files"),
+        list(kFoundFiles, 64, 12),
+        buttons({ok("Goto"), cancel(), help()}),
+    }};
 
 WLControlMap pattern_controls(SearchState& state) {
     return {make_combo_box(kPattern, state.find_text, SearchState::kMaxText).List(state.patterns).Focus(),
@@ -93,8 +105,9 @@ private:
 
 std::optional<int> run_goto_line_dialog(WLWin& parent, SearchState& state) {
     std::string line = state.line_numbers.empty() ? "1" : state.line_numbers.First();
-    WLModalDialog dialog(kGotoLineDialog, &parent, kHelpGotoLine,
-                         {make_combo_box(kLineNumber, line, kLineNumberDigits).Digits().List(state.line_numbers)});
+    WLModalDialog dialog(
+        kGotoLineDialog, &parent, kHelpGotoLine,
+        {make_combo_box(kLineNumber, line, kLineNumberDigits).Digits().List(state.line_numbers)});
     if (!dialog.Run() || line.empty()) return std::nullopt;
     add_to_recent_list(state.line_numbers, line);
     return std::max(leading_int(line), 1);
@@ -109,8 +122,9 @@ bool run_find_dialog(WLWin& parent, SearchState& state) {
 bool run_replace_dialog(WLWin& parent, SearchState& state, bool& confirm) {
     state.replace_text = state.replacements.First();
     WLModalDialog dialog(kReplaceDialog, &parent, kHelpReplace, pattern_controls(state));
-    dialog.Bind({make_combo_box(kReplacement, state.replace_text, SearchState::kMaxText).List(state.replacements),
-                 make_button(kConfirm, confirm)});
+    dialog.Bind(
+        {make_combo_box(kReplacement, state.replace_text, SearchState::kMaxText).List(state.replacements),
+         make_button(kConfirm, confirm)});
     if (!dialog.Run()) return false;
     add_to_recent_list(state.patterns, state.find_text);
     add_to_recent_list(state.replacements, state.replace_text);
@@ -125,14 +139,15 @@ std::optional<size_t> run_matching_files_dialog(WLWin& parent, const SearchState
     FileSearch search = state.file_search;
     std::string regexp = search.regexp ? "Yes" : "No";
     int row = 0;
-    ListChoiceDialog dialog(kMatchingFilesDialog, &parent, kHelpMatchingFiles,
-                            {make_static(kFoundPattern, search.pattern), make_static(kFoundMasks, search.masks),
-                             make_static(kRegExp, regexp),
-                             make_list_box(kFoundFiles, row).List(state.found_files).Focus()});
+    ListChoiceDialog dialog(
+        kMatchingFilesDialog, &parent, kHelpMatchingFiles,
+        {make_static(kFoundPattern, search.pattern), make_static(kFoundMasks, search.masks),
+         make_static(kRegExp, regexp), make_list_box(kFoundFiles, row).List(state.found_files).Focus()});
     if (!dialog.Run() || row == ui::kNoRow) return std::nullopt;
     return row;
 }
 
 void report_expression_error(std::string_view error) {
-    show_message("Regular Expression", Icon::Exclamation, "Expression error: %s.", std::string(error).c_str());
+    show_message("Regular Expression", Icon::Exclamation, "Expression error: %s.",
+                 std::string(error).c_str());
 }

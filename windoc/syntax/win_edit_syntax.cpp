@@ -69,7 +69,8 @@ std::vector<SyntaxElement> WinEditSyntax::CellElements(const TextRow& row) const
             column = next;
         }
     }
-    std::fill(cells.begin() + row.selection_start, cells.begin() + row.selection_end, SyntaxElement::MarkedBlock);
+    std::fill(cells.begin() + row.selection_start, cells.begin() + row.selection_end,
+              SyntaxElement::MarkedBlock);
     return cells;
 }
 
@@ -97,7 +98,8 @@ bool WinEditSyntax::ExpandKeyword(int key, EditKind kind) {
     const MacroTarget target{.press = [this](int code) { WinEdit::DoAction(code, EditKind::Journal); },
                              .following_line = [this] { return document_.LineText(CaretLine() + 1); }};
     const UndoGroup group(document_.UndoBuffer());
-    const bool expanded = expand_keyword_macro(definition, key, std::string(line.substr(caret.offset)), target);
+    const bool expanded =
+        expand_keyword_macro(definition, key, std::string(line.substr(caret.offset)), target);
     WinEdit::DoAction(action::kShowCaret, kind);
     return expanded;
 }

@@ -80,7 +80,8 @@ bool DocumentRegistry::OpenOrActivate(const std::string& path, const DocumentPla
     if (state != FileCheck::Readable)
         return state == FileCheck::Missing && open_missing_file(*type, full_path, placement);
 
-    const bool known = match_extension(last_extension(full_path), type->Extensions()) == ExtensionMatch::Exact;
+    const bool known =
+        match_extension(last_extension(full_path), type->Extensions()) == ExtensionMatch::Exact;
     if (known && check && !placement && !check(full_path)) return false;
     return type->OpenNew(full_path, placement) != nullptr;
 }
@@ -97,14 +98,16 @@ WLDocument* find_open_document(const DocumentRegistry& registry, std::string_vie
     for (WLDocument* document : registry.Documents()) {
         const std::string& title = document->Title();
         if (document == except || title.empty()) continue;
-        if (document->IsUntitled() ? equal_ignoring_case(title, file_name_part(path)) : same_path(title, path))
+        if (document->IsUntitled() ? equal_ignoring_case(title, file_name_part(path))
+                                   : same_path(title, path))
             return document;
     }
     return nullptr;
 }
 
 DocumentFrame* first_frame_of(const WLDocument& document) {
-    return document.Views().empty() ? nullptr : dynamic_cast<DocumentFrame*>(document.Views().front()->Parent());
+    return document.Views().empty() ? nullptr
+                                    : dynamic_cast<DocumentFrame*>(document.Views().front()->Parent());
 }
 
 FileCheck check_file(const std::string& path, bool quiet) {
@@ -117,7 +120,8 @@ FileCheck check_file(const std::string& path, bool quiet) {
     std::string text = format_text("DOS error %d [0x%x] in file %s.", code, code, name.c_str());
     if (status.IsMissing() || status == os::Error::InvalidDrive)
         text = format_text("Can't find file %s.", name.c_str());
-    if (status == os::Error::SharingViolation) text = format_text("Sharing violation in file %s.", name.c_str());
+    if (status == os::Error::SharingViolation)
+        text = format_text("Sharing violation in file %s.", name.c_str());
     show_message("Open File", Icon::Exclamation, "%s", text.c_str());
     return FileCheck::Failed;
 }

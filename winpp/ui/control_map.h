@@ -29,6 +29,12 @@ struct WLControlMapEntry {
 
     WLControlMapEntry Digits() const;
     WLControlMapEntry Decimal() const;
+    // No other characters can be typed. The text must last.
+    WLControlMapEntry Only(std::string_view characters) const {
+        WLControlMapEntry entry = *this;
+        entry.allowed = characters;
+        return entry;
+    }
     // Until the variable says otherwise, a list opens on its first row, and a constant table on its second.
     WLControlMapEntry List(const WLListSource& list) const;
     WLControlMapEntry List(const WLListSource&&) const = delete;

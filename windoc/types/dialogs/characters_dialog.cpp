@@ -9,15 +9,18 @@ using namespace ui::layout;
 
 constexpr int kHelpCharacters = 332;
 
-const ui::DialogTemplate kCharactersDialog{"DLGFILECHARACTERS", "Edit Syntax Characters", {
-    value(kDescription, 36),
-    row({radio_group(kCommentStyle, "Comment style",
-                     {"&None", "&C", "C&++", "&Pascal", "&Basic", "&Assembler", "&Make"}),
-         column({form({check(kHasPreprocessor, "P&reprocessor support -"), edit(kPreprocessor, 3),
-                       label("More &Identifier characters"), edit(kIdentifierCharacters, 7)}),
-                 stretch()})}),
-    buttons({ok(), cancel(), help()}),
-}};
+const ui::DialogTemplate kCharactersDialog{
+    "DLGFILECHARACTERS",
+    "Edit Syntax Characters",
+    {
+        value(kDescription, 36),
+        row({radio_group(kCommentStyle, "Comment style",
+                         {"&None", "&C", "C&++", "&Pascal", "&Basic", "&Assembler", "&Make"}),
+             column({form({check(kHasPreprocessor, "P&reprocessor support -"), edit(kPreprocessor, 3),
+                           label("More &Identifier characters"), edit(kIdentifierCharacters, 7)}),
+                     stretch()})}),
+        buttons({ok(), cancel(), help()}),
+    }};
 
 // What choosing a comment style fills in; null leaves a field as it is.
 struct StyleDefaults {
@@ -44,8 +47,10 @@ public:
           preprocessor_(syntax_.Preprocessor() ? 1 : 0, syntax_.Preprocessor()),
           identifier_characters_(syntax_.IdentifierCharacters()) {
         Bind({make_static(kDescription, settings.description),
-              make_radio_group(kCommentStyle, style_, kCommentClassCount), make_edit(kPreprocessor, preprocessor_, 1),
-              make_edit(kIdentifierCharacters, identifier_characters_, SyntaxSettings::kMaxIdentifierCharacters)
+              make_radio_group(kCommentStyle, style_, kCommentClassCount),
+              make_edit(kPreprocessor, preprocessor_, 1),
+              make_edit(kIdentifierCharacters, identifier_characters_,
+                        SyntaxSettings::kMaxIdentifierCharacters)
                   .Only("@$%&")});
     }
 
@@ -73,7 +78,8 @@ private:
             SupportPreprocessor(*defaults.preprocessor != '\0');
             SetItemText(kPreprocessor, defaults.preprocessor);
         }
-        if (defaults.identifier_characters) SetItemText(kIdentifierCharacters, defaults.identifier_characters);
+        if (defaults.identifier_characters)
+            SetItemText(kIdentifierCharacters, defaults.identifier_characters);
     }
 
     void SupportPreprocessor(bool support) {

@@ -14,10 +14,10 @@ constexpr int kHelpColours = 305;
 constexpr int kMarkerWidth = 20;
 
 constexpr const char* kElementNames[kSyntaxElementCount] = {
-    "Plain Text",      "Marked Block",       "Error Lines",        "Single Comment",
-    "Multiline Comment", "Keywords",         "Punctuation",        "Identifiers",
-    "String Literals", "Integer Constants",  "Floating Constants", "Octal Constants",
-    "Hex Constants",   "Character Literals", "Preprocessor Lines", "Illegal Text",
+    "Plain Text",        "Marked Block",       "Error Lines",        "Single Comment",
+    "Multiline Comment", "Keywords",           "Punctuation",        "Identifiers",
+    "String Literals",   "Integer Constants",  "Floating Constants", "Octal Constants",
+    "Hex Constants",     "Character Literals", "Preprocessor Lines", "Illegal Text",
 };
 
 struct NamedColour {
@@ -36,13 +36,16 @@ constexpr NamedColour kColourChoices[] = {
     {"Cyan", ui::rgb(0, 255, 255)},        {"White", ui::rgb(255, 255, 255)},
 };
 
-const ui::DialogTemplate kColoursDialog{"DLGFILECOLORS", "Edit Display Colors", {
-    value(kDescription, 40),
-    row({column({label("&Syntax Element"), list(kElements, 28, 16).With(ui::LBS_OWNERDRAW)}),
-         column({label("&Foreground"), list(kForeground, 16, 16)}),
-         column({label("&Background"), list(kBackground, 16, 16)})}),
-    buttons({ok(), cancel(), help()}),
-}};
+const ui::DialogTemplate kColoursDialog{
+    "DLGFILECOLORS",
+    "Edit Display Colors",
+    {
+        value(kDescription, 40),
+        row({column({label("&Syntax Element"), list(kElements, 28, 16).With(ui::LBS_OWNERDRAW)}),
+             column({label("&Foreground"), list(kForeground, 16, 16)}),
+             column({label("&Background"), list(kBackground, 16, 16)})}),
+        buttons({ok(), cancel(), help()}),
+    }};
 
 // A colour that has no name shows as the first.
 int row_of(ui::Color colour) {
@@ -52,7 +55,8 @@ int row_of(ui::Color colour) {
 
 class ElementRows : public WLOwnerDraw {
 public:
-    ElementRows(WLWin& dialog, const ColourTable& colours) : WLOwnerDraw(dialog, kElements), colours_(colours) {}
+    ElementRows(WLWin& dialog, const ColourTable& colours)
+        : WLOwnerDraw(dialog, kElements), colours_(colours) {}
 
     void DrawItem(WLDrawItemDC& dc, int64_t element) override {
         ui::Rect marker = dc.ItemRect();
@@ -74,8 +78,10 @@ public:
         : WLModalDialog(kColoursDialog, &parent, kHelpColours), colours_(colours), rows_(*this, colours) {
         for (const NamedColour& colour : kColourChoices)
             colour_names_.Add(colour.name);
-        Bind({make_static(kDescription, description), make_list_box(kElements, element_).List(kElementNames).Focus(),
-              make_list_box(kForeground).List(colour_names_), make_list_box(kBackground).List(colour_names_)});
+        Bind({make_static(kDescription, description),
+              make_list_box(kElements, element_).List(kElementNames).Focus(),
+              make_list_box(kForeground).List(colour_names_),
+              make_list_box(kBackground).List(colour_names_)});
     }
 
     bool OnCommand(int id, int code) override {

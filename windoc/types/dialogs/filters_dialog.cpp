@@ -9,25 +9,33 @@ using namespace ui::layout;
 
 constexpr int kHelpFilters = 306;
 
-const ui::DialogTemplate kFiltersDialog{"DLGFILEFILTERS", "Edit File Filters", {
-    value(kDescription, 40),
-    row({column({label("&Filters"), list(kFilterList, 30, 7),
-                 buttons({button(kNewFilter, "&New"), button(kEditFilter, "Ed&it"), button(kDeleteFilter, "&Delete")})}),
-         column({label("&Extensions"), list(kExtensionList, 12, 7),
-                 buttons({button(kNewExtension, "Ne&w"), button(kEditExtension, "Edi&t"),
-                          button(kDeleteExtension, "De&lete")})})}),
-    buttons({ok("Close"), help()}),
-}};
+const ui::DialogTemplate kFiltersDialog{
+    "DLGFILEFILTERS",
+    "Edit File Filters",
+    {
+        value(kDescription, 40),
+        row({column({label("&Filters"), list(kFilterList, 30, 7),
+                     buttons({button(kNewFilter, "&New"), button(kEditFilter, "Ed&it"),
+                              button(kDeleteFilter, "&Delete")})}),
+             column({label("&Extensions"), list(kExtensionList, 12, 7),
+                     buttons({button(kNewExtension, "Ne&w"), button(kEditExtension, "Edi&t"),
+                              button(kDeleteExtension, "De&lete")})})}),
+        buttons({ok("Close"), help()}),
+    }};
 
-const ui::DialogTemplate kFilterTextDialog{"DLGEDFILTER", "Edit Filter Text", {
-    form({label("&Filter:"), edit(kFilterText, 36)}),
-    buttons({ok(), cancel()}),
-}};
+const ui::DialogTemplate kFilterTextDialog{"DLGEDFILTER",
+                                           "Edit Filter Text",
+                                           {
+                                               form({label("&Filter:"), edit(kFilterText, 36)}),
+                                               buttons({ok(), cancel()}),
+                                           }};
 
-const ui::DialogTemplate kExtensionDialog{"DLGEDEXTENSION", "Edit Extension", {
-    form({label("&Extension:"), edit(kExtensionText, 8)}),
-    buttons({ok(), cancel()}),
-}};
+const ui::DialogTemplate kExtensionDialog{"DLGEDEXTENSION",
+                                          "Edit Extension",
+                                          {
+                                              form({label("&Extension:"), edit(kExtensionText, 8)}),
+                                              buttons({ok(), cancel()}),
+                                          }};
 
 class FilterTextDialog : public WLModalDialog {
 public:

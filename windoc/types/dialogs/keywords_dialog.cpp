@@ -12,25 +12,33 @@ constexpr int kHelpKeywords = 307;
 constexpr int kHelpKeyword = 329;
 
 constexpr int kMaxDefinition = 255;
-constexpr std::string_view kKeywordCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_$~@";
+constexpr std::string_view kKeywordCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_$~@";
 
 enum TypeRow { kKeywordRow, kCommentRow };
 constexpr const char* kTypeNames[] = {"Keyword", "Comment"};
 
-const ui::DialogTemplate kKeywordsDialog{"DLGFILEKEYWORDS", "Edit Syntax Keywords", {
-    value(kDescription, 36),
-    label("&Keywords"),
-    row({list(kKeywordList, 28, 14),
-         button_column({button(kNewKeyword, "&New"), button(kEditKeyword, "&Edit"), button(kDeleteKeyword, "&Delete")})}),
-    check(kIgnoreCase, "&Ignore Case"),
-    buttons({ok(), cancel(), help()}),
-}};
+const ui::DialogTemplate kKeywordsDialog{
+    "DLGFILEKEYWORDS",
+    "Edit Syntax Keywords",
+    {
+        value(kDescription, 36),
+        label("&Keywords"),
+        row({list(kKeywordList, 28, 14),
+             button_column({button(kNewKeyword, "&New"), button(kEditKeyword, "&Edit"),
+                            button(kDeleteKeyword, "&Delete")})}),
+        check(kIgnoreCase, "&Ignore Case"),
+        buttons({ok(), cancel(), help()}),
+    }};
 
-const ui::DialogTemplate kKeywordDialog{"DLGEDKEYWORD", "Edit Keyword", {
-    form({label("&Keyword:"), edit(kKeyword, 24), label("Type:"), drop_list(kKeywordType, 12),
-          stretch(), check(kIsMacro, "Keyword macro"), label("Definition:"), edit(kDefinition, 44)}),
-    buttons({ok(), cancel(), help()}),
-}};
+const ui::DialogTemplate kKeywordDialog{
+    "DLGEDKEYWORD",
+    "Edit Keyword",
+    {
+        form({label("&Keyword:"), edit(kKeyword, 24), label("Type:"), drop_list(kKeywordType, 12), stretch(),
+              check(kIsMacro, "Keyword macro"), label("Definition:"), edit(kDefinition, 44)}),
+        buttons({ok(), cancel(), help()}),
+    }};
 
 class KeywordDialog : public WLModalDialog {
 public:
@@ -67,9 +75,10 @@ private:
 class KeywordsDialog : public WLModalDialog {
 public:
     KeywordsDialog(WLWin& parent, FileTypeSettings& settings)
-        : WLModalDialog(kKeywordsDialog, &parent, kHelpKeywords,
-                        {make_static(kDescription, settings.description),
-                         make_button(kIgnoreCase, settings.syntax.ignore_case), make_list_box(kKeywordList).Focus()}),
+        : WLModalDialog(
+              kKeywordsDialog, &parent, kHelpKeywords,
+              {make_static(kDescription, settings.description),
+               make_button(kIgnoreCase, settings.syntax.ignore_case), make_list_box(kKeywordList).Focus()}),
           syntax_(settings.syntax),
           keywords_(syntax_.keywords.value_or(KeywordTable())) {}
 
@@ -94,7 +103,9 @@ private:
         return true;
     }
 
-    std::string Spelled(const std::string& name) const { return IsChecked(kIgnoreCase) ? to_upper(name) : name; }
+    std::string Spelled(const std::string& name) const {
+        return IsChecked(kIgnoreCase) ? to_upper(name) : name;
+    }
 
     // Selects the name, or else the one after where it would be.
     void ShowKeywords(const std::string& selected) {

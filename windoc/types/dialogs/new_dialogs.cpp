@@ -12,19 +12,24 @@ using namespace ui::layout;
 constexpr int kHelpNewDocument = 313;
 constexpr int kHelpNewType = 314;
 
-const ui::DialogTemplate kNewDocumentDialog{"DLGNEWDOC", "File Type", {
-    label("&Document Types"),
-    list(kTypes, 32, 7),
-    buttons({ok("Open"), cancel(), help()}),
-}};
+const ui::DialogTemplate kNewDocumentDialog{"DLGNEWDOC",
+                                            "File Type",
+                                            {
+                                                label("&Document Types"),
+                                                list(kTypes, 32, 7),
+                                                buttons({ok("Open"), cancel(), help()}),
+                                            }};
 
-const ui::DialogTemplate kNewTypeDialog{"DLGNEWTYPE", "New File Type", {
-    form({label("&Description:"), edit(kDescription, 32), label("&Template:"), edit(kTemplate, 32),
-          label("&Extension:"), edit(kExtension, 6), label("&Filter:"), edit(kFilter, 32),
-          label("&Initial Colors:"), drop_list(kTypes, 32)}),
-    check(kColouring, "&Syntax Coloring"),
-    buttons({ok("Create"), cancel(), help()}),
-}};
+const ui::DialogTemplate kNewTypeDialog{
+    "DLGNEWTYPE",
+    "New File Type",
+    {
+        form({label("&Description:"), edit(kDescription, 32), label("&Template:"), edit(kTemplate, 32),
+              label("&Extension:"), edit(kExtension, 6), label("&Filter:"), edit(kFilter, 32),
+              label("&Initial Colors:"), drop_list(kTypes, 32)}),
+        check(kColouring, "&Syntax Coloring"),
+        buttons({ok("Create"), cancel(), help()}),
+    }};
 
 class NewTypeDialog : public WLModalDialog {
 public:

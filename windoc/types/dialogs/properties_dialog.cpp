@@ -14,29 +14,35 @@ using namespace ui::layout;
 constexpr int kHelpProperties = 308;
 constexpr int kHelpDosSetup = 330;
 
-const ui::DialogTemplate kPropertiesDialog{"DLGFILETYPE", "Edit File Properties", {
-    row({column({label("&Document Type"), list(kTypes, 30, 7),
-                 form({label("New File &Template:"), edit(kTemplate, 18)})}),
-         group("Options",
-               {check(kColouring, "&Syntax Coloring"), check(kKeywordMacros, "Keyword &macros"),
-                check(kExpandOnSpace, "E&xpand macro on space"), check(kSourceChecking, "Source Checkin&g"),
-                check(kPreprocessing, "&Preprocessing"), check(kFunctionSearch, "F&unction Search"),
-                check(kEnableDos, "Enable DOS")}),
-         button_column({button(kNewType, "&New..."), button(kFilters, "&Filters..."),
-                        button(kCharacters, "&Characters..."), button(kColours, "Co&lors..."),
-                        button(kKeywords, "&Keywords..."), button(kDosSetup, "D&OS...")})}),
-    label("F&ilename Filters"),
-    list(kFilterSummary, 60, 4).Tabs({120}),
-    buttons({ok("Close"), help()}),
-}};
+const ui::DialogTemplate kPropertiesDialog{
+    "DLGFILETYPE",
+    "Edit File Properties",
+    {
+        row({column({label("&Document Type"), list(kTypes, 30, 7),
+                     form({label("New File &Template:"), edit(kTemplate, 18)})}),
+             group("Options",
+                   {check(kColouring, "&Syntax Coloring"), check(kKeywordMacros, "Keyword &macros"),
+                    check(kExpandOnSpace, "E&xpand macro on space"),
+                    check(kSourceChecking, "Source Checkin&g"), check(kPreprocessing, "&Preprocessing"),
+                    check(kFunctionSearch, "F&unction Search"), check(kEnableDos, "Enable DOS")}),
+             button_column({button(kNewType, "&New..."), button(kFilters, "&Filters..."),
+                            button(kCharacters, "&Characters..."), button(kColours, "Co&lors..."),
+                            button(kKeywords, "&Keywords..."), button(kDosSetup, "D&OS...")})}),
+        label("F&ilename Filters"),
+        list(kFilterSummary, 60, 4).Tabs({120}),
+        buttons({ok("Close"), help()}),
+    }};
 
-const ui::DialogTemplate kDosSetupDialog{"DLGDOSSETUP", "DOS Command Setup", {
-    form({label("&DOS Command:"), edit(kDosCommand, 44)}),
-    row({radio_group(kProcessControl, "&Process control", {"&Wait for completion", "Run in &background"}),
-         column({check(kMinimized, "Run &minimized"), check(kAskParameters, "P&rompt for parameters"),
-                 check(kCollectOutput, "Collect output")})}),
-    buttons({ok(), cancel(), help()}),
-}};
+const ui::DialogTemplate kDosSetupDialog{
+    "DLGDOSSETUP",
+    "DOS Command Setup",
+    {
+        form({label("&DOS Command:"), edit(kDosCommand, 44)}),
+        row({radio_group(kProcessControl, "&Process control", {"&Wait for completion", "Run in &background"}),
+             column({check(kMinimized, "Run &minimized"), check(kAskParameters, "P&rompt for parameters"),
+                     check(kCollectOutput, "Collect output")})}),
+        buttons({ok(), cancel(), help()}),
+    }};
 
 constexpr std::pair<int, uint32_t> kFlagBoxes[] = {
     {kKeywordMacros, file_type_flag::kKeywordMacros},   {kExpandOnSpace, file_type_flag::kExpandOnSpace},
@@ -48,7 +54,9 @@ constexpr std::pair<int, uint32_t> kFlagBoxes[] = {
 class PropertiesDialog : public WLModalDialog {
 public:
     PropertiesDialog(WLWin& parent, std::vector<FileType*> types, FileType& shown)
-        : WLModalDialog(kPropertiesDialog, &parent, kHelpProperties), types_(std::move(types)), shown_(&shown) {}
+        : WLModalDialog(kPropertiesDialog, &parent, kHelpProperties),
+          types_(std::move(types)),
+          shown_(&shown) {}
 
     FileType& Shown() const { return *shown_; }
 
@@ -152,11 +160,11 @@ bool edit_dos_command(WLWin& parent, FileTypeSettings& settings) {
     enum Process { kWait, kBackground, kProcessChoices };
     DosCommandSettings& dos = settings.dos;
     int process = dos.background ? kBackground : kWait;
-    WLModalDialog dialog(kDosSetupDialog, &parent, kHelpDosSetup,
-                         {make_edit(kDosCommand, dos.command, DosCommandSettings::kMaxCommand).Focus(),
-                          make_radio_group(kProcessControl, process, kProcessChoices),
-                          make_button(kMinimized, dos.minimize), make_button(kAskParameters, dos.ask_parameters),
-                          make_button(kCollectOutput, dos.get_log)});
+    WLModalDialog dialog(
+        kDosSetupDialog, &parent, kHelpDosSetup,
+        {make_edit(kDosCommand, dos.command, DosCommandSettings::kMaxCommand).Focus(),
+         make_radio_group(kProcessControl, process, kProcessChoices), make_button(kMinimized, dos.minimize),
+         make_button(kAskParameters, dos.ask_parameters), make_button(kCollectOutput, dos.get_log)});
     if (!dialog.Run()) return false;
     dos.background = process == kBackground;
     return true;

@@ -1,7 +1,6 @@
 // Font descriptions, and the fonts made from them.
 #pragma once
 
-#include <memory>
 #include <string>
 
 namespace ui {
@@ -20,19 +19,16 @@ struct LogFont {
     bool operator==(const LogFont&) const = default;
 };
 
-// Cheap to copy. Making one never fails.
+// A plain value: the layer finds and keeps the host's font when it is first used, and that never fails.
 class Font {
 public:
     Font() = default;  // the desktop's
-    explicit Font(const LogFont& description);
-    const LogFont& Description() const;
+    explicit Font(const LogFont& description) : description_(description) {}
+    const LogFont& Description() const { return description_; }
     bool operator==(const Font&) const = default;
 
-    struct Face;
-    const Face& Resolved() const;
-
 private:
-    std::shared_ptr<const Face> face_;
+    LogFont description_;
 };
 
 struct TextMetrics {

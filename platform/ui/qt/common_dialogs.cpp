@@ -1,0 +1,203 @@
+#include "platform/ui/common_dialogs.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/os/drives.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/qt/convert.h"
+#include "platform/ui/qt/fonts.h"
+#include "platform/ui/qt/modal.h"
+
+namespace ui {
+
+using namespace qt;
+
+namespace {
+
+using os::Answer;
+
+struct Choice {
+    Answer answer;
+    const char* text;
+};
+
+constexpr Choice kOk{Answer::Ok, "OK"};
+constexpr Choice kCancel{Answer::Cancel, "Cancel"};
+constexpr Choice kYes{Answer::Yes, "&Yes"};
+constexpr Choice kNo{Answer::No, "&No"};
+constexpr Choice kRetry{Answer::Retry, "&Retry"};
+
+// The first is the default.
+std::vector<Choice> choices_of(os::Buttons buttons) {
+    switch (buttons) {
+    case os::Buttons::OkCancel: return {kOk, kCancel};
+    case os::Buttons::AbortRetryIgnore:
+        return {{Answer::Abort, "&Abort"}, kRetry, {Answer::Ignore, "&Ignore"}};
+    case os::Buttons::YesNoCancel: return {kYes, kNo, kCancel};
+    case os::Buttons::YesNo: return {kYes, kNo};
+    case os::Buttons::RetryCancel: return {kRetry, kCancel};
+    case os::Buttons::Ok: break;
+    }
+    return {kOk};
+}
+
+QMessageBox::Icon icon_for(os::Icon icon) {
+    switch (icon) {
+    case os::Icon::Stop: return QMessageBox::Critical;
+    case os::Icon::Question: return QMessageBox::Question;
+    case os::Icon::Exclamation: return QMessageBox::Warning;
+    case os::Icon::Information: return QMessageBox::Information;
+    case os::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Qt takes the patterns from the parentheses that end a filter's name.
+QString name_filter(const FileFilter& filter) {
+    QStringList patterns = to_qt(filter.patterns).toLower().replace(' ', ';').split(';', Qt::SkipEmptyParts);
+    for (QString& pattern : patterns)
+        if (pattern == "*.*") pattern = "*";
+    return to_qt(filter.name).section('(', 0, 0).trimmed() + " (" + patterns.join(' ') + ")";
+}
+
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(FileRequest& request, AcceptMode mode) : request_(request) {
+        setOptions(DontUseNativeDialog | DontConfirmOverwrite);
+        setAcceptMode(mode);
+        if (mode == AcceptOpen && request.must_exist)
+            setFileMode(request.multiple ? ExistingFiles : ExistingFile);
+        if (!request.title.empty()) setWindowTitle(to_qt(request.title));
+        OfferFilters();
+        OfferDrives();
+        setDirectory(to_host_path(request.directory.empty() ? os::current_directory() : request.directory));
+        const bool has_directory = request.name.find_first_of("\\/:") != std::string::npos;
+        selectFile(has_directory ? to_host_path(request.name) : QFile::decodeName(request.name.c_str()));
+    }
+
+    // Runs until the user cancels or chooses only files that the program can name.
+    std::vector<std::string> Ask() {
+        while (run_stock_dialog(*this)) {
+            request_.filter = std::max<int>(nameFilters().indexOf(selectedNameFilter()), 0);
+            if (auto paths = ChosenPaths()) return *paths;
+        }
+        return {};
+    }
+
+protected:
+    // The program shows DOS paths everywhere, so the user may well type one.
+    void accept() override {
+        auto* name = findChild<QLineEdit*>("fileNameEdit");
+        const std::string typed = QFile::encodeName(name->text()).toStdString();
+        if (os::has_drive_prefix(typed) && os::host_path(typed)) name->setText(to_host_path(typed));
+        QFileDialog::accept();
+    }
+
+private:
+    void OfferFilters() {
+        QStringList filters;
+        for (const FileFilter& filter : request_.filters)
+            filters.append(name_filter(filter));
+        if (filters.isEmpty()) return;
+        setNameFilters(filters);
+        selectNameFilter(filters.value(request_.filter, filters.front()));
+    }
+
+    void OfferDrives() {
+        QList<QUrl> places = {QUrl::fromLocalFile(QDir::homePath())};
+        for (const char letter : os::drive_letters())
+            places.append(QUrl::fromLocalFile(to_host_path(std::string(1, letter) + ":\\")));
+        setSidebarUrls(places);
+    }
+
+    std::optional<std::vector<std::string>> ChosenPaths() const {
+        std::vector<std::string> paths;
+        for (const QString& file : selectedFiles()) {
+            const auto path = to_dos_path(file);
+            if (!path) {
+                report_unusable_path(file, path.status());
+                return std::nullopt;
+            }
+            paths.push_back(*path);
+        }
+        return paths;
+    }
+
+    FileRequest& request_;
+};
+
+bool may_replace(const std::string& path, const QString& caption) {
+    if (!QFileInfo::exists(to_host_path(path))) return true;
+    return os::present({.caption = from_qt(caption),
+                        .text = path + " already exists.\nDo you want to replace it?",
+                        .buttons = os::Buttons::YesNo,
+                        .icon = os::Icon::Exclamation}) == Answer::Yes;
+}
+
+}  // namespace
+
+os::Answer message_box(const os::MessageBox& box) {
+    const Answer safe = os::safe_answer(box.buttons);
+    if (!is_started()) return safe;
+    if (box.beep) message_beep();
+    QMessageBox dialog(icon_for(box.icon), box.caption.empty() ? "Error" : to_qt(box.caption),
+                       with_bare_line_feeds(to_qt(box.text)));
+    dialog.setTextFormat(Qt::PlainText);
+
+    Answer answer = safe;
+    std::vector<std::pair<QPushButton*, Answer>> buttons;
+    for (const Choice& choice : choices_of(box.buttons)) {
+        // With one role for all, they keep their order in every style, as in the program's own dialogs.
+        QPushButton* button = dialog.addButton(choice.text, QMessageBox::ActionRole);
+        if (buttons.empty()) dialog.setDefaultButton(button);
+        if (choice.answer == safe) dialog.setEscapeButton(button);
+        buttons.emplace_back(button, choice.answer);
+    }
+    run_stock_dialog(dialog);
+    for (const auto& [button, meaning] : buttons)
+        if (dialog.clickedButton() == button) answer = meaning;
+    return answer;
+}
+
+std::vector<std::string> get_open_file_names(FileRequest& request) {
+    if (!is_started()) return {};
+    return FileDialog(request, QFileDialog::AcceptOpen).Ask();
+}
+
+std::optional<std::string> get_save_file_name(FileRequest& request) {
+    if (!is_started()) return std::nullopt;
+    FileDialog dialog(request, QFileDialog::AcceptSave);
+    for (;;) {
+        const std::vector<std::string> paths = dialog.Ask();
+        if (paths.empty()) return std::nullopt;
+        if (may_replace(paths.front(), dialog.windowTitle())) return paths.front();
+    }
+}
+
+std::optional<LogFont> choose_font(const LogFont& initial, bool fixed_pitch_only) {
+    constexpr double kPointsPerInch = 72;
+    if (!is_started()) return std::nullopt;
+    QFontDialog dialog;
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setOption(QFontDialog::MonospacedFonts, fixed_pitch_only);
+    const double pixels_per_point = dialog.logicalDpiY() / kPointsPerInch;
+    QFont shown = face_of(Font(initial)).font;
+    shown.setPointSize(std::max(1, qRound(QFontInfo(shown).pixelSize() / pixels_per_point)));
+    dialog.setCurrentFont(shown);
+    if (!run_stock_dialog(dialog)) return std::nullopt;
+
+    const QFont chosen = dialog.selectedFont();
+    LogFont description = initial;
+    description.face = from_qt(chosen.family());
+    description.height = -qRound(chosen.pointSizeF() * pixels_per_point);
+    description.weight = chosen.weight();
+    description.italic = chosen.italic();
+    return description;
+}
+
+}  // namespace ui

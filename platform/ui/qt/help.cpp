@@ -1,0 +1,146 @@
+#include "platform/ui/help.h"
+
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "platform/os/environment.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/help_topics.h"
+#include "platform/ui/qt/fonts.h"
+#include "platform/ui/qt/queue.h"
+#include "platform/ui/qt/state.h"
+
+namespace ui {
+namespace {
+
+constexpr char kContents[] = "contents";
+constexpr char kUsingHelp[] = "using-help";
+constexpr QSize kViewerSize(720, 640);
+constexpr int kPageMargin = 16;
+
+// What the viewer shows where the help files have no such topic.
+constexpr std::string_view kOwnTopics = R"(# Help {#contents}
+
+The help files are missing. They belong in the directory `help` beside the program.
+
+# Using Help {#using-help}
+
+- Click an underlined phrase to go to its topic. Tab moves among these links, and Enter follows one.
+- **Contents** (Alt+C) shows the list of subjects, and **Back** (Alt+B) the topic before this one.
+- The Help button of a dialog, or F1, shows the topic about it.
+- Escape closes this window.
+)";
+
+class HelpViewer : public QWidget {
+public:
+    HelpViewer() : topics_(read_help_topics(os::program_directory() + "\\help")) {
+        HelpTopics own;
+        add_help_topics(kOwnTopics, own);
+        topics_.merge(own);
+
+        auto* bar = new QToolBar;
+        bar->addAction("&Contents", QKeySequence("Alt+C"), this, [this] { Visit(kContents); });
+        back_ = bar->addAction("&Back", QKeySequence("Alt+B"), this, [this] { GoBack(); });
+        addAction("Close", QKeySequence(Qt::Key_Escape), this, &QWidget::close);
+        page_->setOpenLinks(false);
+        connect(page_, &QTextBrowser::anchorClicked, this,
+                [this](const QUrl& link) { Visit(link.fragment().toStdString()); });
+
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(bar);
+        layout->addWidget(page_);
+        page_->setFocus();
+        resize(kViewerSize);
+    }
+
+    void Visit(const std::string& name) {
+        const std::string known = topics_.contains(name) ? name : kContents;
+        if (trail_.empty() || trail_.back() != known) trail_.push_back(known);
+        ShowCurrent();
+    }
+
+private:
+    void GoBack() {
+        trail_.pop_back();
+        ShowCurrent();
+    }
+
+    void ShowCurrent() {
+        const HelpTopic& topic = topics_.at(trail_.back());
+        page_->setMarkdown(QString::fromStdString(topic.markdown));
+        page_->setDocumentTitle(QString::fromStdString(topic.title));
+        page_->document()->setDocumentMargin(kPageMargin);
+        SetCodeInFixedPitch();
+        setWindowTitle(page_->documentTitle() + " - Help");
+        back_->setEnabled(trail_.size() > 1);
+    }
+
+    // The desktop's own fixed font often differs in size from the text around it.
+    void SetCodeInFixedPitch() {
+        QTextCharFormat code;
+        code.setFontFamilies({qt::face_of(Font({.fixed_pitch = true})).font.family()});
+        code.setFontPointSize(font().pointSizeF());
+        QList<QTextCursor> spans;
+        for (QTextBlock block = page_->document()->begin(); block.isValid(); block = block.next()) {
+            const bool is_listing = block.blockFormat().hasProperty(QTextFormat::BlockCodeLanguage);
+            for (const QTextLayout::FormatRange& range : block.textFormats()) {
+                if (!is_listing && !range.format.fontFixedPitch()) continue;
+                QTextCursor& span = spans.emplace_back(block);
+                span.setPosition(block.position() + range.start);
+                span.setPosition(span.position() + range.length, QTextCursor::KeepAnchor);
+            }
+        }
+        for (QTextCursor& span : spans)
+            span.mergeCharFormat(code);
+    }
+
+    HelpTopics topics_;
+    std::vector<std::string> trail_;
+    QTextBrowser* page_ = new QTextBrowser;
+    QAction* back_ = nullptr;
+};
+
+struct Help {
+    QPointer<HelpViewer> viewer;
+};
+
+void show_topic(const std::string& name) {
+    if (!is_started()) return;
+    QPointer<HelpViewer>& viewer = qt::state<Help>().viewer;
+    if (!viewer) viewer = new HelpViewer;
+    viewer->Visit(name);
+    viewer->setWindowState(viewer->windowState() & ~Qt::WindowMinimized);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
+}  // namespace
+
+void show_help(int context) {
+    show_topic(std::to_string(context));
+}
+
+void show_help_contents() {
+    show_topic(kContents);
+}
+
+void show_help_on_help() {
+    show_topic(kUsingHelp);
+}
+
+void close_help() {
+    qt::discard(std::exchange(qt::state<Help>().viewer, nullptr));
+}
+
+bool is_help_open() {
+    const QPointer<HelpViewer>& viewer = qt::state<Help>().viewer;
+    return viewer && viewer->isVisible();
+}
+
+}  // namespace ui

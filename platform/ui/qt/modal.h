@@ -1,0 +1,21 @@
+// The stack of modal dialogs: the program's own and Qt's stock ones.
+#pragma once
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace ui::qt {
+
+QWidget* top_modal();
+
+// Shows the dialog and runs the layer's loop until `done`. The dialog is hidden however that ends.
+void run_modal_until(QDialog& dialog, const std::function<bool()>& done);
+// Hides the dialog and gives the keyboard back to the window beneath.
+void leave_modal(QDialog& dialog);
+
+// Runs one of Qt's dialogs over the window in front; true when it was accepted.
+bool run_stock_dialog(QDialog& dialog);
+
+}  // namespace ui::qt

@@ -1,0 +1,76 @@
+// The tool bar. Each action carries its command as its data.
+#include <QEvent>
+#include <QToolBar>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/loop.h"
+#include "platform/ui/qt/convert.h"
+#include "platform/ui/qt/icons.h"
+#include "platform/ui/qt/widgets.h"
+
+namespace ui {
+
+using namespace qt;
+
+namespace {
+
+constexpr QSize kIconSize(24, 24);
+constexpr int kPadding = 12;
+
+class ToolBar : public QToolBar {
+public:
+    ToolBar(Window owner, QWidget* parent) : QToolBar(parent), owner_(owner) {
+        setIconSize(kIconSize);
+        setAutoFillBackground(true);
+    }
+
+    // The same with any buttons or none, so that the windows below never shift.
+    QSize sizeHint() const override { return {QToolBar::sizeHint().width(), kIconSize.height() + kPadding}; }
+
+    void Add(const ToolButton& button) {
+        QAction* action = addAction(icon_of(button.picture), to_qt(button.name));
+        action->setData(button.command);
+        connect(action, &QAction::triggered, this, [this, id = button.command] { post_command(owner_, id); });
+        widgetForAction(action)->setFocusPolicy(Qt::NoFocus);
+        widgetForAction(action)->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* button, QEvent* event) override {
+        if (event->type() == QEvent::Leave) Highlight(0);
+        if (event->type() == QEvent::Enter)
+            Highlight(static_cast<QWidget*>(button)->actions().front()->data().toInt());
+        return false;
+    }
+
+private:
+    void Highlight(int command) { post_message({.window = owner_, .id = WM_MENUSELECT, .command = command}); }
+
+    Window owner_;
+};
+
+}  // namespace
+
+void qt::make_tool_bar(Peer& peer, QWidget* container) {
+    peer.widget = new ToolBar(peer.spec.parent, container);
+}
+
+void set_tool_buttons(Window window, const std::vector<ToolButton>& buttons) {
+    auto* bar = widget_as<ToolBar>(window);
+    if (!bar) return;
+    qDeleteAll(bar->actions());
+    for (const ToolButton& button : buttons) {
+        if (button.command != 0)
+            bar->Add(button);
+        else if (!bar->actions().isEmpty() && !bar->actions().back()->isSeparator())
+            bar->addSeparator();
+    }
+}
+
+void enable_tool_button(Window window, int command, bool enable) {
+    const auto* bar = widget_as<ToolBar>(window);
+    for (QAction* action : bar ? bar->actions() : QList<QAction*>())
+        if (action->data() == command) action->setEnabled(enable);
+}
+
+}  // namespace ui

@@ -1,0 +1,83 @@
+// What the driver sees and hears.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTextBrowser>
+#include <map>
+
+#include "platform/ui/qt/convert.h"
+#include "platform/ui/qt/desktop.h"
+#include "platform/ui/qt/peer.h"
+#include "platform/ui/qt/surface.h"
+#include "tests/support/ui/driver.h"
+#include "tests/support/ui/widgets.h"
+
+namespace test {
+
+using namespace ui::qt;
+
+namespace {
+
+const QTextBrowser* help_page() {
+    for (const QWidget* top : qApp ? QApplication::topLevelWidgets() : QWidgetList())
+        if (const auto* page = top->findChild<QTextBrowser*>(); page && top->isVisible()) return page;
+    return nullptr;
+}
+
+// Text on a grid goes to its column; proportional pieces follow one another, a blank apart.
+void add_piece(std::string& row, int x, std::string_view text, int cell_width) {
+    if (cell_width == 0) {
+        row.append(row.empty() ? "" : " ").append(text);
+        return;
+    }
+    const std::size_t column = std::max(x, 0) / cell_width;
+    row.resize(std::max(row.size(), column + text.size()), ' ');
+    row.replace(column, text.size(), text);
+}
+
+}  // namespace
+
+std::vector<std::string> Driver::PaintedText(ui::Window window) {
+    const PeerRef peer = find_peer(window);
+    if (!peer) return {};
+    std::map<int, std::string> rows_by_y;
+    set_text_observer([&](const QWidget* widget, ui::Point at, std::string_view text, int cell_width) {
+        if (peer_of(widget) == peer) add_piece(rows_by_y[at.y], at.x, text, cell_width);
+    });
+    peer->client->grab();
+    set_text_observer({});
+
+    std::vector<std::string> rows;
+    for (auto& [y, row] : rows_by_y)
+        rows.push_back(row.erase(row.find_last_not_of(' ') + 1));
+    return rows;
+}
+
+ui::Color Driver::Pixel(ui::Window window, ui::Point at) {
+    const PeerRef peer = find_peer(window);
+    return peer ? from_qt(peer->client->grab().toImage().pixelColor(to_qt(at))) : ui::kBlack;
+}
+
+std::string Driver::HelpTitle() const {
+    return help_page() ? from_qt(help_page()->documentTitle()) : "";
+}
+
+std::string Driver::HelpText() const {
+    return help_page() ? from_qt(help_page()->toPlainText()) : "";
+}
+
+int Driver::Beeps() const {
+    return beeps_sounded();
+}
+
+void Driver::Screenshot(const std::string& path) {
+    Settle();
+    QWidget* front = front_widget();
+    if (!front) return ADD_FAILURE() << "no window to take a picture of";
+    QPixmap picture = front->grab();
+    if (QWidget* popup = QApplication::activePopupWidget())
+        QPainter(&picture).drawPixmap(front->mapFromGlobal(popup->pos()), popup->grab());
+    if (!picture.save(QString::fromStdString(path), "PNG")) ADD_FAILURE() << "can't write " << path;
+}
+
+}  // namespace test

@@ -103,3 +103,6 @@ private:
     mutable Place current_;
     ModifiedState modified_ = ModifiedState::Clean;
 };
+
+// A line as it was read from a file, less the CR, LF and ^Z bytes at its end.
+std::string_view without_line_end(std::string_view line);

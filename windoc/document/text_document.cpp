@@ -1,0 +1,105 @@
+#include "windoc/document/text_document.h"
+
+#include <algorithm>
+
+#include "platform/os/ascii.h"
+#include "windoc/document/editor_settings.h"
+#include "windoc/document/refresh_flags.h"
+#include "windoc/text/tabify.h"
+#include "winpp/base/path.h"
+#include "winpp/base/text_document_errors.h"
+
+WLTextDocument::WLTextDocument(DocumentType* type) : WLDocument(type), font_(shared_font(SharedFont::Editor)) {}
+
+void WLTextDocument::SetModified(bool modified) {
+    // A text that differs from its file without having been edited can't be undone back to it.
+    if (modified && !IsModified())
+        undo_log_.ForgetSaved();
+    SetModifiedFlag(modified ? ModifiedState::Changed : ModifiedState::Clean);
+}
+
+std::string WLTextDocument::InitNew(int number) {
+    Clear();
+    undo_log_.Clear();
+    MarkSameAsFile();
+    return WLDocument::InitNew(number);
+}
+
+bool WLTextDocument::Load(std::string_view path) {
+    const std::string name = os::to_lower(canonical_path(path));
+    const Result result = Editor::Load(path, LoadScanner());
+    if (result != Result::CannotRead) {
+        undo_log_.Clear();
+        Options().functions_listed = false;
+        ClearUntitled();
+        SetFileName(name);
+        MarkSameAsFile();
+    }
+    return Check(result, name);
+}
+
+bool WLTextDocument::Save(std::string_view path, bool copy) {
+    const TabifyOptions options{Options().compress_tabs, Options().strip_trailing, TabWidth()};
+    const auto transform = [&](std::string_view text, std::string& out) { tabify_line(text, options, out); };
+    if (WriteLines(path, 0, LineCount(), transform) != Result::Ok)
+        return false;
+
+    if (copy) {
+        SetModifiedFlag(ModifiedState::CopyWritten);
+        SetAutosaveCurrent(true);
+    } else {
+        ClearUntitled();
+        SetFileName(path);
+        MarkSameAsFile();
+    }
+    UpdateCaptions();
+    return true;
+}
+
+bool WLTextDocument::ClearUndo() {
+    if (undo_log_.Lines().LineCount() == 0)
+        return false;
+    undo_log_.Clear();
+    return true;
+}
+
+TextPosition WLTextDocument::Snapped(TextPosition position) const {
+    const int line = std::max(std::min(position.line, LineCount() - 1), 0);
+    return {line, Tabs().SnapColumn(LineText(line), position.column)};
+}
+
+TextSpot WLTextDocument::SpotOf(TextPosition position) const {
+    return {position.line, Tabs().OffsetOfColumn(LineText(position.line), position.column)};
+}
+
+TextPosition WLTextDocument::PositionOf(TextSpot spot) const {
+    return {spot.line, Tabs().ColumnOfOffset(LineText(spot.line), spot.offset)};
+}
+
+bool WLTextDocument::Check(Result result, const std::string& file_name) {
+    switch (result) {
+    case Result::Ok: return true;
+    case Result::CannotRead: report_text_document_error(TextDocumentError::Read, file_name); break;
+    case Result::CannotWrite: report_text_document_error(TextDocumentError::Write, file_name); break;
+    case Result::Full: report_text_document_error(TextDocumentError::TooManyLines, file_name); break;
+    case Result::NoSuchLine: report_text_document_error(TextDocumentError::LineNotFound, file_name); break;
+    }
+    return false;
+}
+
+void WLTextDocument::SetModifiedFlag(ModifiedState state) {
+    if (state == ModifiedState::Changed) {
+        Options().functions_listed = false;
+        SetAutosaveCurrent(false);
+    }
+    if (state != Modified())
+        bar_refresh_flag = true;
+    Editor::SetModified(state);
+}
+
+void WLTextDocument::MarkSameAsFile() {
+    undo_log_.MarkSaved();
+    SetModifiedFlag(ModifiedState::Clean);
+    SetAutosaveCurrent(false);
+    bar_refresh_flag = true;
+}

@@ -1,0 +1,54 @@
+// The document of the editor: it is itself the line buffer of its text, and keeps the undo log.
+#pragma once
+
+#include <utility>
+
+#include "platform/ui/font.h"
+#include "windoc/document/document.h"
+#include "windoc/document/undo_log.h"
+#include "windoc/text/editor.h"
+#include "windoc/text/text_spot.h"
+
+class WLTextDocument : public WLDocument, public Editor {
+public:
+    explicit WLTextDocument(DocumentType* type);
+
+    int LineCount() const override { return Editor::LineCount(); }
+    bool IsModified() const override { return Modified() != ModifiedState::Clean; }
+    void SetModified(bool modified) override;
+    void SetModified(ModifiedState state) override { SetModifiedFlag(state); }
+    WLTextDocument* AsText() override { return this; }
+
+    std::string InitNew(int number) override;
+    [[nodiscard]] bool Load(std::string_view path) override;
+    [[nodiscard]] bool Save(std::string_view path, bool copy) override;
+    bool ClearUndo() override;
+
+    // The nearest place that the text has.
+    TextPosition Snapped(TextPosition position) const;
+    TextRange SnappedRange(TextRange range) const { return {Snapped(range.start), Snapped(range.end)}; }
+    TextSpot SpotOf(TextPosition position) const;
+    TextPosition PositionOf(TextSpot spot) const;
+
+    UndoLog& UndoBuffer() { return undo_log_; }
+    const UndoLog& UndoBuffer() const { return undo_log_; }
+
+    // What the views draw with; the editor font at first.
+    const ui::Font& Font() const { return font_; }
+    void SetFont(ui::Font font) { font_ = std::move(font); }
+
+    // Tells the user of a failure of the line buffer. Returns whether the result was a success.
+    bool Check(Result result) const { return Check(result, Title()); }
+    static bool Check(Result result, const std::string& file_name);
+
+protected:
+    // Gives the lines their values while they are loaded.
+    virtual LineScanner LoadScanner() const { return {}; }
+
+private:
+    void SetModifiedFlag(ModifiedState state);
+    void MarkSameAsFile();
+
+    UndoLog undo_log_;
+    ui::Font font_;
+};

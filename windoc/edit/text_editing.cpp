@@ -1,0 +1,301 @@
+// Every operation changes the text first and journals afterwards, which TextChanger relies on to
+// find the saved position.
+#include "windoc/edit/text_editing.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/os/ascii.h"
+#include "windoc/document/refresh_flags.h"
+#include "windoc/document/text_document.h"
+#include "windoc/edit/undo_player.h"
+#include "windoc/text/word_runs.h"
+
+namespace {
+
+using Type = UndoRecord::Type;
+
+constexpr EditKind kInGroup = EditKind::Journal;
+constexpr EditKind kWholeGroup = EditKind::Journal | EditKind::GroupStart | EditKind::GroupEnd;
+
+}  // namespace
+
+TextEditing::TextEditing(WLTextDocument& document, TextCursor& cursor, WLWin* view)
+    : document_(document), cursor_(cursor), changer_(document, view) {}
+
+bool TextEditing::TypeChar(char c) {
+    SnapCursor();
+    if (!HasRoomToType())
+        return false;
+    const UndoGroup group(document_.UndoBuffer());
+    DeleteSelectionRange(Removal::Delete);
+    WrapAtMargin();
+    PutChar(c, !cursor_.insert_mode, kInGroup);
+    return true;
+}
+
+bool TextEditing::BreakLine() {
+    if (!changer_.HasRoomFor("\n"))
+        return false;
+    const UndoGroup group(document_.UndoBuffer());
+    DeleteSelectionRange(Removal::Delete);
+    const TextPosition anchor = cursor_.caret;
+    SplitLine();
+    JournalMove(kInGroup, anchor);
+    return true;
+}
+
+bool TextEditing::DeleteChar() {
+    SnapCursor();
+    if (cursor_.HasSelection()) {
+        DeleteSelectionRange(Removal::Delete);
+        return true;
+    }
+    const TextPosition caret = cursor_.caret;
+    const TextSpot at = document_.SpotOf(caret);
+    const std::string_view line = CaretLine();
+    if (at.offset < line.size()) {
+        const char deleted = line[at.offset];
+        changer_.Erase(at, {at.line, at.offset + 1});
+        Journal(kWholeGroup, {Type::DeleteChar, {caret}, {deleted}});
+    } else if (line.empty() && document_.LineCount() > 0) {
+        changer_.DeleteLine(at.line);
+        Journal(kWholeGroup, {Type::DeleteEmptyLine, {caret}});
+        if (at.line == document_.LineCount())
+            cursor_.caret = document_.Snapped({at.line, kLineEndColumn});
+    } else if (at.line + 1 < document_.LineCount()) {
+        changer_.Erase(at, {at.line + 1, 0});
+        Journal(kWholeGroup, {Type::DeleteBreak, {caret}});
+    } else {
+        return false;
+    }
+    cursor_.PlaceCaret(cursor_.caret);
+    return true;
+}
+
+bool TextEditing::Backspace() {
+    SnapCursor();
+    if (cursor_.HasSelection())
+        return DeleteChar();
+    const TextPosition caret = cursor_.caret;
+    const TextSpot at = document_.SpotOf(caret);
+    if (at == TextSpot{})
+        return false;
+
+    const UndoGroup group(document_.UndoBuffer());
+    cursor_.caret = at.offset > 0 ? document_.PositionOf({at.line, at.offset - 1}) : document_.Snapped({at.line - 1, kLineEndColumn});
+    DeleteChar();
+    Journal(kInGroup, {Type::Backspace, {caret}});
+    return true;
+}
+
+void TextEditing::DeleteLine() {
+    const UndoGroup group(document_.UndoBuffer());
+    DeleteSelectionRange(Removal::Delete);
+    if (document_.LineCount() == 0)
+        return;
+    const TextPosition anchor = cursor_.caret;
+    std::string line(CaretLine());
+    changer_.DeleteLine(anchor.line);
+    Journal(kInGroup, {Type::DeleteLine, {anchor}, std::move(line)});
+    cursor_.PlaceCaret(document_.Snapped({anchor.line, 0}));
+    JournalMove(kInGroup, anchor);
+}
+
+void TextEditing::DeleteSelectionRange(Removal removal) {
+    SnapCursor();
+    if (!cursor_.HasSelection())
+        return;
+    const TextPosition anchor = cursor_.caret;
+    const TextRange range = cursor_.selection.Normalized();
+    const std::string text = SelectedText();
+    changer_.Erase(document_.SpotOf(range.start), document_.SpotOf(range.end));
+
+    const UndoGroup group(document_.UndoBuffer());
+    const bool cut = removal == Removal::Cut;
+    JournalText({cut ? Type::CutBegin : Type::DeleteBegin, {anchor}}, text,
+                {cut ? Type::CutEnd : Type::DeleteEnd, {range.start, anchor}});
+    cursor_.PlaceCaret(range.start);
+    ClearSelection(kInGroup);
+}
+
+bool TextEditing::InsertLines(std::string_view text) {
+    if (!changer_.HasRoomFor(text))
+        return false;
+    if (text.empty())
+        return true;
+    SnapCursor();
+    const UndoGroup group(document_.UndoBuffer());
+    ClearSelection(kInGroup);
+    const UndoRecord begin{
+        .type = Type::PasteBegin, .places = {cursor_.caret}, .made_first_line = document_.LineCount() == 0};
+    cursor_.PlaceCaret(document_.PositionOf(changer_.Insert(document_.SpotOf(cursor_.caret), text)));
+    JournalText(begin, text, {Type::PasteEnd, {cursor_.caret}});
+    return true;
+}
+
+bool TextEditing::ReplaceSelection(std::string_view text) {
+    if (!changer_.HasRoomFor(text))
+        return false;
+    const UndoGroup group(document_.UndoBuffer());
+    DeleteSelectionRange(Removal::Delete);
+    return InsertLines(text);
+}
+
+void TextEditing::ChangeCase(LetterCase letter_case) {
+    SnapCursor();
+    const TextPosition anchor = cursor_.caret;
+    const TextRange range = cursor_.HasSelection() ? cursor_.selection.Normalized()
+                                                   : TextRange{anchor, {anchor.line, anchor.column + 1}};
+    for (cursor_.caret = range.start; cursor_.caret < range.end;) {
+        const std::size_t offset = document_.SpotOf(cursor_.caret).offset;
+        if (offset == CaretLine().size()) {
+            cursor_.caret = {cursor_.caret.line + 1, 0};
+            continue;
+        }
+        const char c = CaretLine()[offset];
+        PutChar(letter_case == LetterCase::Upper ? os::to_upper(c) : os::to_lower(c), true, kWholeGroup);
+    }
+    cursor_.PlaceCaret(anchor);
+}
+
+bool TextEditing::Undo() {
+    const bool done = UndoPlayer(document_, cursor_, changer_).UndoGroupOfRecords();
+    SnapCursor();
+    return done;
+}
+
+bool TextEditing::Redo() {
+    const bool done = UndoPlayer(document_, cursor_, changer_).RedoGroupOfRecords();
+    SnapCursor();
+    return done;
+}
+
+void TextEditing::SetSelection(EditKind kind, TextRange selection) {
+    const TextRange old = std::exchange(cursor_.selection, selection);
+    if (old.IsEmpty() && selection.IsEmpty())
+        return;
+    Journal(kind, {Type::Select, {selection.start, selection.end, old.start, old.end}});
+    bar_refresh_flag = true;
+}
+
+void TextEditing::ClearSelection(EditKind kind) {
+    SetSelection(kind, {});
+}
+
+void TextEditing::JournalMove(EditKind kind, TextPosition anchor) {
+    if (cursor_.caret != anchor)
+        Journal(kind | EditKind::GroupEnd, {Type::Move, {cursor_.caret, anchor}});
+}
+
+std::string TextEditing::SelectedText() const {
+    const TextRange range = document_.SnappedRange(cursor_.selection).Normalized();
+    return changer_.Text(document_.SpotOf(range.start), document_.SpotOf(range.end));
+}
+
+void TextEditing::SnapCursor() {
+    cursor_.caret = document_.Snapped(cursor_.caret);
+    if (cursor_.HasSelection())
+        cursor_.selection = document_.SnappedRange(cursor_.selection);
+}
+
+void TextEditing::Journal(EditKind kind, UndoRecord record) {
+    record.tab_width = document_.TabWidth();
+    document_.UndoBuffer().WriteUndo(kind, std::move(record));
+}
+
+// Pasted text is journalled in order and deleted text from its end, a record for each line's piece.
+void TextEditing::JournalText(UndoRecord begin, std::string_view text, UndoRecord end) {
+    constexpr int kRecordsBesidesBreaks = 3;
+    if (!document_.UndoBuffer().MakeRoom(end_of_text({}, text).line + kRecordsBesidesBreaks))
+        return;
+    const bool pasted = begin.type == Type::PasteBegin;
+    const bool from_line_start = (pasted ? begin : end).places[0].column == 0;
+    const auto journal_piece = [&](std::size_t start, std::size_t stop) {
+        const Type type = stop == text.size()            ? Type::InlineText
+                          : start > 0 || from_line_start ? Type::WholeLine
+                                                         : Type::LineTail;
+        if (start < stop || type != Type::InlineText || !pasted)
+            Journal(kInGroup, {type, {}, std::string(text.substr(start, stop - start))});
+    };
+
+    Journal(kInGroup, std::move(begin));
+    if (pasted) {
+        for (std::size_t start = 0, stop = 0; start <= text.size(); start = stop + 1)
+            journal_piece(start, stop = std::min(text.find('\n', start), text.size()));
+    } else {
+        for (std::size_t start = text.size() + 1; start > 0;) {
+            const std::size_t stop = start - 1;
+            start = text.substr(0, stop).rfind('\n') + 1;
+            journal_piece(start, stop);
+        }
+    }
+    Journal(kInGroup, std::move(end));
+}
+
+std::string_view TextEditing::CaretLine() const {
+    return document_.LineText(cursor_.caret.line);
+}
+
+// What counts is the line that remains when the selection is gone.
+bool TextEditing::HasRoomToType() const {
+    const TextRange range =
+        cursor_.HasSelection() ? cursor_.selection.Normalized() : TextRange{cursor_.caret, cursor_.caret};
+    std::string line(document_.LineText(range.start.line).substr(0, document_.SpotOf(range.start).offset));
+    line += document_.LineText(range.end.line).substr(document_.SpotOf(range.end).offset);
+    return document_.Tabs().ColumnOfOffset(line, line.size()) < kMaxTypedLength;
+}
+
+// Takes the blanks, or else the word, before the caret to a new line.
+void TextEditing::WrapAtMargin() {
+    const DocumentOptions& options = document_.Options();
+    const TextPosition anchor = cursor_.caret;
+    if (!options.wrap || options.wrap_margin != anchor.column + 1 || !changer_.HasRoomFor("\n"))
+        return;
+    const std::size_t offset = document_.SpotOf(anchor).offset;
+    const std::size_t behind_caret = CaretLine().size() - offset;
+    std::size_t start = run_start(CaretLine(), offset, is_blank_char);
+    if (start == offset)
+        start = run_start_not(CaretLine(), offset, is_blank_char);
+
+    cursor_.caret = document_.PositionOf({anchor.line, start});
+    Journal(kInGroup, {Type::MoveBeforeWrap, {cursor_.caret, anchor}});
+    SplitLine();
+    const TextPosition indent = cursor_.caret;
+    const std::size_t length = CaretLine().size();
+    cursor_.caret = std::max(indent, document_.PositionOf({indent.line, length - std::min(behind_caret, length)}));
+    Journal(kInGroup, {Type::MoveAfterWrap, {cursor_.caret, indent}});
+}
+
+void TextEditing::PutChar(char c, bool overtype, EditKind kind) {
+    const TextSpot at = document_.SpotOf(cursor_.caret);
+    UndoRecord record{.type = overtype ? Type::Overtype : Type::Insert,
+                      .places = {cursor_.caret},
+                      .text = {c},
+                      .made_first_line = document_.LineCount() == 0};
+    if (overtype && at.offset < CaretLine().size()) {
+        record.text += CaretLine()[at.offset];
+        changer_.Erase(at, {at.line, at.offset + 1});
+    }
+    cursor_.PlaceCaret(document_.PositionOf(changer_.Insert(at, {&c, 1})));
+    Journal(kind, std::move(record));
+}
+
+void TextEditing::SplitLine() {
+    const TextPosition caret = cursor_.caret;
+    const TextSpot at = document_.SpotOf(caret);
+    const bool was_empty = document_.LineCount() == 0;
+    std::string line_break = "\n";
+    std::string dropped;
+    if (document_.Options().autoindent) {
+        const std::string_view line = CaretLine();
+        line_break += line.substr(0, run_end(line, 0, is_blank_char));
+        dropped = line.substr(at.offset, run_end(line, at.offset, is_blank_char) - at.offset);
+    }
+    changer_.Erase(at, {at.line, at.offset + dropped.size()});
+    cursor_.PlaceCaret(document_.PositionOf(changer_.Insert(at, line_break)));
+    Journal(kInGroup, {.type = Type::Break,
+                       .places = {caret, cursor_.caret},
+                       .text = std::move(dropped),
+                       .made_first_line = was_empty});
+}

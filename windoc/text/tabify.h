@@ -1,0 +1,14 @@
+// What happens to the blanks of a line on its way to the disk.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct TabifyOptions {
+    bool compress_tabs = false;
+    bool strip_trailing = false;
+    int tab_width = 0;
+};
+
+// Appends the line to `out`. Compressing leaves whatever stands between quotes as it is.
+void tabify_line(std::string_view text, const TabifyOptions& options, std::string& out);

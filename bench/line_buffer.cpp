@@ -13,8 +13,7 @@ constexpr char kFile[] = "big.c";
 constexpr char kCopy[] = "copy.c";
 
 void require(Editor::Result result) {
-    if (result != Editor::Result::Ok)
-        std::abort();
+    if (result != Editor::Result::Ok) std::abort();
 }
 
 double vim_seconds(const std::string& commands) {
@@ -58,8 +57,9 @@ int main() {
     const double before = heap_megabytes();
     Editor text;
     require(text.Load(kFile));
-    bench::report_ratio("line buffer: memory / file size", heap_megabytes() - before, file_megabytes, 1.5, "MB");
+    bench::report_ratio("line buffer: memory / file size", heap_megabytes() - before, file_megabytes, 1.5,
+                        "MB");
 
-    bench::report_ratio("line buffer: edit at the last line / at the first", edit_seconds(text, text.LineCount() - 1),
-                        edit_seconds(text, 0), 2);
+    bench::report_ratio("line buffer: edit at the last line / at the first",
+                        edit_seconds(text, text.LineCount() - 1), edit_seconds(text, 0), 2);
 }

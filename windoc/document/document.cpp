@@ -6,13 +6,11 @@
 #include "winpp/ui/win.h"
 
 WLDocument::WLDocument(DocumentType* type) {
-    if (type)
-        type->AddDocument(*this);
+    if (type) type->AddDocument(*this);
 }
 
 WLDocument::~WLDocument() {
-    if (type_)
-        type_->RemoveDocument(*this);
+    if (type_) type_->RemoveDocument(*this);
 }
 
 std::string WLDocument::InitNew(int number) {
@@ -42,8 +40,7 @@ void WLDocument::UpdateAllViews(int first_column, int first_line, int columns, i
     const bool state_changed = std::exchange(modified_shown_, IsModified()) != IsModified();
     for (WLWin* view : views_) {
         view->InvalidateText(first_column, first_line, columns, lines);
-        if (state_changed)
-            view->UpdateCaption();
+        if (state_changed) view->UpdateCaption();
     }
 }
 

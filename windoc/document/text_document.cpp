@@ -9,12 +9,12 @@
 #include "winpp/base/path.h"
 #include "winpp/base/text_document_errors.h"
 
-WLTextDocument::WLTextDocument(DocumentType* type) : WLDocument(type), font_(shared_font(SharedFont::Editor)) {}
+WLTextDocument::WLTextDocument(DocumentType* type)
+    : WLDocument(type), font_(shared_font(SharedFont::Editor)) {}
 
 void WLTextDocument::SetModified(bool modified) {
     // A text that differs from its file without having been edited can't be undone back to it.
-    if (modified && !IsModified())
-        undo_log_.ForgetSaved();
+    if (modified && !IsModified()) undo_log_.ForgetSaved();
     SetModifiedFlag(modified ? ModifiedState::Changed : ModifiedState::Clean);
 }
 
@@ -41,8 +41,7 @@ bool WLTextDocument::Load(std::string_view path) {
 bool WLTextDocument::Save(std::string_view path, bool copy) {
     const TabifyOptions options{Options().compress_tabs, Options().strip_trailing, TabWidth()};
     const auto transform = [&](std::string_view text, std::string& out) { tabify_line(text, options, out); };
-    if (WriteLines(path, 0, LineCount(), transform) != Result::Ok)
-        return false;
+    if (WriteLines(path, 0, LineCount(), transform) != Result::Ok) return false;
 
     if (copy) {
         SetModifiedFlag(ModifiedState::CopyWritten);
@@ -57,8 +56,7 @@ bool WLTextDocument::Save(std::string_view path, bool copy) {
 }
 
 bool WLTextDocument::ClearUndo() {
-    if (undo_log_.Lines().LineCount() == 0)
-        return false;
+    if (undo_log_.Lines().LineCount() == 0) return false;
     undo_log_.Clear();
     return true;
 }
@@ -92,8 +90,7 @@ void WLTextDocument::SetModifiedFlag(ModifiedState state) {
         Options().functions_listed = false;
         SetAutosaveCurrent(false);
     }
-    if (state != Modified())
-        bar_refresh_flag = true;
+    if (state != Modified()) bar_refresh_flag = true;
     Editor::SetModified(state);
 }
 

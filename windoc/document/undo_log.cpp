@@ -26,18 +26,15 @@ UndoRecord UndoLog::Record(int index) const {
 }
 
 void UndoLog::WriteUndo(EditKind kind, UndoRecord record) {
-    if (!has(kind, EditKind::Journal) || !MakeRoom(1))
-        return;
+    if (!has(kind, EditKind::Journal) || !MakeRoom(1)) return;
     record.group_bits = kind & mask_;
-    if (std::exchange(group_start_owed_, false))
-        record.group_bits = record.group_bits | EditKind::GroupStart;
+    if (std::exchange(group_start_owed_, false)) record.group_bits = record.group_bits | EditKind::GroupStart;
 
     format_undo_record(record, line_);
-    const auto value = static_cast<Editor::Value>(record.tab_width | (record.made_first_line ? kMadeFirstLine : 0));
-    if (lines_.InsertLine(position_, line_, value) != Editor::Result::Ok)
-        return;
-    if (position_++ == 0)
-        bar_refresh_flag = true;
+    const auto value =
+        static_cast<Editor::Value>(record.tab_width | (record.made_first_line ? kMadeFirstLine : 0));
+    if (lines_.InsertLine(position_, line_, value) != Editor::Result::Ok) return;
+    if (position_++ == 0) bar_refresh_flag = true;
     if (has(record.group_bits, EditKind::GroupEnd)) {
         ++group_count_;
         DropOldestGroups();
@@ -46,19 +43,16 @@ void UndoLog::WriteUndo(EditKind kind, UndoRecord record) {
 
 bool UndoLog::MakeRoom(int records) {
     DropUndoneRecords();
-    if (records > Editor::kMaxLines - position_)
-        Clear();
+    if (records > Editor::kMaxLines - position_) Clear();
     return records <= Editor::kMaxLines;
 }
 
 void UndoLog::SetUndoGroupEnd(bool end) {
-    if (position_ == 0 || has(GroupBits(position_ - 1), EditKind::GroupEnd) == end)
-        return;
+    if (position_ == 0 || has(GroupBits(position_ - 1), EditKind::GroupEnd) == end) return;
     line_ = lines_.LineText(position_ - 1);
     const EditKind start = group_bits_of(line_) & EditKind::GroupStart;
     line_.front() = group_character(end ? start | EditKind::GroupEnd : start);
-    if (lines_.ReplaceLine(position_ - 1, line_) != Editor::Result::Ok)
-        return;
+    if (lines_.ReplaceLine(position_ - 1, line_) != Editor::Result::Ok) return;
     group_count_ += end ? 1 : -1;
     DropOldestGroups();
 }
@@ -71,13 +65,11 @@ void UndoLog::Clear() {
 }
 
 void UndoLog::DropUndoneRecords() {
-    if (!CanRedo())
-        return;
+    if (!CanRedo()) return;
     for (int index = position_; index < lines_.LineCount(); ++index)
         group_count_ -= has(GroupBits(index), EditKind::GroupEnd);
     lines_.DeleteLines(position_, lines_.LineCount() - position_);
-    if (saved_position_ > position_)
-        ForgetSaved();
+    if (saved_position_ > position_) ForgetSaved();
     bar_refresh_flag = true;
 }
 
@@ -94,14 +86,12 @@ void UndoLog::DropOldestGroups() {
 }
 
 UndoGroup::UndoGroup(UndoLog& log) : log_(log), outer_mask_(std::exchange(log.mask_, EditKind::Silent)) {
-    if (has(outer_mask_, EditKind::GroupStart))
-        log_.group_start_owed_ = true;
+    if (has(outer_mask_, EditKind::GroupStart)) log_.group_start_owed_ = true;
 }
 
 UndoGroup::~UndoGroup() {
     log_.mask_ = outer_mask_;
     const bool stayed_empty =
         has(outer_mask_, EditKind::GroupStart) && std::exchange(log_.group_start_owed_, false);
-    if (!stayed_empty && has(outer_mask_, EditKind::GroupEnd))
-        log_.SetUndoGroupEnd(true);
+    if (!stayed_empty && has(outer_mask_, EditKind::GroupEnd)) log_.SetUndoGroupEnd(true);
 }

@@ -10,27 +10,27 @@
 struct UndoRecord {
     // With the places, in order, and the text that each type holds.
     enum class Type {
-        Move,            // new caret, old caret
-        MoveAfterWrap,   // likewise
-        MoveBeforeWrap,  // likewise
-        Select,          // new start, new end, old start, old end
-        Insert,          // place; the character
-        Overtype,        // place; the new character and, unless typed at the line's end, the old one
-        DeleteChar,      // place; the character
-        DeleteBreak,     // the end of the line that the next one joined
+        Move,             // new caret, old caret
+        MoveAfterWrap,    // likewise
+        MoveBeforeWrap,   // likewise
+        Select,           // new start, new end, old start, old end
+        Insert,           // place; the character
+        Overtype,         // place; the new character and, unless typed at the line's end, the old one
+        DeleteChar,       // place; the character
+        DeleteBreak,      // the end of the line that the next one joined
         DeleteEmptyLine,  // place
-        Backspace,       // the caret before it; follows the record of the deletion
-        Break,           // place, the end of the new line's indent; the blanks dropped behind the caret
-        DeleteLine,      // the caret; the line
-        DeleteBegin,     // the caret. The deleted text follows, last piece first, up to DeleteEnd
-        CutBegin,        // likewise, up to CutEnd
-        DeleteEnd,       // where the text started, the caret
-        CutEnd,          // likewise
-        PasteBegin,      // place. The pasted text follows, up to PasteEnd
-        PasteEnd,        // where the text ends
-        WholeLine,       // text: a line with its line break
-        LineTail,        // text: the end of a line with its line break
-        InlineText,      // text: a piece without a line break
+        Backspace,        // the caret before it; follows the record of the deletion
+        Break,            // place, the end of the new line's indent; the blanks dropped behind the caret
+        DeleteLine,       // the caret; the line
+        DeleteBegin,      // the caret. The deleted text follows, last piece first, up to DeleteEnd
+        CutBegin,         // likewise, up to CutEnd
+        DeleteEnd,        // where the text started, the caret
+        CutEnd,           // likewise
+        PasteBegin,       // place. The pasted text follows, up to PasteEnd
+        PasteEnd,         // where the text ends
+        WholeLine,        // text: a line with its line break
+        LineTail,         // text: the end of a line with its line break
+        InlineText,       // text: a piece without a line break
     };
 
     Type type = Type::Move;

@@ -131,12 +131,12 @@ bool is_caret_move(int code) {
 }
 
 bool extends_selection(int code) {
-    return action::is_selecting_move(code) || code == action::kShiftCtrlUpKey || code == action::kShiftCtrlDownKey;
+    return action::is_selecting_move(code) || code == action::kShiftCtrlUpKey ||
+           code == action::kShiftCtrlDownKey;
 }
 
 bool move_caret(int code, const WLTextDocument& document, TextCursor& cursor, Viewport& viewport) {
     CaretMover mover(document, cursor, viewport);
-    if (cursor.HasSelection() && mover.LeaveSelection(code))
-        return true;
+    if (cursor.HasSelection() && mover.LeaveSelection(code)) return true;
     return mover.Move(action::is_selecting_move(code) ? code - action::kSelectOffset : code);
 }

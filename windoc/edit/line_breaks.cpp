@@ -6,8 +6,7 @@
 std::string with_crlf_breaks(std::string_view text) {
     std::string converted;
     for (const char c : text) {
-        if (c == '\n')
-            converted += '\r';
+        if (c == '\n') converted += '\r';
         converted += c;
     }
     return converted;
@@ -17,8 +16,7 @@ std::string with_lf_breaks(std::string_view text) {
     std::string converted;
     char previous = '\0';
     for (const char c : text) {
-        if (c != '\n' || previous != '\r')
-            converted += c == '\r' ? '\n' : c;
+        if (c != '\n' || previous != '\r') converted += c == '\r' ? '\n' : c;
         previous = c;
     }
     return converted;
@@ -26,13 +24,11 @@ std::string with_lf_breaks(std::string_view text) {
 
 std::optional<std::string> read_text_file(std::string_view path) {
     FileBuff file;
-    if (!file.Open(path, {.share = os::Share::DenyWrite}))
-        return std::nullopt;
+    if (!file.Open(path, {.share = os::Share::DenyWrite})) return std::nullopt;
     std::string text;
     for (std::string line; file.ReadLine(line);) {
         text += without_line_end(line);
-        if (line.ends_with('\n'))
-            text += '\n';
+        if (line.ends_with('\n')) text += '\n';
     }
     return file.status() ? std::optional(std::move(text)) : std::nullopt;
 }

@@ -7,8 +7,7 @@
 
 TextSpot end_of_text(TextSpot start, std::string_view text) {
     const std::size_t last_break = text.rfind('\n');
-    if (last_break == std::string_view::npos)
-        return {start.line, start.offset + text.size()};
+    if (last_break == std::string_view::npos) return {start.line, start.offset + text.size()};
     return {start.line + static_cast<int>(std::ranges::count(text, '\n')), text.size() - last_break - 1};
 }
 
@@ -44,13 +43,11 @@ TextSpot TextChanger::Insert(TextSpot at, std::string_view text) {
 }
 
 void TextChanger::Erase(TextSpot from, TextSpot to) {
-    if (from == to)
-        return;
+    if (from == to) return;
     BeginChange();
     line_ = document_.LineText(from.line).substr(0, from.offset);
     line_ += document_.LineText(to.line).substr(to.offset);
-    if (!document_.Check(document_.ReplaceLine(from.line, line_)))
-        return;
+    if (!document_.Check(document_.ReplaceLine(from.line, line_))) return;
     document_.DeleteLines(from.line + 1, to.line - from.line);
     NoteChange(from, from.line - to.line);
 }
@@ -84,8 +81,7 @@ std::optional<TextDamage> TextChanger::TakeDamage() {
 // Caret moves are journalled too, so a clean text may be at any of several places in the undo log.
 // The one that matters is the one from which the first change leaves.
 void TextChanger::BeginChange() {
-    if (!document_.IsModified())
-        document_.UndoBuffer().MarkSaved();
+    if (!document_.IsModified()) document_.UndoBuffer().MarkSaved();
 }
 
 void TextChanger::NoteChange(TextSpot at, int added_lines) {

@@ -18,9 +18,7 @@ struct TextCursor {
 
 // Where a position goes when lines are inserted (count > 0) or deleted (count < 0) at the first line.
 constexpr TextPosition after_lines_changed(TextPosition position, int first_line, int count) {
-    if (position.line < first_line)
-        return position;
-    if (position.line + count < first_line)
-        return {first_line, 0};
+    if (position.line < first_line) return position;
+    if (position.line + count < first_line) return {first_line, 0};
     return {position.line + count, position.column};
 }

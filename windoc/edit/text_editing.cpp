@@ -25,8 +25,7 @@ TextEditing::TextEditing(WLTextDocument& document, TextCursor& cursor, WLWin* vi
 
 bool TextEditing::TypeChar(char c) {
     SnapCursor();
-    if (!HasRoomToType())
-        return false;
+    if (!HasRoomToType()) return false;
     const UndoGroup group(document_.UndoBuffer());
     DeleteSelectionRange(Removal::Delete);
     WrapAtMargin();
@@ -35,8 +34,7 @@ bool TextEditing::TypeChar(char c) {
 }
 
 bool TextEditing::BreakLine() {
-    if (!changer_.HasRoomFor("\n"))
-        return false;
+    if (!changer_.HasRoomFor("\n")) return false;
     const UndoGroup group(document_.UndoBuffer());
     DeleteSelectionRange(Removal::Delete);
     const TextPosition anchor = cursor_.caret;
@@ -61,8 +59,7 @@ bool TextEditing::DeleteChar() {
     } else if (line.empty() && document_.LineCount() > 0) {
         changer_.DeleteLine(at.line);
         Journal(kWholeGroup, {Type::DeleteEmptyLine, {caret}});
-        if (at.line == document_.LineCount())
-            cursor_.caret = document_.Snapped({at.line, kLineEndColumn});
+        if (at.line == document_.LineCount()) cursor_.caret = document_.Snapped({at.line, kLineEndColumn});
     } else if (at.line + 1 < document_.LineCount()) {
         changer_.Erase(at, {at.line + 1, 0});
         Journal(kWholeGroup, {Type::DeleteBreak, {caret}});
@@ -75,15 +72,14 @@ bool TextEditing::DeleteChar() {
 
 bool TextEditing::Backspace() {
     SnapCursor();
-    if (cursor_.HasSelection())
-        return DeleteChar();
+    if (cursor_.HasSelection()) return DeleteChar();
     const TextPosition caret = cursor_.caret;
     const TextSpot at = document_.SpotOf(caret);
-    if (at == TextSpot{})
-        return false;
+    if (at == TextSpot{}) return false;
 
     const UndoGroup group(document_.UndoBuffer());
-    cursor_.caret = at.offset > 0 ? document_.PositionOf({at.line, at.offset - 1}) : document_.Snapped({at.line - 1, kLineEndColumn});
+    cursor_.caret = at.offset > 0 ? document_.PositionOf({at.line, at.offset - 1})
+                                  : document_.Snapped({at.line - 1, kLineEndColumn});
     DeleteChar();
     Journal(kInGroup, {Type::Backspace, {caret}});
     return true;
@@ -92,8 +88,7 @@ bool TextEditing::Backspace() {
 void TextEditing::DeleteLine() {
     const UndoGroup group(document_.UndoBuffer());
     DeleteSelectionRange(Removal::Delete);
-    if (document_.LineCount() == 0)
-        return;
+    if (document_.LineCount() == 0) return;
     const TextPosition anchor = cursor_.caret;
     std::string line(CaretLine());
     changer_.DeleteLine(anchor.line);
@@ -104,8 +99,7 @@ void TextEditing::DeleteLine() {
 
 void TextEditing::DeleteSelectionRange(Removal removal) {
     SnapCursor();
-    if (!cursor_.HasSelection())
-        return;
+    if (!cursor_.HasSelection()) return;
     const TextPosition anchor = cursor_.caret;
     const TextRange range = cursor_.selection.Normalized();
     const std::string text = SelectedText();
@@ -120,10 +114,8 @@ void TextEditing::DeleteSelectionRange(Removal removal) {
 }
 
 bool TextEditing::InsertLines(std::string_view text) {
-    if (!changer_.HasRoomFor(text))
-        return false;
-    if (text.empty())
-        return true;
+    if (!changer_.HasRoomFor(text)) return false;
+    if (text.empty()) return true;
     SnapCursor();
     const UndoGroup group(document_.UndoBuffer());
     ClearSelection(kInGroup);
@@ -135,8 +127,7 @@ bool TextEditing::InsertLines(std::string_view text) {
 }
 
 bool TextEditing::ReplaceSelection(std::string_view text) {
-    if (!changer_.HasRoomFor(text))
-        return false;
+    if (!changer_.HasRoomFor(text)) return false;
     const UndoGroup group(document_.UndoBuffer());
     DeleteSelectionRange(Removal::Delete);
     return InsertLines(text);
@@ -173,8 +164,7 @@ bool TextEditing::Redo() {
 
 void TextEditing::SetSelection(EditKind kind, TextRange selection) {
     const TextRange old = std::exchange(cursor_.selection, selection);
-    if (old.IsEmpty() && selection.IsEmpty())
-        return;
+    if (old.IsEmpty() && selection.IsEmpty()) return;
     Journal(kind, {Type::Select, {selection.start, selection.end, old.start, old.end}});
     bar_refresh_flag = true;
 }
@@ -184,8 +174,7 @@ void TextEditing::ClearSelection(EditKind kind) {
 }
 
 void TextEditing::JournalMove(EditKind kind, TextPosition anchor) {
-    if (cursor_.caret != anchor)
-        Journal(kind | EditKind::GroupEnd, {Type::Move, {cursor_.caret, anchor}});
+    if (cursor_.caret != anchor) Journal(kind | EditKind::GroupEnd, {Type::Move, {cursor_.caret, anchor}});
 }
 
 std::string TextEditing::SelectedText() const {
@@ -195,8 +184,7 @@ std::string TextEditing::SelectedText() const {
 
 void TextEditing::SnapCursor() {
     cursor_.caret = document_.Snapped(cursor_.caret);
-    if (cursor_.HasSelection())
-        cursor_.selection = document_.SnappedRange(cursor_.selection);
+    if (cursor_.HasSelection()) cursor_.selection = document_.SnappedRange(cursor_.selection);
 }
 
 void TextEditing::Journal(EditKind kind, UndoRecord record) {
@@ -207,8 +195,7 @@ void TextEditing::Journal(EditKind kind, UndoRecord record) {
 // Pasted text is journalled in order and deleted text from its end, a record for each line's piece.
 void TextEditing::JournalText(UndoRecord begin, std::string_view text, UndoRecord end) {
     constexpr int kRecordsBesidesBreaks = 3;
-    if (!document_.UndoBuffer().MakeRoom(end_of_text({}, text).line + kRecordsBesidesBreaks))
-        return;
+    if (!document_.UndoBuffer().MakeRoom(end_of_text({}, text).line + kRecordsBesidesBreaks)) return;
     const bool pasted = begin.type == Type::PasteBegin;
     const bool from_line_start = (pasted ? begin : end).places[0].column == 0;
     const auto journal_piece = [&](std::size_t start, std::size_t stop) {
@@ -250,20 +237,19 @@ bool TextEditing::HasRoomToType() const {
 void TextEditing::WrapAtMargin() {
     const DocumentOptions& options = document_.Options();
     const TextPosition anchor = cursor_.caret;
-    if (!options.wrap || options.wrap_margin != anchor.column + 1 || !changer_.HasRoomFor("\n"))
-        return;
+    if (!options.wrap || options.wrap_margin != anchor.column + 1 || !changer_.HasRoomFor("\n")) return;
     const std::size_t offset = document_.SpotOf(anchor).offset;
     const std::size_t behind_caret = CaretLine().size() - offset;
     std::size_t start = run_start(CaretLine(), offset, is_blank_char);
-    if (start == offset)
-        start = run_start_not(CaretLine(), offset, is_blank_char);
+    if (start == offset) start = run_start_not(CaretLine(), offset, is_blank_char);
 
     cursor_.caret = document_.PositionOf({anchor.line, start});
     Journal(kInGroup, {Type::MoveBeforeWrap, {cursor_.caret, anchor}});
     SplitLine();
     const TextPosition indent = cursor_.caret;
     const std::size_t length = CaretLine().size();
-    cursor_.caret = std::max(indent, document_.PositionOf({indent.line, length - std::min(behind_caret, length)}));
+    cursor_.caret =
+        std::max(indent, document_.PositionOf({indent.line, length - std::min(behind_caret, length)}));
     Journal(kInGroup, {Type::MoveAfterWrap, {cursor_.caret, indent}});
 }
 

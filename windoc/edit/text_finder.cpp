@@ -5,18 +5,17 @@
 namespace {
 
 int start_column(const FindRequest& request, const TextCursor& cursor) {
-    if (!cursor.HasSelection())
-        return cursor.caret.column;
+    if (!cursor.HasSelection()) return cursor.caret.column;
     const TextRange selection = cursor.selection.Normalized();
     return request.replace_mode ? selection.start.column : selection.end.column;
 }
 
 }  // namespace
 
-FindResult TextFinder::Find(const FindRequest& request, const WLTextDocument& document, const TextCursor& cursor) {
+FindResult TextFinder::Find(const FindRequest& request, const WLTextDocument& document,
+                            const TextCursor& cursor) {
     const TextRange at_caret{cursor.caret, cursor.caret};
-    if (request.pattern.empty())
-        return {FindResult::Status::NotFound, at_caret};
+    if (request.pattern.empty()) return {FindResult::Status::NotFound, at_caret};
     if (const std::string_view error = Prepare(request); !error.empty())
         return {FindResult::Status::BadExpression, at_caret, std::string(error)};
 
@@ -55,8 +54,7 @@ std::optional<MatchSpan> TextFinder::FindInLine(std::string_view line, std::size
 std::optional<MatchSpan> TextFinder::FindRegexInLine(std::string_view line, std::size_t start) {
     while (start < line.size()) {
         const auto match = expression_->Match(line, start);
-        if (!match || match->end > match->start)
-            return match;
+        if (!match || match->end > match->start) return match;
         start = match->start + 1;
     }
     return std::nullopt;
@@ -64,7 +62,6 @@ std::optional<MatchSpan> TextFinder::FindRegexInLine(std::string_view line, std:
 
 std::optional<MatchSpan> TextFinder::FindTextInLine(std::string_view line, std::size_t start) const {
     const auto found = pattern_ ? pattern_->Find(line, start) : std::nullopt;
-    if (!found)
-        return std::nullopt;
+    if (!found) return std::nullopt;
     return MatchSpan{*found, *found + pattern_->Length()};
 }

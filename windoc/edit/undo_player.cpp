@@ -22,42 +22,38 @@ UndoPlayer::UndoPlayer(WLTextDocument& document, TextCursor& cursor, TextChanger
     : document_(document), log_(document.UndoBuffer()), cursor_(cursor), changer_(changer) {}
 
 bool UndoPlayer::UndoGroupOfRecords() {
-    if (!log_.CanUndo())
-        return false;
+    if (!log_.CanUndo()) return false;
     std::optional<TextPosition> before_backspace;
     Step step;
     do {
         step = ReadStep(log_.Position() - 1, UndoDirection::Backward);
         UndoStep(step);
-        if (before_backspace)
-            cursor_.PlaceCaret(*before_backspace);
+        if (before_backspace) cursor_.PlaceCaret(*before_backspace);
         before_backspace.reset();
-        if (step.first.type == Type::Backspace)
-            before_backspace = step.first.places[0];
+        if (step.first.type == Type::Backspace) before_backspace = step.first.places[0];
         ArriveAt(step.first_index);
-    } while (log_.CanUndo() && undo_group_continues(step.first.group_bits, log_.GroupBits(log_.Position() - 1),
-                                                    UndoDirection::Backward));
+    } while (log_.CanUndo() &&
+             undo_group_continues(step.first.group_bits, log_.GroupBits(log_.Position() - 1),
+                                  UndoDirection::Backward));
     return true;
 }
 
 bool UndoPlayer::RedoGroupOfRecords() {
-    if (!log_.CanRedo())
-        return false;
+    if (!log_.CanRedo()) return false;
     Step step;
     do {
         step = ReadStep(log_.Position(), UndoDirection::Forward);
         RedoStep(step);
         ArriveAt(step.last_index + 1);
-    } while (log_.CanRedo() &&
-             undo_group_continues(step.last.group_bits, log_.GroupBits(log_.Position()), UndoDirection::Forward));
+    } while (log_.CanRedo() && undo_group_continues(step.last.group_bits, log_.GroupBits(log_.Position()),
+                                                    UndoDirection::Forward));
     return true;
 }
 
 UndoPlayer::Step UndoPlayer::ReadStep(int index, UndoDirection direction) const {
     Step step{index, index, log_.Record(index)};
     step.last = step.first;
-    if (!brackets_text(step.first.type))
-        return step;
+    if (!brackets_text(step.first.type)) return step;
 
     const bool forward = direction == UndoDirection::Forward;
     int& far_index = forward ? step.last_index : step.first_index;
@@ -71,8 +67,7 @@ UndoPlayer::Step UndoPlayer::ReadStep(int index, UndoDirection direction) const 
     for (int n = 1; step.first_index + n < step.last_index; ++n) {
         const UndoRecord piece = log_.Record(pasted ? step.first_index + n : step.last_index - n);
         step.text += piece.text;
-        if (piece.type != Type::InlineText)
-            step.text += '\n';
+        if (piece.type != Type::InlineText) step.text += '\n';
     }
     return step;
 }
@@ -109,8 +104,7 @@ void UndoPlayer::UndoStep(const Step& step) {
     case Type::PasteEnd: changer_.Erase(at, end_of_text(at, step.text)); break;
     default: return;
     }
-    if (step.first.made_first_line)
-        changer_.DeleteLine(0);
+    if (step.first.made_first_line) changer_.DeleteLine(0);
     PlaceCaret(at);
 }
 
@@ -155,13 +149,13 @@ void UndoPlayer::RedoBreak(const UndoRecord& record) {
 
 void UndoPlayer::ArriveAt(int position) {
     log_.SetPosition(position);
-    if (log_.IsAtSavedPosition())
-        document_.SetModified(ModifiedState::Clean);
+    if (log_.IsAtSavedPosition()) document_.SetModified(ModifiedState::Clean);
 }
 
 TextSpot UndoPlayer::SpotOf(const UndoRecord& record, int place) const {
     const TextPosition position = record.places[place];
-    return {position.line, TabStops(record.tab_width).OffsetOfColumn(document_.LineText(position.line), position.column)};
+    return {position.line,
+            TabStops(record.tab_width).OffsetOfColumn(document_.LineText(position.line), position.column)};
 }
 
 void UndoPlayer::PlaceCaret(TextSpot spot) {

@@ -44,9 +44,9 @@ void Viewport::ScrollHorizontally(ScrollStep step, int thumb) {
 
 int Viewport::VerticalThumb(int line_count) const {
     const int last = MaxTopLine(line_count);
-    if (last == 0)
-        return 0;
-    return static_cast<int>(std::min<std::int64_t>(std::int64_t{top_line} * kThumbRange / last + 1, kThumbRange));
+    if (last == 0) return 0;
+    return static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{top_line} * kThumbRange / last + 1, kThumbRange));
 }
 
 void Viewport::FollowCaret(TextPosition caret) {
@@ -58,8 +58,7 @@ void Viewport::FollowCaret(TextPosition caret) {
 }
 
 void Viewport::FollowTyping(TextPosition caret) {
-    if (IsPastRightEdge(caret.column))
-        first_column = caret.column - visible_columns / 2;
+    if (IsPastRightEdge(caret.column)) first_column = caret.column - visible_columns / 2;
     FollowCaret(caret);
 }
 

@@ -23,8 +23,7 @@ int next_untitled_number() {
 
 std::string without_current_directory(const std::string& path) {
     std::string directory = os::current_directory();
-    if (!directory.ends_with('\\'))
-        directory += '\\';
+    if (!directory.ends_with('\\')) directory += '\\';
     return starts_with_ignoring_case(path, directory) ? path.substr(directory.size()) : path;
 }
 
@@ -33,14 +32,11 @@ std::string without_current_directory(const std::string& path) {
 DocumentFrame::DocumentFrame(std::string class_name, WLMDIFrame& main_frame, WLDocument* document,
                              const DocumentPlacement* placement)
     : WLMDIDocChild(std::move(class_name), main_frame), document_(document) {
-    if (!placement)
-        return;
+    if (!placement) return;
     ui::WindowSpec& params = CreateParams();
     params.rect = placement->rect;
-    if (placement->maximized)
-        params.style |= ui::WS_MAXIMIZE;
-    if (placement->minimized)
-        params.style |= ui::WS_MINIMIZE;
+    if (placement->maximized) params.style |= ui::WS_MAXIMIZE;
+    if (placement->minimized) params.style |= ui::WS_MINIMIZE;
 }
 
 WLView* DocumentFrame::View() const {
@@ -63,8 +59,7 @@ bool DocumentFrame::AttachView(WLWin& view, const std::string& name, const Docum
         placed->SetCaret(placement->caret);
         placed->SetSelection(EditKind::Visible, placement->selection);
     }
-    if (HasFocus())
-        view.SetFocus();
+    if (HasFocus()) view.SetFocus();
     return true;
 }
 
@@ -111,8 +106,7 @@ std::string DocumentFrame::GetTitle() const {
 }
 
 void DocumentFrame::SetModified(bool modified) {
-    if (!document_)
-        return;
+    if (!document_) return;
     document_->SetModified(modified);
     document_->UpdateAllViews();
 }
@@ -124,7 +118,6 @@ bool DocumentFrame::CanPaste() const {
 std::string DocumentFrame::FormatCaption() const {
     std::string caption(1, IsModified() ? kModifiedMarker : ' ');
     caption += ui::is_iconic(Handle()) ? file_name_part(GetTitle()) : without_current_directory(GetTitle());
-    if (const int number = ToView(&WLWin::ViewNumber); number != 0)
-        caption += format_text(":%d", number);
+    if (const int number = ToView(&WLWin::ViewNumber); number != 0) caption += format_text(":%d", number);
     return caption;
 }

@@ -29,8 +29,7 @@ std::optional<TextSpot> scan_forward(const Editor& text, TextSpot spot, Nesting 
     for (; spot.line < text.LineCount(); spot = {spot.line + 1, 0}) {
         const std::string_view line = text.LineText(spot.line);
         for (; spot.offset < line.size(); ++spot.offset) {
-            if (nesting.IsClosedBy(line[spot.offset]))
-                return spot;
+            if (nesting.IsClosedBy(line[spot.offset])) return spot;
         }
     }
     return std::nullopt;
@@ -40,8 +39,7 @@ std::optional<TextSpot> scan_backward(const Editor& text, TextSpot spot, Nesting
     for (int n = spot.line; n >= 0; --n) {
         const std::string_view line = text.LineText(n);
         for (std::size_t end = n == spot.line ? spot.offset + 1 : line.size(); end > 0; --end) {
-            if (nesting.IsClosedBy(line[end - 1]))
-                return TextSpot{n, end - 1};
+            if (nesting.IsClosedBy(line[end - 1])) return TextSpot{n, end - 1};
         }
     }
     return std::nullopt;
@@ -51,10 +49,8 @@ std::optional<TextSpot> scan_backward(const Editor& text, TextSpot spot, Nesting
 
 std::optional<TextSpot> find_matching_bracket(const Editor& text, TextSpot spot) {
     const std::string_view line = text.LineText(spot.line);
-    if (!is_bracket_at(line, spot.offset) && spot.offset > 0)
-        --spot.offset;
-    if (!is_bracket_at(line, spot.offset))
-        return std::nullopt;
+    if (!is_bracket_at(line, spot.offset) && spot.offset > 0) --spot.offset;
+    if (!is_bracket_at(line, spot.offset)) return std::nullopt;
 
     const std::size_t index = kBrackets.find(line[spot.offset]);
     const Nesting nesting{kBrackets[index], kBrackets[(index + kPairs) % kBrackets.size()]};

@@ -17,8 +17,7 @@ std::string_view without_line_end(std::string_view line) {
 Editor::Result Editor::Load(std::string_view path, const LineScanner& scanner) {
     Editor loaded(block_size_);
     const Result result = loaded.LoadFile(path, 0, scanner);
-    if (result == Result::CannotRead)
-        return result;
+    if (result == Result::CannotRead) return result;
     blocks_ = std::move(loaded.blocks_);
     line_count_ = loaded.line_count_;
     current_ = {};
@@ -35,32 +34,27 @@ Editor::Result Editor::LoadFile(std::string_view path, int first_line, const Lin
 }
 
 Editor::Result Editor::ReadLines(FileBuff& file, int first_line, const LineScanner& scanner) {
-    if (!file.IsOpen())
-        return Result::Ok;
+    if (!file.IsOpen()) return Result::Ok;
     Value value = 0;
     std::string line;
     for (int n = first_line; file.ReadLine(line); ++n) {
         line.resize(without_line_end(line).size());
-        if (const Result result = InsertLine(n, line, value); result != Result::Ok)
-            return result;
-        if (scanner)
-            value = scanner(line, value);
+        if (const Result result = InsertLine(n, line, value); result != Result::Ok) return result;
+        if (scanner) value = scanner(line, value);
     }
     return file.status() ? Result::Ok : Result::CannotRead;
 }
 
 Editor::Result Editor::Save(std::string_view path, const SaveTransform& transform) {
     const Result result = WriteLines(path, 0, line_count_, transform);
-    if (result == Result::Ok)
-        SetModified(ModifiedState::Clean);
+    if (result == Result::Ok) SetModified(ModifiedState::Clean);
     return result;
 }
 
 Editor::Result Editor::WriteLines(std::string_view path, int first_line, int count,
                                   const SaveTransform& transform) const {
     File file;
-    if (!file.Replace(path))
-        return Result::CannotWrite;
+    if (!file.Replace(path)) return Result::CannotWrite;
     std::string pending;
     for (int n = first_line; n - first_line < count && HasLine(n); ++n) {
         if (transform)
@@ -69,8 +63,7 @@ Editor::Result Editor::WriteLines(std::string_view path, int first_line, int cou
             pending += LineText(n);
         pending += "\r\n";
         if (pending.size() >= kFileBufferSize) {
-            if (!file.Write(pending))
-                return Result::CannotWrite;
+            if (!file.Write(pending)) return Result::CannotWrite;
             pending.clear();
         }
     }

@@ -22,8 +22,7 @@ int TabStops::SnapColumn(std::string_view text, int column) const {
     int start = 0;
     for (const char c : text) {
         const int end = ColumnAfter(c, start);
-        if (column < end)
-            return column - start <= end - column ? start : end;
+        if (column < end) return column - start <= end - column ? start : end;
         start = end;
     }
     return start;

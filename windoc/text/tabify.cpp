@@ -23,8 +23,7 @@ std::size_t quoted_run_end(std::string_view text, std::size_t start) {
 
 // A piece is a run of blanks, a quoted run, or any other single character.
 std::size_t piece_end(std::string_view text, std::size_t start) {
-    if (is_blank_char(text[start]))
-        return run_end(text, start, is_blank_char);
+    if (is_blank_char(text[start])) return run_end(text, start, is_blank_char);
     return text[start] == '"' || text[start] == '\'' ? quoted_run_end(text, start) : start + 1;
 }
 

@@ -10,16 +10,14 @@ WLView::~WLView() {
 }
 
 bool WLView::Create() {
-    if (!WLWin::Create())
-        return false;
+    if (!WLWin::Create()) return false;
     Move(Parent()->ClientRect());
     OnSize(ClientRect(), ui::SIZE_RESTORED);
     return true;
 }
 
 void WLView::UpdateCaption() {
-    if (WLWin* frame = Parent())
-        frame->UpdateCaption();
+    if (WLWin* frame = Parent()) frame->UpdateCaption();
 }
 
 void WLView::SetModified(bool modified) {

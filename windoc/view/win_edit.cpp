@@ -19,8 +19,7 @@ WinEdit::WinEdit(WLWin& frame, WLTextDocument& document, int view_number, std::s
 void WinEdit::DoAction(int code, EditKind kind) {
     Viewport target = Visible();
     editing_.SnapCursor();
-    if (!(is_caret_move(code) ? RunMove(code, kind, target) : RunAction(code, kind)))
-        ui::message_beep();
+    if (!(is_caret_move(code) ? RunMove(code, kind, target) : RunAction(code, kind))) ui::message_beep();
 
     if (action::is_typed_character(code))
         target.FollowTyping(GetCaret());
@@ -30,17 +29,14 @@ void WinEdit::DoAction(int code, EditKind kind) {
 }
 
 bool WinEdit::FindMatchingBracket(EditKind kind) {
-    if (HasSelection())
-        return false;
+    if (HasSelection()) return false;
     const auto match = find_matching_bracket(TextDocument(), TextDocument().SpotOf(GetCaret()));
-    if (match)
-        MoveCaret(match->line, static_cast<int>(match->offset), kind, true);
+    if (match) MoveCaret(match->line, static_cast<int>(match->offset), kind, true);
     return match.has_value();
 }
 
 bool WinEdit::OnCommand(int id, int code) {
-    if (!action::is_editor_action(id))
-        return Parent() && Parent()->OnCommand(id, code);
+    if (!action::is_editor_action(id)) return Parent() && Parent()->OnCommand(id, code);
     DoAction(id, EditKind::Command);
     return true;
 }
@@ -54,8 +50,7 @@ bool WinEdit::OnKey(WLMessage& message) {
 }
 
 bool WinEdit::OnInitMenu(const ui::Menu& menu) {
-    if (menu != edit_popup.Menu())
-        return false;
+    if (menu != edit_popup.Menu()) return false;
     edit_popup.EnableItems(Flags(), !Document().IsUntitled());
     return true;
 }
@@ -78,21 +73,18 @@ bool WinEdit::OpenDocument(const std::string& path, const DocumentPlacement* pla
 
 SaveResult WinEdit::SaveDocument(const std::string& path, SaveMode mode) {
     std::optional<WLHourglass> hourglass;
-    if (mode != SaveMode::Copy)
-        hourglass.emplace();
+    if (mode != SaveMode::Copy) hourglass.emplace();
     return Document().Save(path, mode == SaveMode::Copy) ? SaveResult::Written : SaveResult::Failed;
 }
 
 bool WinEdit::Undo() {
-    if (!editing_.Undo())
-        ui::message_beep();
+    if (!editing_.Undo()) ui::message_beep();
     FinishCommand();
     return true;
 }
 
 bool WinEdit::Redo() {
-    if (!editing_.Redo())
-        ui::message_beep();
+    if (!editing_.Redo()) ui::message_beep();
     FinishCommand();
     return true;
 }
@@ -124,27 +116,22 @@ void WinEdit::MoveCaret(int line, int column, EditKind kind, bool column_is_offs
     SetCaret({line, column});
     editing_.ClearSelection(kind | EditKind::GroupStart);
     editing_.JournalMove(kind, anchor);
-    if (!has(kind, EditKind::Visible))
-        return;
+    if (!has(kind, EditKind::Visible)) return;
 
     Viewport target = Visible();
-    if (!target.ShowsLine(CaretLine()))
-        target.CentreLine(CaretLine());
+    if (!target.ShowsLine(CaretLine())) target.CentreLine(CaretLine());
     target.FollowCaret(GetCaret());
     FinishAction(kind, target);
 }
 
 void WinEdit::SetSelection(EditKind kind, TextRange selection) {
     editing_.SetSelection(kind, TextDocument().SnappedRange(selection));
-    if (has(kind, EditKind::Visible))
-        FinishAction(kind, Visible());
+    if (has(kind, EditKind::Visible)) FinishAction(kind, Visible());
 }
 
 void WinEdit::ReplaceSelection(std::string_view text, EditKind kind) {
-    if (HasSelection())
-        editing_.ReplaceSelection(text);
-    if (has(kind, EditKind::Visible))
-        FinishCommand();
+    if (HasSelection()) editing_.ReplaceSelection(text);
+    if (has(kind, EditKind::Visible)) FinishCommand();
 }
 
 // False asks for a beep.
@@ -183,8 +170,7 @@ void WinEdit::ShowChanges() {
         RescanFrom(damage->first_line, damage->last_line);
         UpdateAllViews(0, damage->first_line, kToEnd,
                        damage->lines_moved ? kToEnd : damage->last_line - damage->first_line + 1);
-        if (damage->lines_moved)
-            UpdateScrollBars();
+        if (damage->lines_moved) UpdateScrollBars();
     }
     ShowSelection();
 }

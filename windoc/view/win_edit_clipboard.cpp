@@ -1,11 +1,11 @@
 // The edit view's exchanges of text with the clipboard and with other files.
 #include <new>
 
+#include "platform/os/file.h"
 #include "platform/ui/clipboard.h"
 #include "windoc/document/refresh_flags.h"
 #include "windoc/edit/line_breaks.h"
 #include "windoc/view/win_edit.h"
-#include "platform/os/file.h"
 #include "winpp/base/message.h"
 
 namespace {
@@ -30,10 +30,8 @@ void show_error(const char* text) {
 // A clipboard without text gives an empty one. Nothing, when the user has been told of a failure.
 std::optional<std::string> read_clipboard() {
     try {
-        if (const auto text = ui::clipboard_text())
-            return with_lf_breaks(*text);
-        if (!ui::clipboard_has_text())
-            return std::string();
+        if (const auto text = ui::clipboard_text()) return with_lf_breaks(*text);
+        if (!ui::clipboard_has_text()) return std::string();
         show_error(kPasteFailed);
     } catch (const std::bad_alloc&) {
         show_error(kNoMemoryToPaste);
@@ -46,12 +44,10 @@ std::optional<std::string> read_clipboard() {
 bool WinEdit::Copy() {
     menu_refresh_flag = true;
     const std::string text = editing_.SelectedText();
-    if (text.empty())
-        return false;
+    if (text.empty()) return false;
     try {
         ui::set_clipboard_text(with_crlf_breaks(text));
-        if (ui::clipboard_has_text())
-            return true;
+        if (ui::clipboard_has_text()) return true;
         show_error(kCopyFailed);
     } catch (const std::bad_alloc&) {
         show_error(kNoMemoryToCopy);
@@ -80,8 +76,7 @@ bool WinEdit::DeleteSelection() {
 
 bool WinEdit::InsertFile(const std::string& path) {
     const auto text = read_text_file(path);
-    if (!text)
-        return WLTextDocument::Check(Editor::Result::CannotRead, path);
+    if (!text) return WLTextDocument::Check(Editor::Result::CannotRead, path);
     const bool done = editing_.InsertLines(*text);
     FinishCommand();
     return done;
@@ -93,8 +88,7 @@ bool WinEdit::SaveSelection(const std::string& path) {
 }
 
 bool WinEdit::CutToClipboard() {
-    if (!Copy())
-        return false;
+    if (!Copy()) return false;
     editing_.DeleteSelectionRange(TextEditing::Removal::Cut);
     return true;
 }
@@ -102,9 +96,7 @@ bool WinEdit::CutToClipboard() {
 bool WinEdit::PasteClipboard(bool empty_clipboard) {
     menu_refresh_flag = true;
     const auto text = read_clipboard();
-    if (!text || !editing_.ReplaceSelection(*text))
-        return false;
-    if (empty_clipboard)
-        ui::empty_clipboard();
+    if (!text || !editing_.ReplaceSelection(*text)) return false;
+    if (empty_clipboard) ui::empty_clipboard();
     return true;
 }

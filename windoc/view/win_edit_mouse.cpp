@@ -18,8 +18,7 @@ constexpr int kMaxColumnStep = 4;
 
 // The further the pointer is outside the stretch from 0 to `end`, the faster the view follows it.
 int auto_scroll_step(int pointer, int end, int limit) {
-    if (pointer < 0)
-        return -std::min(-pointer / kPixelsPerStep + 1, limit);
+    if (pointer < 0) return -std::min(-pointer / kPixelsPerStep + 1, limit);
     return pointer < end ? 0 : std::min((pointer - end) / kPixelsPerStep + 1, limit);
 }
 
@@ -44,8 +43,7 @@ bool WinEdit::OnMouse(WLMessage& message) {
 }
 
 bool WinEdit::OnTimer(int id) {
-    if (id != kAutoScrollTimer || !drag_)
-        return false;
+    if (id != kAutoScrollTimer || !drag_) return false;
     Viewport target = Visible();
     TextPosition end = GetSelection().end;
     if (drag_->line_step != 0) {
@@ -58,21 +56,20 @@ bool WinEdit::OnTimer(int id) {
         target.first_column = std::max(target.first_column + std::min(drag_->column_step, room), 0);
         end.column = drag_->column_step < 0 ? target.first_column : last_caret_column(target);
     }
-    if (ScrollTo(target))
-        DragTo(end);
+    if (ScrollTo(target)) DragTo(end);
     return true;
 }
 
 void WinEdit::OnButtonDown(ui::Point point, bool extend) {
-    if (!ClientRect().Contains(point))
-        return;
+    if (!ClientRect().Contains(point)) return;
     SetFocus();
     ui::set_capture(Handle());
     editing_.SnapCursor();
     const TextPosition press = PointToCaret(point);
     drag_ = MouseDrag{point, press, GetSelection()};
     if (extend) {
-        const TextRange old = HasSelection() ? GetSelection().Normalized() : TextRange{GetCaret(), GetCaret()};
+        const TextRange old =
+            HasSelection() ? GetSelection().Normalized() : TextRange{GetCaret(), GetCaret()};
         StartDragging({press < old.start ? old.end : old.start, press});
     } else {
         Cursor().selection = {};
@@ -81,17 +78,16 @@ void WinEdit::OnButtonDown(ui::Point point, bool extend) {
 }
 
 void WinEdit::OnMouseMove(ui::Point point) {
-    if (!drag_ || (!drag_->dragging && point == drag_->press_point))
-        return;
-    if (!drag_->dragging)
-        StartDragging({drag_->press, drag_->press});
+    if (!drag_ || (!drag_->dragging && point == drag_->press_point)) return;
+    if (!drag_->dragging) StartDragging({drag_->press, drag_->press});
 
     const Viewport& viewport = Visible();
     const ui::Size cell = CellSize();
     drag_->line_step = auto_scroll_step(point.y, viewport.visible_lines * cell.height, kMaxLineStep);
     if (drag_->line_step < 0 ? viewport.top_line == 0 : viewport.BottomLine() >= Document().LineCount() - 1)
         drag_->line_step = 0;
-    drag_->column_step = auto_scroll_step(point.x, (viewport.visible_columns - 1) * cell.width, kMaxColumnStep);
+    drag_->column_step =
+        auto_scroll_step(point.x, (viewport.visible_columns - 1) * cell.width, kMaxColumnStep);
 
     const TextPosition pointer = PointToPosition(point);
     drag_->column = std::clamp(pointer.column, viewport.first_column, last_caret_column(viewport));
@@ -99,8 +95,7 @@ void WinEdit::OnMouseMove(ui::Point point) {
 }
 
 void WinEdit::OnButtonUp() {
-    if (!drag_)
-        return;
+    if (!drag_) return;
     const MouseDrag drag = *std::exchange(drag_, std::nullopt);
     ui::release_capture();
     ui::kill_timer(Handle(), kAutoScrollTimer);
@@ -108,15 +103,14 @@ void WinEdit::OnButtonUp() {
     const TextPosition anchor = GetCaret();
     SetCaret(drag.press);
     const TextRange selection = std::exchange(Cursor().selection, drag.old_selection);
-    editing_.SetSelection(EditKind::Journal | (GetCaret() == anchor ? UndoLog::kFullMask : EditKind::GroupStart),
-                          selection);
+    editing_.SetSelection(
+        EditKind::Journal | (GetCaret() == anchor ? UndoLog::kFullMask : EditKind::GroupStart), selection);
     editing_.JournalMove(EditKind::Journal, anchor);
     WinEdit::DoAction(HasSelection() ? action::kRefresh : action::kShowCaret, EditKind::Visible);
 }
 
 void WinEdit::OnDoubleClick(ui::Point point) {
-    if (!ClientRect().Contains(point))
-        return;
+    if (!ClientRect().Contains(point)) return;
     OnButtonUp();
     SetCaret(PointToCaret(point));
     const WLTextDocument& text = TextDocument();

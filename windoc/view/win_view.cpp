@@ -21,7 +21,7 @@ struct ScrollKey {
 };
 
 constexpr ScrollKey kScrollKeys[] = {
-    {ui::VK_PRIOR, {}, ui::SB_PAGEUP},        {ui::VK_NEXT, {}, ui::SB_PAGEDOWN},
+    {ui::VK_PRIOR, {}, ui::SB_PAGEUP},       {ui::VK_NEXT, {}, ui::SB_PAGEDOWN},
     {ui::VK_END, ui::SB_TOP, ui::SB_BOTTOM}, {ui::VK_HOME, ui::SB_TOP, ui::SB_TOP},
     {ui::VK_LEFT, ui::SB_LINEUP, {}},        {ui::VK_UP, {}, ui::SB_LINEUP},
     {ui::VK_RIGHT, ui::SB_LINEDOWN, {}},     {ui::VK_DOWN, {}, ui::SB_LINEDOWN},
@@ -70,11 +70,11 @@ void WinView::ShowCaret() {
         HideCaret();
 
     if (WLWin* frame = Parent()) {
-        const int state =
-            kStatusEditState | (IsModified() ? kStatusModified : 0) | (cursor_.insert_mode ? kStatusInsertMode : 0);
+        const int state = kStatusEditState | (IsModified() ? kStatusModified : 0) |
+                          (cursor_.insert_mode ? kStatusInsertMode : 0);
         frame->OnMenuSelect(kStatusText, state,
-                            format_text("Line %ld:%d of %ld lines", cursor_.caret.line + 1L, cursor_.caret.column + 1,
-                                        long{text_.LineCount()}));
+                            format_text("Line %ld:%d of %ld lines", cursor_.caret.line + 1L,
+                                        cursor_.caret.column + 1, long{text_.LineCount()}));
     }
 }
 
@@ -88,15 +88,13 @@ void WinView::Scroll(int code, ui::ScrollBar bar, int position) {
         target.ScrollHorizontally(scroll_step(code), position);
     else
         target.ScrollVertically(scroll_step(code), position, text_.LineCount());
-    if (ScrollTo(target))
-        ShowCaret();
+    if (ScrollTo(target)) ShowCaret();
 }
 
 void WinView::ScrollToLine(int top_line) {
     Viewport target = viewport_;
     target.top_line = top_line;
-    if (ScrollTo(target))
-        ShowCaret();
+    if (ScrollTo(target)) ShowCaret();
 }
 
 TextPosition WinView::PointToPosition(ui::Point point) const {
@@ -110,8 +108,7 @@ ui::Rect WinView::CellRect(int first_column, int first_row, int last_column, int
 }
 
 bool WinView::OnSetFocus(WLWin*) {
-    if (!HasFocus())
-        SetFocus();
+    if (!HasFocus()) SetFocus();
     cursor_.caret = text_.Snapped(cursor_.caret);
     InvalidateRange(cursor_.selection);
     ShowCaret();
@@ -126,12 +123,9 @@ bool WinView::OnKillFocus(WLWin*) {
 
 bool WinView::OnKey(WLMessage& message) {
     const auto* found = std::ranges::find(kScrollKeys, message.key, &ScrollKey::key);
-    if (message.id != ui::WM_KEYDOWN || found == std::end(kScrollKeys))
-        return false;
-    if (found->horizontal)
-        Scroll(*found->horizontal, ui::SB_HORZ, 0);
-    if (found->vertical)
-        Scroll(*found->vertical, ui::SB_VERT, 0);
+    if (message.id != ui::WM_KEYDOWN || found == std::end(kScrollKeys)) return false;
+    if (found->horizontal) Scroll(*found->horizontal, ui::SB_HORZ, 0);
+    if (found->vertical) Scroll(*found->vertical, ui::SB_VERT, 0);
     return true;
 }
 
@@ -144,8 +138,7 @@ bool WinView::OnSize(const ui::Rect& client, ui::SizeKind) {
     viewport_.visible_lines = std::max(client.Height() / cell_.height, 1);
     viewport_.visible_columns = client.Width() / cell_.width;
     UpdateScrollBars();
-    if (HasFocus())
-        ShowCaret();
+    if (HasFocus()) ShowCaret();
     return true;
 }
 
@@ -156,11 +149,9 @@ bool WinView::OnMessage(WLMessage& message) {
 }
 
 bool WinView::OpenDocument(const std::string& path, const DocumentPlacement*) {
-    if (!text_.Load(path))
-        return false;
+    if (!text_.Load(path)) return false;
     for (WLWin* view : text_.Views()) {
-        if (auto* text_view = dynamic_cast<WinView*>(view))
-            text_view->ResetView();
+        if (auto* text_view = dynamic_cast<WinView*>(view)) text_view->ResetView();
     }
     text_.UpdateCaptions();
     ShowCaret();
@@ -169,8 +160,7 @@ bool WinView::OpenDocument(const std::string& path, const DocumentPlacement*) {
 
 void WinView::SetCaretStyle(int style) {
     WLView::SetCaretStyle(style);
-    if (HasFocus())
-        ShowCaret();
+    if (HasFocus()) ShowCaret();
 }
 
 void WinView::SetFont(const WLFont& font) {
@@ -181,8 +171,7 @@ void WinView::SetFont(const WLFont& font) {
 }
 
 void WinView::LinesChanged(WLWin* sender, int first_line, int count) {
-    if (sender == this)
-        return;
+    if (sender == this) return;
     viewport_.top_line = after_lines_changed({viewport_.top_line, 0}, first_line, count).line;
     for (TextPosition* position : {&cursor_.caret, &cursor_.selection.start, &cursor_.selection.end})
         *position = after_lines_changed(*position, first_line, count);
@@ -202,8 +191,7 @@ void WinView::ResetView() {
 bool WinView::ScrollTo(const Viewport& target) {
     const int lines = std::exchange(viewport_.top_line, target.top_line) - target.top_line;
     const int columns = std::exchange(viewport_.first_column, target.first_column) - target.first_column;
-    if (lines == 0 && columns == 0)
-        return false;
+    if (lines == 0 && columns == 0) return false;
     HideCaret();
     if (std::abs(lines) < viewport_.visible_lines && std::abs(columns) < viewport_.visible_columns)
         ui::scroll_window(Handle(), columns * cell_.width, lines * cell_.height);
@@ -214,8 +202,7 @@ bool WinView::ScrollTo(const Viewport& target) {
 }
 
 void WinView::ShowSelection() {
-    if (shown_selection_ == cursor_.selection)
-        return;
+    if (shown_selection_ == cursor_.selection) return;
     InvalidateRange(std::exchange(shown_selection_, cursor_.selection));
     InvalidateRange(cursor_.selection);
 }

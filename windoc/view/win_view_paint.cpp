@@ -24,15 +24,15 @@ void WinView::PaintLines(WLPaintDC& dc) {
     const ui::Rect& area = dc.PaintRect();
     const int first_column = area.left / cell_.width;
     const int width = (area.right + cell_.width - 1) / cell_.width - first_column;
-    const bool selection_shows = HasSelection() && (HasFocus() || text_.Options().show_selection_without_focus);
+    const bool selection_shows =
+        HasSelection() && (HasFocus() || text_.Options().show_selection_without_focus);
 
     for (int row_number = area.top / cell_.height; row_number * cell_.height < area.bottom; ++row_number) {
         TextRow row{.line = viewport_.top_line + row_number,
                     .origin = {first_column * cell_.width, row_number * cell_.height},
                     .first_cell = viewport_.first_column + first_column,
                     .width = width};
-        if (selection_shows)
-            MarkSelection(row);
+        if (selection_shows) MarkSelection(row);
         PaintRow(dc, row);
     }
 }
@@ -40,10 +40,10 @@ void WinView::PaintLines(WLPaintDC& dc) {
 void WinView::PaintRow(WLPaintDC& dc, const TextRow& row) {
     const std::string cells = FormatLine(text_.LineText(row.line), row.first_cell, row.width);
     const auto draw = [&](int start, int end, void (*set_colors)(WLDC&)) {
-        if (start == end)
-            return;
+        if (start == end) return;
         set_colors(dc);
-        dc.TextOut({row.origin.x + start * cell_.width, row.origin.y}, std::string_view(cells).substr(start, end - start));
+        dc.TextOut({row.origin.x + start * cell_.width, row.origin.y},
+                   std::string_view(cells).substr(start, end - start));
     };
     draw(0, row.selection_start, set_window_colors);
     draw(row.selection_start, row.selection_end, set_highlight_colors);
@@ -56,10 +56,8 @@ std::string WinView::FormatLine(std::string_view text, int first_cell, int width
     int column = 0;
     for (const char c : text) {
         const int cell = column + Viewport::kMargin - first_cell;
-        if (cell >= width)
-            break;
-        if (cell >= 0 && c != '\t')
-            cells[cell] = c;
+        if (cell >= width) break;
+        if (cell >= 0 && c != '\t') cells[cell] = c;
         column = tabs.ColumnAfter(c, column);
     }
     return cells;
@@ -68,8 +66,7 @@ std::string WinView::FormatLine(std::string_view text, int first_cell, int width
 // A selected line break shows as selected cells up to the window's edge.
 void WinView::MarkSelection(TextRow& row) const {
     const TextRange range = cursor_.selection.Normalized();
-    if (row.line < range.start.line || row.line > range.end.line)
-        return;
+    if (row.line < range.start.line || row.line > range.end.line) return;
     const auto cell_of = [&](int column) {
         return std::clamp(column + Viewport::kMargin - row.first_cell, 0, row.width);
     };
@@ -84,7 +81,8 @@ bool WinView::InvalidateText(int first_column, int first_line, int columns, int 
     }
     // The row and the column behind the visible ones show in part.
     const int row = first_line - viewport_.top_line;
-    const int last_row = lines < 0 ? viewport_.visible_lines : std::min(row + lines - 1, viewport_.visible_lines);
+    const int last_row =
+        lines < 0 ? viewport_.visible_lines : std::min(row + lines - 1, viewport_.visible_lines);
     const int column = columns < 0 ? 0 : first_column - viewport_.first_column;
     const int last_column =
         columns < 0 ? viewport_.visible_columns : std::min(column + columns - 1, viewport_.visible_columns);
@@ -96,6 +94,5 @@ bool WinView::InvalidateText(int first_column, int first_line, int columns, int 
 
 void WinView::InvalidateRange(TextRange range) {
     range = range.Normalized();
-    if (!range.IsEmpty())
-        InvalidateText(0, range.start.line, kToEnd, range.end.line - range.start.line + 1);
+    if (!range.IsEmpty()) InvalidateText(0, range.start.line, kToEnd, range.end.line - range.start.line + 1);
 }

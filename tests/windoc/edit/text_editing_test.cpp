@@ -32,7 +32,9 @@ protected:
         for (const char c : text)
             edit_.TypeChar(c);
     }
-    void MoveTo(TextPosition position) { edit_.JournalMove(EditKind::Journal, std::exchange(cursor_.caret, position)); }
+    void MoveTo(TextPosition position) {
+        edit_.JournalMove(EditKind::Journal, std::exchange(cursor_.caret, position));
+    }
     Lines Text() const { return lines_of(document_); }
     Lines Log() const { return lines_of(document_.UndoBuffer().Lines()); }
 
@@ -51,13 +53,28 @@ TEST_F(Editing, EachOperationIsOneStepWithItsRecords) {
         Lines log;
     } cases[] = {
         {"", {}, [&] { Type("x"); }, {"x"}, {0, 1}, {"3I0,0:x"}},
-        {"\tab", {.caret = {0, 4}, .insert_mode = false}, [&] { Type("x"); }, {"\txb"}, {0, 5}, {"3i0,4:x;a"}},
+        {"\tab",
+         {.caret = {0, 4}, .insert_mode = false},
+         [&] { Type("x"); },
+         {"\txb"},
+         {0, 5},
+         {"3i0,4:x;a"}},
         {"ab", {.insert_mode = false}, [&] { edit_.DeleteChar(); }, {"b"}, {}, {"3DC0,0:a"}},
         {"a\nb", {{1, 0}}, [&] { edit_.Backspace(); }, {"ab"}, {0, 1}, {"1DB0,1", "2B1,0"}},
         {"a\n\n", {{1, 0}}, [&] { edit_.DeleteChar(); }, {"a"}, {0, 1}, {"3DL1,0"}},
-        {"    ab c", {{0, 6}}, [&] { edit_.BreakLine(); }, {"    ab", "    c"}, {1, 4}, {"1R0,6,1,4: ", "2M1:4[0,6]"}},
+        {"    ab c",
+         {{0, 6}},
+         [&] { edit_.BreakLine(); },
+         {"    ab", "    c"},
+         {1, 4},
+         {"1R0,6,1,4: ", "2M1:4[0,6]"}},
         {"a\nb", {{1, 1}}, [&] { edit_.DeleteLine(); }, {"a"}, {}, {"1L1,1:b", "2M0:0[1,1]"}},
-        {"xy", {{0, 1}}, [&] { edit_.InsertLines("a\nb"); }, {"xa", "by"}, {1, 1}, {"1P0,1", "0,a", "0&b", "2p1,1"}},
+        {"xy",
+         {{0, 1}},
+         [&] { edit_.InsertLines("a\nb"); },
+         {"xa", "by"},
+         {1, 1},
+         {"1P0,1", "0,a", "0&b", "2p1,1"}},
         {"xy", {}, [&] { edit_.InsertLines("a\n"); }, {"a", "xy"}, {1, 0}, {"1P0,0", "0;a", "2p1,0"}},
         {"ab\ncd\nef",
          {.caret = {2, 1}, .selection = {{0, 1}, {2, 1}}},
@@ -176,14 +193,17 @@ TEST_F(Editing, AGroupMakesManyEditsOneStep) {
 // Two views edit at random while the options and the tab width change under them.
 TEST_F(Editing, RandomEditsUndoAndRedoExactly) {
     using namespace std::string_literals;
-    const std::string pieces[] = {"", "\n", "\t", "  ", "word", "a;b:%s", "\n\tx\n", "\0\xE9"s, std::string(3000, 'L')};
+    const std::string pieces[] = {
+        "", "\n", "\t", "  ", "word", "a;b:%s", "\n\tx\n", "\0\xE9"s, std::string(3000, 'L')};
     TextCursor other_cursor;
     TextEditing other(document_, other_cursor);
 
     for (unsigned seed = 0; seed < 24; ++seed) {
         std::mt19937 random(seed);
         const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
-        const auto anywhere = [&] { return document_.Snapped({below(document_.LineCount() + 1), below(30)}); };
+        const auto anywhere = [&] {
+            return document_.Snapped({below(document_.LineCount() + 1), below(30)});
+        };
         Open(seed % 3 == 0 ? "" : "int f()\n{\n\treturn 1;  \n\n}\n");
         const Lines first = Text();
 
@@ -205,19 +225,21 @@ TEST_F(Editing, RandomEditsUndoAndRedoExactly) {
             case 9: edit.JournalMove(EditKind::Journal, std::exchange(cursor.caret, anywhere())); break;
             case 10: below(2) == 0 ? edit.Undo() : edit.Redo(); break;
             case 11:
-                if (!cursor.HasSelection())
-                    edit.ChangeCase(TextEditing::LetterCase::Upper);
+                if (!cursor.HasSelection()) edit.ChangeCase(TextEditing::LetterCase::Upper);
                 break;
             default: edit.TypeChar("ab \t;"[below(5)]); break;
             }
         }
-        while (edit_.Redo()) {}
+        while (edit_.Redo()) {
+        }
         const Lines last = Text();
 
-        while (other.Undo()) {}
+        while (other.Undo()) {
+        }
         ASSERT_EQ(Text(), first) << "seed " << seed;
         EXPECT_FALSE(document_.IsModified());
-        while (edit_.Redo()) {}
+        while (edit_.Redo()) {
+        }
         ASSERT_EQ(Text(), last) << "seed " << seed;
     }
 }

@@ -55,7 +55,8 @@ TEST(Editor, AgreesWithAVectorOverRandomEdits) {
         }
 
         ASSERT_EQ(editor.LineCount(), static_cast<int>(model.size()));
-        for (int line = step % 500 == 0 ? 0 : n; line < editor.LineCount(); line += step % 500 == 0 ? 1 : 97) {
+        for (int line = step % 500 == 0 ? 0 : n; line < editor.LineCount();
+             line += step % 500 == 0 ? 1 : 97) {
             const auto found = editor.GetLine(line);
             ASSERT_EQ(found->text, model[line].first) << "step " << step;
             ASSERT_EQ(found->value, model[line].second) << "step " << step;
@@ -105,7 +106,9 @@ TEST(Editor, LoadsLinesWholeAndSavesThemWithCrLf) {
 TEST(Editor, GivesEachLineTheValueScannedFromTheOneBefore) {
     test::write_file("in.txt", "ab\ncde\nf\n");
     Editor editor;
-    const auto count = [](std::string_view text, Editor::Value value) -> Editor::Value { return value + text.size(); };
+    const auto count = [](std::string_view text, Editor::Value value) -> Editor::Value {
+        return value + text.size();
+    };
     ASSERT_EQ(editor.Load("in.txt", count), Result::Ok);
     EXPECT_EQ((std::vector<int>{editor.LineValue(0), editor.LineValue(1), editor.LineValue(2)}),
               (std::vector{0, 2, 5}));

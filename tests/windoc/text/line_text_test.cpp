@@ -51,8 +51,9 @@ TEST(Brackets, MatchAcrossLines) {
     for (const char* line : {"f(a[1], (b),", "", "  c) {"})
         ASSERT_EQ(text.InsertLine(text.LineCount(), line), Editor::Result::Ok);
     const std::pair<TextSpot, std::optional<TextSpot>> cases[] = {
-        {{0, 1}, TextSpot{2, 3}}, {{2, 3}, TextSpot{0, 1}}, {{2, 4}, TextSpot{0, 1}}, {{0, 5}, TextSpot{0, 3}},
-        {{0, 0}, std::nullopt},   {{1, 0}, std::nullopt},   {{2, 6}, std::nullopt},
+        {{0, 1}, TextSpot{2, 3}}, {{2, 3}, TextSpot{0, 1}}, {{2, 4}, TextSpot{0, 1}},
+        {{0, 5}, TextSpot{0, 3}}, {{0, 0}, std::nullopt},   {{1, 0}, std::nullopt},
+        {{2, 6}, std::nullopt},
     };
     for (const auto& [from, match] : cases)
         EXPECT_EQ(find_matching_bracket(text, from), match) << from.line << ':' << from.offset;

@@ -1,0 +1,93 @@
+// The editor on a million lines of C: opening with colouring, a keystroke with its repaint, and opening a
+// comment at the top.
+#include <cstdlib>
+
+#include "bench/support.h"
+#include "tests/support/ui/driver.h"
+#include "windoc/frame/document_frame.h"
+#include "windoc/frame/document_main_frame.h"
+#include "windoc/view/win_edit.h"
+#include "winpp/base/heap.h"
+#include "winpp/ui/app.h"
+
+namespace {
+
+constexpr char kBigFile[] = "big.c";
+constexpr char kSmallFile[] = "small.c";
+constexpr int kSmallLines = 100;
+constexpr double kCommentBudget = 0.05;
+
+void require(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+class Workbench : public DocumentMainFrame {
+public:
+    Workbench() : DocumentMainFrame(0, "Workbench", 0, false) {
+        constexpr ui::Rect kArea{0, 0, 1000, 700};
+        CreateParams().menu = ui::Menu({ui::popup("Window", {})});
+        CreateParams().rect = kArea;
+        Create();
+        CreateFileTypes("txt;cpp", [](WLMDIFrame& parent, WLDocument& document, const DocumentPlacement* placement) {
+            return new DocumentFrame("Text", parent, &document, placement);
+        });
+        Show();
+        Client()->Move(kArea);
+    }
+
+    WinEdit& OpenView(const char* path) {
+        const DocumentPlacement maximized{.maximized = true};
+        require(OpenDocument(path, &maximized));
+        app().PumpPending();
+        return dynamic_cast<WinEdit&>(*ActiveDocumentFrame()->View());
+    }
+};
+
+double keystroke_seconds(WinEdit& view, int line) {
+    constexpr int kKeys = 200;
+    view.MoveCaret(line, 0, EditKind::Command);
+    return bench::best_seconds([&] {
+               for (int key = 0; key < kKeys; ++key)
+                   view.DoAction(key % 2 == 0 ? 'x' : action::kBackspaceKey, EditKind::Command);
+           }) /
+           kKeys;
+}
+
+double comment_seconds(WinEdit& view) {
+    view.MoveCaret(0, 0, EditKind::Command);
+    view.DoAction('/', EditKind::Command);
+    view.DoAction('*', EditKind::Command);
+    return bench::best_seconds([&] { view.DoAction('*', EditKind::Command); }, 5,
+                               [&] { view.DoAction(action::kBackspaceKey, EditKind::Command); });
+}
+
+void measure(Workbench& workbench) {
+    const double load = bench::best_seconds([] { require(Editor().Load(kBigFile) == Editor::Result::Ok); });
+    const double open = bench::best_seconds([&] { workbench.OpenView(kBigFile); }, 5, [&] { workbench.CloseAll(true); });
+    bench::report_ratio("editor: open with colouring / plain load", open, load, 2);
+
+    WinEdit& big = workbench.OpenView(kBigFile);
+    require(big.TextDocument().WriteLines(kSmallFile, 0, kSmallLines) == Editor::Result::Ok);
+    const double at_top = keystroke_seconds(big, 0);
+    const double at_end = keystroke_seconds(big, big.Document().LineCount());
+    bench::report_ratio("editor: typing /* at the top / 50 ms", comment_seconds(big), kCommentBudget, 1);
+
+    const double in_small = keystroke_seconds(workbench.OpenView(kSmallFile), 0);
+    bench::report_ratio("editor: keystroke at the top / in 100 lines", at_top, in_small, 2);
+    bench::report_ratio("editor: keystroke at the end / in 100 lines", at_end, in_small, 2);
+}
+
+}  // namespace
+
+int main() {
+    const test::Sandbox sandbox;
+    bench::make_million_line_file(kBigFile);
+    set_heap_check_on_free(false);
+    const test::Driver screen;
+    WLApp program;
+    require(program.Init());
+    auto* workbench = new Workbench;
+    program.SetMainWindow(workbench);
+    measure(*workbench);
+}

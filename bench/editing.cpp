@@ -18,8 +18,7 @@ constexpr int kSmallLines = 100;
 constexpr double kCommentBudget = 0.05;
 
 void require(bool condition) {
-    if (!condition)
-        std::abort();
+    if (!condition) std::abort();
 }
 
 class Workbench : public DocumentMainFrame {
@@ -29,9 +28,10 @@ public:
         CreateParams().menu = ui::Menu({ui::popup("Window", {})});
         CreateParams().rect = kArea;
         Create();
-        CreateFileTypes("txt;cpp", [](WLMDIFrame& parent, WLDocument& document, const DocumentPlacement* placement) {
-            return new DocumentFrame("Text", parent, &document, placement);
-        });
+        CreateFileTypes("txt;cpp",
+                        [](WLMDIFrame& parent, WLDocument& document, const DocumentPlacement* placement) {
+                            return new DocumentFrame("Text", parent, &document, placement);
+                        });
         Show();
         Client()->Move(kArea);
     }
@@ -64,7 +64,8 @@ double comment_seconds(WinEdit& view) {
 
 void measure(Workbench& workbench) {
     const double load = bench::best_seconds([] { require(Editor().Load(kBigFile) == Editor::Result::Ok); });
-    const double open = bench::best_seconds([&] { workbench.OpenView(kBigFile); }, 5, [&] { workbench.CloseAll(true); });
+    const double open =
+        bench::best_seconds([&] { workbench.OpenView(kBigFile); }, 5, [&] { workbench.CloseAll(true); });
     bench::report_ratio("editor: open with colouring / plain load", open, load, 2);
 
     WinEdit& big = workbench.OpenView(kBigFile);

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::size_t kFileBufferSize = 65536;
+constexpr std::size_t kFileBufferSize = 32768;
 constexpr std::string_view kLineEndCharacters = "\r\n\x1A";
 
 }  // namespace

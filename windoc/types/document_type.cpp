@@ -29,7 +29,7 @@ bool DocumentType::NewView(WLDocument& document) {
 DocumentFrame* DocumentType::OpenWindow(WLDocument& document, const std::string& path, int view_number,
                                         const DocumentPlacement* placement) {
     DocumentFrame* frame = factories_.frame(parent_, document, placement);
-    WLView* view = frame && frame->Create() ? factories_.view(*frame, document, view_number) : nullptr;
+    WLWin* view = frame && frame->Create() ? factories_.view(*frame, document, view_number) : nullptr;
     if (!view) {
         delete frame;
         if (document.Views().empty()) delete &document;

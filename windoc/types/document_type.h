@@ -13,14 +13,14 @@ class DocumentType;
 class FileType;
 class WLDocument;
 class WLMDIFrame;
-class WLView;
+class WLWin;
 struct DocumentPlacement;
 
 // Windows own themselves, and a document belongs to its views, so all three return plain pointers.
 using DocumentFactory = std::function<WLDocument*(DocumentType& type)>;
 using FrameFactory =
     std::function<DocumentFrame*(WLMDIFrame& parent, WLDocument& document, const DocumentPlacement*)>;
-using ViewFactory = std::function<WLView*(DocumentFrame& frame, WLDocument& document, int view_number)>;
+using ViewFactory = std::function<WLWin*(DocumentFrame& frame, WLDocument& document, int view_number)>;
 
 struct DocumentFactories {
     DocumentFactory document;

@@ -74,6 +74,11 @@ QAbstractButton* new_button(WindowKind kind, QWidget* container) {
     return new QPushButton(container);
 }
 
+void make_tab_stop_of_group(QAbstractButton& radio) {
+    for (auto* other : radio.parent()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        other->setFocusPolicy(other == &radio ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 }  // namespace
 
 int& qt::changes_by_program() {
@@ -137,6 +142,7 @@ void set_checked(Window button, bool checked) {
     widget->setAutoExclusive(exclusive && checked);
     widget->setChecked(checked);
     widget->setAutoExclusive(exclusive);
+    if (exclusive && checked) make_tab_stop_of_group(*widget);
 }
 
 void set_gauge(Window gauge, int percent) {

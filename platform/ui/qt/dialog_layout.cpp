@@ -53,7 +53,8 @@ void apply_size(const DialogItem& item, QWidget& widget) {
 
     QSizePolicy policy = widget.sizePolicy();
     if (item.width > 0) widget.setMinimumWidth(width);
-    if (item.width > 0 && !fits_contents) policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    if (item.shape == Shape::Control && grows_across(item) && !fits_contents)
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
     if (item.lines > 0) {
         widget.setMinimumHeight(item.lines * (metrics.height() + kLinePadding) + 2 * kLinePadding);
         policy.setVerticalPolicy(QSizePolicy::Ignored);

@@ -31,8 +31,8 @@ void move_focus(Window to) {
 }
 
 void on_focus_changed(QWidget*, QWidget* now) {
-    if (now && now->window()->windowType() == Qt::Popup) return;
     QWidget* active = now ? now->window() : QApplication::activeWindow();
+    if (QApplication::activePopupWidget() || (active && active->windowType() == Qt::Popup)) return;
     focus().elsewhere = !peer_of(active);
     if (!focus().elsewhere) focus().in_front = active;
     sync_focus();

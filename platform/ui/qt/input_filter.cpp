@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "platform/ui/qt/keyboard.h"
+#include "platform/ui/qt/modal.h"
 #include "platform/ui/qt/peer.h"
 #include "platform/ui/qt/queue.h"
 #include "platform/ui/qt/state.h"
@@ -44,12 +45,14 @@ private:
         return (peer && peer->Has(WS_DISABLED)) || window_kind(get_capture()) == WindowKind::Frame;
     }
 
-    // Qt's own windows get their keys directly, unless earlier ones are still waiting.
+    // Menus and the help viewer get their keys directly, unless earlier ones are still waiting.
     static bool TakesKeys(const QWindow* window) {
-        return !InToolkitLoop() && (PeerOf(window) || has_queued_input());
+        const bool is_modal = top_modal() && top_modal()->windowHandle() == window;
+        return !InToolkitLoop() && (is_modal || PeerOf(window) || has_queued_input());
     }
 
-    // Qt's shortcuts would beat the program's key map. Alt alone is left to the menu bar.
+    // Qt's shortcuts would beat the program's key map. Alt alone is left to the menu bar, where the style
+    // uses it.
     static bool Override(QKeyEvent& event) {
         if (event.key() == Qt::Key_Alt) return false;
         event.accept();

@@ -1,5 +1,6 @@
 // The rows of list boxes and combo boxes.
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
 
@@ -33,7 +34,9 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override {
         QComboBox::focusInEvent(event);
-        notify_parent(window_, CBN_SETFOCUS);
+        const bool came_back =
+            event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+        if (!came_back) notify_parent(window_, CBN_SETFOCUS);
     }
 
 private:

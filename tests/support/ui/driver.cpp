@@ -73,6 +73,15 @@ QString text_of(QKeyCombination key) {
     return held.testFlag(Qt::ShiftModifier) ? character : character.toLower();
 }
 
+// Off screen there is no window manager to do this when a menu or the help viewer closes.
+void activate_front_if_none_is() {
+    const QWidget* active = QApplication::activeWindow();
+    QWidget* front = front_widget();
+    if (front && front->isVisible() && !QApplication::activePopupWidget() &&
+        (!active || !active->isVisible()))
+        front->activateWindow();
+}
+
 QWidget* client_of(ui::Window window) {
     const PeerRef peer = find_peer(window);
     return peer ? peer->client : nullptr;
@@ -125,6 +134,7 @@ private:
 
     bool OnWait() {
         if (!fiber_ || !fiber_->IsCurrent()) return OnWaitInTest();
+        activate_front_if_none_is();
         // Qt answers some events with others, such as a layout with a repaint.
         if (std::exchange(settled_, !settled_)) fiber_->Pause();
         if (action_) std::exchange(action_, nullptr)();

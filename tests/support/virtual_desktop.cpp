@@ -1,0 +1,137 @@
+#include "tests/support/virtual_desktop.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/os/ascii.h"
+#include "tests/support/sandbox.h"
+
+namespace test {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 900;
+constexpr int kCouldNotRun = 127;
+
+std::unique_ptr<ChildProcess> spawn(const std::vector<std::string>& words, bool quiet) {
+    const std::string directory = host_path(".");
+    return std::make_unique<ChildProcess>([&] {
+        std::vector<char*> arguments;
+        for (const std::string& word : words)
+            arguments.push_back(const_cast<char*>(word.c_str()));
+        arguments.push_back(nullptr);
+        for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
+            if (quiet) ::dup2(::open("/dev/null", O_WRONLY | O_CLOEXEC), stream);
+        if (::chdir(directory.c_str()) == 0) ::execvp(arguments[0], arguments.data());
+        return kCouldNotRun;
+    });
+}
+
+void run_tool(const std::vector<std::string>& words) {
+    const CommandResult result = run_command(words);
+    if (result.status != 0) throw std::runtime_error(words[0] + " failed: " + result.output);
+}
+
+// The server picks a free display, and writes its number once it is ready.
+std::string read_display_number(int descriptor) {
+    std::string number;
+    for (char digit = 0; ::read(descriptor, &digit, 1) == 1 && digit != '\n';)
+        number += digit;
+    ::close(descriptor);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start");
+    return number;
+}
+
+}  // namespace
+
+VirtualDesktop::VirtualDesktop() : directory_(sandbox_root() + "/desktop") {
+    std::filesystem::create_directory(directory_);
+    std::filesystem::permissions(directory_, std::filesystem::perms::owner_all);
+    int ends[2];
+    if (::pipe(ends) != 0) throw std::runtime_error("can't make a pipe");
+    const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
+    server_ = spawn({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", screen, "-fbdir",
+                     directory_, "-nolisten", "tcp", "-terminate"},
+                    true);
+    ::close(ends[1]);
+
+    ::setenv("DISPLAY", (":" + read_display_number(ends[0])).c_str(), true);
+    ::setenv("QT_QPA_PLATFORM", "xcb", true);
+    ::setenv("XDG_RUNTIME_DIR", directory_.c_str(), true);
+    // Nothing may reach the user's own session.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
+    for (const char* name :
+         {"WAYLAND_DISPLAY", "SESSION_MANAGER", "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME"})
+        ::unsetenv(name);
+    write_host_file(directory_ + "/leaks", "leak:libdbus-1\nleak:libfontconfig\n");
+    ::setenv("LSAN_OPTIONS", ("print_suppressions=0:suppressions=" + directory_ + "/leaks").c_str(), true);
+
+    const std::string ready = directory_ + "/ready";
+    window_manager_ = spawn({"openbox", "--sm-disable", "--startup", "touch " + ready}, true);
+    if (!eventually([&] { return std::filesystem::exists(ready); }))
+        throw std::runtime_error("openbox did not start");
+}
+
+// The server ends by itself with its last client, and only then removes its socket.
+VirtualDesktop::~VirtualDesktop() {
+    window_manager_.reset();
+    const std::string socket = "/tmp/.X11-unix/X" + std::string(std::getenv("DISPLAY") + 1);
+    (void)eventually([&] { return !std::filesystem::exists(socket); }, 1);
+    for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "LSAN_OPTIONS", "XDG_RUNTIME_DIR"})
+        ::unsetenv(name);
+}
+
+std::unique_ptr<ChildProcess> VirtualDesktop::Launch(const std::vector<std::string>& words) {
+    return spawn(words, false);
+}
+
+std::string VirtualDesktop::ActiveTitle() {
+    const CommandResult result = run_command({"xdotool", "getactivewindow", "getwindowname"});
+    return result.status == 0 ? std::string(os::trim(result.output)) : "";
+}
+
+void VirtualDesktop::AwaitTitle(const std::string& text) {
+    if (!eventually([&] { return ActiveTitle().find(text) != std::string::npos; }))
+        throw std::runtime_error("awaited \"" + text + "\", but the active window is \"" + ActiveTitle() +
+                                 "\"");
+}
+
+void VirtualDesktop::Type(const std::string& text) {
+    std::string keys = text;
+    std::ranges::replace(keys, '\n', '\r');
+    run_tool({"xdotool", "type", "--delay", "1", "--", keys});
+}
+
+void VirtualDesktop::Press(const std::string& keys) {
+    std::vector<std::string> words = os::split(keys, " ");
+    words.insert(words.begin(), {"xdotool", "key", "--delay", "1"});
+    run_tool(words);
+}
+
+void VirtualDesktop::ClickAt(int x, int y, int button) {
+    run_tool(
+        {"xdotool", "getactivewindow", "mousemove", "--window", "%1", std::to_string(x), std::to_string(y)});
+    run_tool({"xdotool", "click", std::to_string(button)});
+}
+
+std::string VirtualDesktop::Clipboard() {
+    const CommandResult result = run_command({"xclip", "-out", "-selection", "clipboard"});
+    return result.status == 0 ? result.output : "";
+}
+
+// The server's frame buffer is a file that ends in the pixels, each as blue, green, red and a spare byte.
+void VirtualDesktop::Screenshot(const std::string& path) {
+    constexpr std::size_t kPixelSize = 4;
+    const std::string frame = read_host_file(directory_ + "/Xvfb_screen0");
+    std::string picture = "P6 " + std::to_string(kWidth) + " " + std::to_string(kHeight) + " 255\n";
+    for (std::size_t at = frame.size() - kWidth * kHeight * kPixelSize; at < frame.size(); at += kPixelSize)
+        picture += {frame[at + 2], frame[at + 1], frame[at]};
+    write_host_file(path, picture);
+}
+
+}  // namespace test

@@ -103,6 +103,7 @@ private:
     bool wants_idle_ = true;
     bool initialised_ = false;
     bool started_desktop_ = false;
+    int idle_period_ = options_.idle_period;
     int exit_code_ = 0;
     size_t leak_baseline_;
 };

@@ -82,6 +82,8 @@ protected:
     bool InitDialog();
 
 private:
+    int MapFocus() const;
+    void Confirm();
     void BindControls(const WLControlMap& entries);
     void BindControl(const WLControlMapEntry& entry);
 
@@ -110,7 +112,6 @@ public:
 
 private:
     bool running_ = false;
-    bool ended_ = false;
 };
 
 // Made with `new`, it deletes itself when it is closed.

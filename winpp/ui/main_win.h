@@ -14,7 +14,7 @@
 class WLMainWin : public WLWin {
 public:
     explicit WLMainWin(std::string class_name, WLWin* parent = nullptr);
-    // Ends the message loop, unless this is an MDI child.
+    // The end of the application's main window, object or window, ends the message loop.
     ~WLMainWin() override;
 
     // Stands before the name in the caption, and heads the question about saving.
@@ -87,10 +87,12 @@ public:
     void UpdateCaption() override;
 
 protected:
+    void OnWindowGone() override;
     // The file that the user chose to open, in lower case; empty when cancelled.
     std::string AskFileToOpen(const std::string& initial_path) const;
 
 private:
+    void EndApplication();
     bool StartNewDocument();
     SaveResult WriteDocument(const std::string& path, SaveMode mode);
 

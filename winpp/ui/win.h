@@ -180,6 +180,8 @@ public:
 protected:
     // Attaches a window that is to end with this object.
     bool Adopt(ui::Window window);
+    // The window of an object that outlives it is being destroyed.
+    virtual void OnWindowGone() { Detach(); }
     ui::Window ParentHandle() const { return parent_ ? parent_->handle_ : ui::Window{}; }
 
 private:

@@ -1,5 +1,6 @@
 #include "dbase/store/record_database.h"
 
+#include "dbase/store/field_values.h"
 #include "platform/os/directory.h"
 #include "tests/dbase/store/store_test.h"
 #include "tests/support/failing_files.h"
@@ -87,6 +88,22 @@ TEST_F(RecordDatabases, ReportsWhatCannotBeOpened) {
     std::vector<std::string> expected(5, "Can't open database for 'Apollo'.");
     expected[0] = "Can't open file database for 'Apollo'.";
     EXPECT_EQ(boxes_.TakeTexts(), expected);
+}
+
+TEST(FieldValues, AreCheckedAgainstTheirType) {
+    test::RecordedBoxes boxes;
+    const FieldDef date{FieldType::Date, "&Due"};
+    const FieldDef time{FieldType::DateTime, "At"};
+    const FieldDef choice = default_fields()[kDispositionField];
+    EXPECT_TRUE(validate_field_value(date, {0, "2/29/96"}) && validate_field_value(date, {}) &&
+                validate_field_value(time, {0, "9:05"}) && validate_field_value(choice, {0, "Open"}));
+    EXPECT_FALSE(validate_field_value(date, {0, "2/30/96"}));
+    EXPECT_FALSE(validate_field_value(time, {0, "1/1/95 00:00:00"}));
+    EXPECT_EQ(boxes.TakeTexts(),
+              (std::vector<std::string>{"Field '&Due' date is not valid.", "Field 'At' time is not valid."}));
+    boxes.WillAnswer(os::Answer::Yes);
+    EXPECT_TRUE(validate_field_value(choice, {0, "open"}));
+    EXPECT_FALSE(validate_field_value(choice, {0, "open"}));
 }
 
 TEST(FieldDefs, KeepTheChoicesThatFit) {

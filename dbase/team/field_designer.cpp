@@ -27,7 +27,8 @@ ui::DialogItem half_of_fields(int first) {
 // clang-format off
 const ui::DialogTemplate kDesignerDialog{"DLGFORMDESIGN", "Configure Form", {
     label("Check a box to use a field and configure it; clear the box to drop the field."),
-    row({group("", {half_of_fields(0)}), group("", {half_of_fields(kFieldCount / 2)})}),
+    row({group("Fields 1 to 8", {half_of_fields(0)}),
+         group("Fields 9 to 16", {half_of_fields(kFieldCount / 2)})}),
     buttons({ok("Save"), cancel(), help()}),
 }};
 // clang-format on

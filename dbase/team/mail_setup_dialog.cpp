@@ -30,7 +30,7 @@ const ui::DialogTemplate kMailSetupDialog{"DLGADMIN", "Mail Setup", {
               label("User &ID:"), row({edit(kIdSetupId, 12), stretch()}),
               label(kIdPasswordLabel, "Administrator &Password"), password_edit(kIdPassword)})}),
     group("Options", {
-        row({label("Check for mail &every"), edit(kIdMailInterval, 2), label("minutes"), stretch()}),
+        row({label("&Minutes between checks for mail:"), edit(kIdMailInterval, 2), stretch()}),
         check(kIdSaveRead, "Autosave read mail"),
         check(kIdSaveSent, "Autosave sent mail"),
         check(kIdDiscardPassword, "Discard password")}),

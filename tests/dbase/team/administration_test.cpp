@@ -83,7 +83,8 @@ TEST_F(Administration, WorkGroups) {
     user_.Check(box(Permission::AssigneeAddAttachments));
     user_.Click("Set");
     user_.Click(kIdOk);
-    EXPECT_EQ(user_.Rows(kIdGroupList), (Rows{"Administrator", "Documentation", "Engineer", "Manager", "Tester"}));
+    EXPECT_EQ(user_.Rows(kIdGroupList),
+              (Rows{"Administrator", "Documentation", "Engineer", "Manager", "Tester"}));
     EXPECT_EQ(Stored().FindGroup("DOCS")->permissions.mask, 0x10000001u);
     user_.Click("Close");
 }
@@ -156,7 +157,8 @@ TEST_F(Administration, AFailedSaveKeepsTheDialogAndWhatWasTyped) {
 
 TEST_F(Administration, Projects) {
     ASSERT_TRUE(save_project(*stored_, {}, {"APOLLO", "Apollo", {1, 2}}));
-    for (const char* id : {"A", "B", "C", "D"}) ASSERT_TRUE(save_sub_project(*stored_, 3, kNewRecord, {id, id}));
+    for (const char* id : {"A", "B", "C", "D"})
+        ASSERT_TRUE(save_sub_project(*stored_, 3, kNewRecord, {id, id}));
     user_.Do(network_projects);
     EXPECT_FALSE(user_.IsEnabled(kIdNewSubProject) || user_.IsEnabled(kIdQueryWindow));
     user_.Click(kIdEdit);
@@ -167,8 +169,8 @@ TEST_F(Administration, Projects) {
     EXPECT_FALSE(user_.IsEnabled(kIdSubProjectId));
     user_.Fill(kIdSubProjectName, "Third");
     user_.Click(kIdOk);
-    EXPECT_EQ(user_.Rows(kIdList),
-              (Rows{"APOLLO\tApollo\t1 users", "APOLLO:A\tA", "APOLLO:B\tB", "APOLLO:C\tThird", "APOLLO:D\tD"}));
+    EXPECT_EQ(user_.Rows(kIdList), (Rows{"APOLLO\tApollo\t1 users", "APOLLO:A\tA", "APOLLO:B\tB",
+                                         "APOLLO:C\tThird", "APOLLO:D\tD"}));
     user_.Click("Close");
 
     BecomeUser("TESS");

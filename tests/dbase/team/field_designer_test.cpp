@@ -37,12 +37,14 @@ TEST_F(FieldDesigner, EditsAChoiceList) {
     Configure(0, "Choice list");
     EXPECT_EQ(user_.Rows(kIdChoices), (Rows{"Closed", "Open", "Deferred"}));
     user_.Select(kIdChoices, 2);
-    for (const int button : {kIdDeleteChoice, kIdEditChoice, kIdDeleteChoice, kIdChoiceUp, kIdChoiceDown}) user_.Click(button);
+    for (const int button : {kIdDeleteChoice, kIdEditChoice, kIdDeleteChoice, kIdChoiceUp, kIdChoiceDown})
+        user_.Click(button);
     NewChoice("New");
     NewChoice("");
     NewChoice("Fixed");
     EXPECT_EQ(user_.Rows(kIdChoices), (Rows{"New", "Fixed", "Closed", "Open"}));
-    for (int i = 0; i < 3; ++i) user_.Click(kIdChoiceDown);
+    for (int i = 0; i < 3; ++i)
+        user_.Click(kIdChoiceDown);
     user_.Click(kIdChoiceUp);
     user_.DoubleClick(kIdChoices, 0);
     user_.Type("Fresh\n");
@@ -50,7 +52,8 @@ TEST_F(FieldDesigner, EditsAChoiceList) {
     Picture("configure_choices");
     user_.Click("Set");
     user_.Click("Save");
-    EXPECT_EQ(Open()->Fields()[0], (FieldDef{FieldType::ChoiceList, "&Disposition", 4, "Fresh;Closed;Fixed;Open"}));
+    EXPECT_EQ(Open()->Fields()[0],
+              (FieldDef{FieldType::ChoiceList, "&Disposition", 4, "Fresh;Closed;Fixed;Open"}));
 }
 
 TEST_F(FieldDesigner, SavesEachTypeAndKeepsRecordsSubmittedMeanwhile) {

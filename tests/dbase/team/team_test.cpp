@@ -58,7 +58,8 @@ void TeamTest::FoundTeam() {
 
 void TeamTest::AddUser(const std::string& id, const std::string& name, const char* group) {
     const GroupEntry entry = *Stored().FindGroup(group);
-    ASSERT_TRUE(save_user(*stored_, {}, {id, name, "", {}, entry.permissions, entry.notifications, entry.index}));
+    ASSERT_TRUE(
+        save_user(*stored_, {}, {id, name, "", {}, entry.permissions, entry.notifications, entry.index}));
 }
 
 void TeamTest::BecomeUser(const std::string& id) {
@@ -83,7 +84,8 @@ std::string TeamTest::Refusal() {
 }
 
 void TeamTest::Picture(const std::string& name) {
-    if (const char* directory = std::getenv("DOVIK_SCREENSHOTS")) user_.Screenshot(directory + ('/' + name + ".png"));
+    if (const char* directory = std::getenv("DOVIK_SCREENSHOTS"))
+        user_.Screenshot(directory + ('/' + name + ".png"));
 }
 
 }  // namespace dbase

@@ -34,7 +34,8 @@ protected:
         user_.Fill(kIdPassword, "first");
         user_.Select(kIdWorkGroup, "Engineer");
         user_.Click(kIdOk);
-        EXPECT_EQ(user_.Rows(kIdList), (Rows{"ADMIN\t\tAdministrator\tAdministrator", "BOB\t\tBob Builder\tEngineer"}));
+        EXPECT_EQ(user_.Rows(kIdList),
+                  (Rows{"ADMIN\t\tAdministrator\tAdministrator", "BOB\t\tBob Builder\tEngineer"}));
         user_.Click("Close");
     }
 
@@ -54,7 +55,8 @@ protected:
         user_.Type("CORE\tFlight software");
         Picture("sub_project");
         user_.Click(kIdOk);
-        EXPECT_EQ(user_.Rows(kIdList), (Rows{"APOLLO\tApollo guidance\t1 users", "APOLLO:CORE\tFlight software"}));
+        EXPECT_EQ(user_.Rows(kIdList),
+                  (Rows{"APOLLO\tApollo guidance\t1 users", "APOLLO:CORE\tFlight software"}));
         Picture("project_list");
     }
 
@@ -103,7 +105,8 @@ protected:
     }
 
     void ExpectDisabled(std::initializer_list<int> ids) {
-        for (const int id : ids) EXPECT_FALSE(user_.IsEnabled(id)) << id << " in " << user_.Caption();
+        for (const int id : ids)
+            EXPECT_FALSE(user_.IsEnabled(id)) << id << " in " << user_.Caption();
     }
 
     void BeRefusedAdministration() {

@@ -21,6 +21,8 @@ namespace {
 
 using os::Answer;
 
+constexpr QSize kFileDialogSize(760, 480);
+
 struct Choice {
     Answer answer;
     const char* text;
@@ -73,6 +75,7 @@ public:
         if (mode == AcceptOpen && request.must_exist)
             setFileMode(request.multiple ? ExistingFiles : ExistingFile);
         if (!request.title.empty()) setWindowTitle(to_qt(request.title));
+        resize(kFileDialogSize);
         OfferFilters();
         OfferDrives();
         setDirectory(to_host_path(request.directory.empty() ? os::current_directory() : request.directory));

@@ -22,7 +22,7 @@ constexpr QSize kViewerSize(720, 640);
 constexpr int kPageMargin = 16;
 
 // What the viewer shows where the help files have no such topic.
-constexpr std::string_view kOwnTopics = R"(# Help {#contents}
+constexpr std::string_view kOwnTopics = R"(# Contents {#contents}
 
 The help files are missing. They belong in the directory `help` beside the program.
 

@@ -14,6 +14,29 @@
 namespace ui::qt {
 namespace {
 
+bool in_toolkit_loop() {
+    return QThread::currentThread()->loopLevel() > 0;
+}
+
+QWidget* widget_of(const QWindow* window) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window) return top;
+    return nullptr;
+}
+
+// Only the help viewer, which is none of the program's business, gets its keys directly.
+bool keys_are_queued(const QWindow* window) {
+    const QWidget* top = widget_of(window);
+    return top && !in_toolkit_loop() && (peer_of(top) || top->parentWidget() || top == top_modal());
+}
+
+bool is_shut_to_mouse(const QWindow* window) {
+    const QWidget* top = widget_of(window);
+    const PeerRef peer = peer_of(top);
+    return is_blocked_by_modal(top) || (peer && peer->Has(WS_DISABLED)) ||
+           window_kind(get_capture()) == WindowKind::Frame;
+}
+
 // Events are taken at the QWindow: by the time they reach a widget, Tab has already moved the focus.
 class InputFilter : public QObject {
 public:
@@ -21,41 +44,36 @@ public:
         if (!receiver->isWindowType() || replaying_ > 0) return false;
         auto* window = static_cast<QWindow*>(receiver);
         switch (event->type()) {
-        case QEvent::ShortcutOverride: return TakesKeys(window) && Override(*static_cast<QKeyEvent*>(event));
+        case QEvent::ShortcutOverride: return keys_are_queued(window) && Override(*static_cast<QKeyEvent*>(event));
         case QEvent::KeyPress:
-        case QEvent::KeyRelease: return TakesKeys(window) && Queue(*static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease: return keys_are_queued(window) && Queue(*static_cast<QKeyEvent*>(event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease: return HoldBack(window, *static_cast<QMouseEvent*>(event));
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::Close: return RefuseIfBlocked(window, *event);
+        case QEvent::FocusIn:
+            if (is_blocked_by_modal(widget_of(window))) top_modal()->activateWindow();
+            return false;
         default: return false;
         }
     }
 
 private:
-    static bool InToolkitLoop() { return QThread::currentThread()->loopLevel() > 0; }
-
-    static PeerRef PeerOf(const QWindow* window) {
-        for (const QWidget* top : QApplication::topLevelWidgets())
-            if (top->windowHandle() == window) return peer_of(top);
-        return nullptr;
-    }
-
-    static bool IgnoresClicks(const QWindow* window) {
-        const PeerRef peer = PeerOf(window);
-        return (peer && peer->Has(WS_DISABLED)) || window_kind(get_capture()) == WindowKind::Frame;
-    }
-
-    // Menus and the help viewer get their keys directly, unless earlier ones are still waiting.
-    static bool TakesKeys(const QWindow* window) {
-        const bool is_modal = top_modal() && top_modal()->windowHandle() == window;
-        return !InToolkitLoop() && (is_modal || PeerOf(window) || has_queued_input());
-    }
-
-    // Qt's shortcuts would beat the program's key map. Alt alone is left to the menu bar, where the style
-    // uses it.
+    // Qt's shortcuts would beat the program's key map. Alt alone is left to the menu bar.
     static bool Override(QKeyEvent& event) {
         if (event.key() == Qt::Key_Alt) return false;
         event.accept();
+        return true;
+    }
+
+    static bool RefuseIfBlocked(const QWindow* window, QEvent& event) {
+        if (!top_modal() || !is_blocked_by_modal(widget_of(window))) return false;
+        event.ignore();
         return true;
     }
 
@@ -67,18 +85,21 @@ private:
 
     // A click waits behind the keys typed before it.
     bool HoldBack(QWindow* window, const QMouseEvent& event) {
-        if (InToolkitLoop()) return false;
-        if (event.type() != QEvent::MouseButtonRelease && IgnoresClicks(window)) return true;
         keys_waiting_ = keys_waiting_ && has_queued_input();
-        if (!keys_waiting_) return false;
+        if (!keys_waiting_ || in_toolkit_loop()) return IsRefused(window, event);
 
         const std::shared_ptr<QMouseEvent> click(event.clone());
         queue_input({}, [this, click, target = QPointer<QWindow>(window)](Message&) {
             const Scope replaying(replaying_);
-            if (target) QApplication::sendEvent(target, click.get());
+            if (target && !IsRefused(target, *click)) QApplication::sendEvent(target, click.get());
             return false;
         });
         return true;
+    }
+
+    // A release always goes through, or a drag that began earlier would never end.
+    static bool IsRefused(const QWindow* window, const QMouseEvent& event) {
+        return event.type() != QEvent::MouseButtonRelease && is_shut_to_mouse(window);
     }
 
     bool keys_waiting_ = false;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <algorithm>
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/qt/focus.h"
@@ -23,8 +24,7 @@ public:
         release_capture();
         while (QWidget* popup = QApplication::activePopupWidget())
             if (!popup->close()) break;
-        // Blocking only its own family leaves the help viewer usable.
-        dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+        dialog.setWindowModality(Qt::NonModal);
         state<Modals>().stack.emplace_back(&dialog);
         dialog.show();
         note_in_front(nullptr);
@@ -48,6 +48,16 @@ QWidget* top_modal() {
     return stack.empty() ? nullptr : stack.back().data();
 }
 
+bool is_blocked_by_modal(const QWidget* top_level) {
+    const QWidget* modal = top_modal();
+    bool is_programs = false;
+    for (const QWidget* owner = top_level; modal && owner; owner = owner->parentWidget()) {
+        if (owner == modal) return false;
+        is_programs = is_programs || peer_of(owner) || std::ranges::count(state<Modals>().stack, owner) > 0;
+    }
+    return is_programs;
+}
+
 void run_modal_until(QDialog& dialog, const std::function<bool()>& done) {
     const ModalSession session(dialog);
     run_loop_until(done);
@@ -55,12 +65,10 @@ void run_modal_until(QDialog& dialog, const std::function<bool()>& done) {
 
 void leave_modal(QDialog& dialog) {
     if (std::erase(state<Modals>().stack, &dialog) == 0) return;
+    const FocusFreeze freeze;
     const bool had_keyboard = dialog.isActiveWindow() || !dialog.isVisible();
-    {
-        const FocusFreeze freeze;
-        dialog.hide();
-        note_in_front(nullptr);
-    }
+    dialog.hide();
+    note_in_front(nullptr);
     if (QWidget* beneath = key_top_level(); beneath && had_keyboard) beneath->activateWindow();
     wake_loop();
 }

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "platform/ui/qt/convert.h"
+#include "platform/ui/qt/modal.h"
 #include "platform/ui/qt/queue.h"
 #include "platform/ui/qt/widgets.h"
 
@@ -47,7 +48,7 @@ private:
     // Only the program may close a window.
     bool OnClose(QEvent& event) {
         event.ignore();
-        if (!is_window_enabled(window_)) return true;
+        if (!is_window_enabled(window_) || is_blocked_by_modal(static_cast<QWidget*>(parent())->window())) return true;
         if (window_kind(window_) == WindowKind::Dialog)
             post_command(window_, IDCANCEL);
         else

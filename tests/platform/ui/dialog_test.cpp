@@ -41,6 +41,13 @@ TEST_F(Dialogs, TabFollowsTheTemplateAndSkipsWhatCantBeUsed) {
                 ElementsAre(kName, kHistory, kBackup, kBlock, IDOK, IDCANCEL, IDHELP, kUsers, kNotes, kName));
 }
 
+TEST_F(Dialogs, TheWindowsBeneathIgnoreTheMouse) {
+    user.ClickAt(program->tool_bar, {16, 16});
+    EXPECT_EQ(child_windows(program->client).size(), 1u);
+    user.Close(program->frame);
+    EXPECT_EQ(user.Caption(), "Options");
+}
+
 TEST_F(Dialogs, MnemonicsFocusAndPress) {
     user.Press("Alt+A 4 2 Alt+B d Alt+U");
     EXPECT_EQ(user.Text(kAge), "42");

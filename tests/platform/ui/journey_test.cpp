@@ -13,7 +13,11 @@ TEST(Journey, TypingAheadThroughADialogThenAHandOverAndExit) {
     test::VirtualDesktop desktop;
     const auto first = desktop.Launch({kSample});
     desktop.AwaitTitle("Sample");
-    desktop.Press("a ctrl+o n m Return b ctrl+b alt+e Escape Escape c alt+e c");
+    desktop.Press("a ctrl+o n m");
+    desktop.AwaitTitle("Options");
+    desktop.Press("Return");
+    desktop.AwaitTitle("Sample");
+    desktop.Press("b ctrl+b alt+e Escape Escape c alt+e c");
     EXPECT_TRUE(test::eventually([&] { return desktop.Clipboard() == "a[nm]b<mark>c"; }))
         << desktop.Clipboard();
 

@@ -16,7 +16,8 @@ constexpr int kLongStaySeconds = 21;
 double processor_seconds_of_children() {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 double processor_seconds_for_stay(test::VirtualDesktop& desktop, int seconds) {
@@ -37,7 +38,8 @@ int main() {
     bench::report_ratio("First paint of a frame with a document : a bare Qt window", ours, bare, 1.5);
 
     // The difference between two stays leaves out the start.
-    const double idle = processor_seconds_for_stay(desktop, kLongStaySeconds) - processor_seconds_for_stay(desktop, kShortStaySeconds);
+    const double idle = processor_seconds_for_stay(desktop, kLongStaySeconds) -
+                        processor_seconds_for_stay(desktop, kShortStaySeconds);
     bench::report_ratio("Processor time when idle, caret and timer running : 1% of the time", idle,
                         (kLongStaySeconds - kShortStaySeconds) / 100.0, 1.0);
 }

@@ -44,7 +44,8 @@ public:
         if (!receiver->isWindowType() || replaying_ > 0) return false;
         auto* window = static_cast<QWindow*>(receiver);
         switch (event->type()) {
-        case QEvent::ShortcutOverride: return keys_are_queued(window) && Override(*static_cast<QKeyEvent*>(event));
+        case QEvent::ShortcutOverride:
+            return keys_are_queued(window) && Override(*static_cast<QKeyEvent*>(event));
         case QEvent::KeyPress:
         case QEvent::KeyRelease: return keys_are_queued(window) && Queue(*static_cast<QKeyEvent*>(event));
         case QEvent::MouseButtonPress:

@@ -48,7 +48,8 @@ private:
     // Only the program may close a window.
     bool OnClose(QEvent& event) {
         event.ignore();
-        if (!is_window_enabled(window_) || is_blocked_by_modal(static_cast<QWidget*>(parent())->window())) return true;
+        if (!is_window_enabled(window_) || is_blocked_by_modal(static_cast<QWidget*>(parent())->window()))
+            return true;
         if (window_kind(window_) == WindowKind::Dialog)
             post_command(window_, IDCANCEL);
         else

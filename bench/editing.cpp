@@ -62,6 +62,15 @@ double comment_seconds(WinEdit& view) {
                                [&] { view.DoAction(action::kBackspaceKey, EditKind::Command); });
 }
 
+// Then a comment opened at the top runs to the end of the text.
+void remove_block_comments(Editor& text) {
+    for (int n = 0; n < text.LineCount(); ++n) {
+        const std::string_view line = text.LineText(n);
+        if (line.find("/*") != line.npos || line.find("*/") != line.npos)
+            require(text.ReplaceLine(n, "") == Editor::Result::Ok);
+    }
+}
+
 void measure(Workbench& workbench) {
     const double load = bench::best_seconds([] { require(Editor().Load(kBigFile) == Editor::Result::Ok); });
     const double open =
@@ -73,6 +82,10 @@ void measure(Workbench& workbench) {
     const double at_top = keystroke_seconds(big, 0);
     const double at_end = keystroke_seconds(big, big.Document().LineCount());
     bench::report_ratio("editor: typing /* at the top / 50 ms", comment_seconds(big), kCommentBudget, 1);
+
+    remove_block_comments(big.TextDocument());
+    big.RescanFrom(0, big.Document().LineCount());
+    bench::report_ratio("editor: the same with no */ below / 50 ms", comment_seconds(big), kCommentBudget, 1);
 
     const double in_small = keystroke_seconds(workbench.OpenView(kSmallFile), 0);
     bench::report_ratio("editor: keystroke at the top / in 100 lines", at_top, in_small, 2);

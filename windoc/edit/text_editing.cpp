@@ -138,6 +138,7 @@ void TextEditing::ChangeCase(LetterCase letter_case) {
     const TextPosition anchor = cursor_.caret;
     const TextRange range = cursor_.HasSelection() ? cursor_.selection.Normalized()
                                                    : TextRange{anchor, {anchor.line, anchor.column + 1}};
+    // Only the last step ends a group, so that a long selection doesn't push its own start out of the log.
     for (cursor_.caret = range.start; cursor_.caret < range.end;) {
         const std::size_t offset = document_.SpotOf(cursor_.caret).offset;
         if (offset == CaretLine().size()) {
@@ -145,8 +146,9 @@ void TextEditing::ChangeCase(LetterCase letter_case) {
             continue;
         }
         const char c = CaretLine()[offset];
-        PutChar(letter_case == LetterCase::Upper ? os::to_upper(c) : os::to_lower(c), true, kWholeGroup);
+        PutChar(letter_case == LetterCase::Upper ? os::to_upper(c) : os::to_lower(c), true, kInGroup | EditKind::GroupStart);
     }
+    if (document_.UndoBuffer().Mask() == UndoLog::kFullMask) document_.UndoBuffer().SetUndoGroupEnd(true);
     cursor_.PlaceCaret(anchor);
 }
 

@@ -47,6 +47,7 @@ int divide_down(int pixels, int cell) {
 
 WinView::WinView(WLWin& frame, WLTextDocument& document, int view_number, std::string class_name)
     : WLView(frame, std::move(class_name), document, view_number), text_(document) {
+    CreateParams().style |= ui::WS_VSCROLL | ui::WS_HSCROLL;
     MeasureFont();
 }
 

@@ -34,7 +34,7 @@ public:
     // As a count for InvalidateText and UpdateAllViews: as far as the window goes.
     static constexpr int kToEnd = -1;
 
-    // Scroll bars appear as CreateParams().style asks.
+    // It has both scroll bars, unless they are taken out of CreateParams().style.
     WinView(WLWin& frame, WLTextDocument& document, int view_number, std::string class_name = "WinView");
 
     WLTextDocument& TextDocument() const { return text_; }

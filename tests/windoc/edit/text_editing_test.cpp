@@ -137,6 +137,13 @@ TEST_F(Editing, ChangesCaseOneCharacterAStep) {
     EXPECT_EQ(cursor_.caret, TextPosition{});
     edit_.Undo();
     EXPECT_EQ(Text(), (Lines{"aBC", "def"}));
+
+    const std::string line(2 * UndoLog::kMaxGroups, 'x');
+    Open(line);
+    cursor_.selection = {{}, {0, kLineEndColumn}};
+    edit_.ChangeCase(TextEditing::LetterCase::Upper);
+    while (edit_.Undo()) {}
+    EXPECT_EQ(Text(), Lines{line});
 }
 
 TEST_F(Editing, IsUnmodifiedOnlyWhereTheTextIsTheFiles) {

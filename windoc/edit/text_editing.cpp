@@ -146,7 +146,8 @@ void TextEditing::ChangeCase(LetterCase letter_case) {
             continue;
         }
         const char c = CaretLine()[offset];
-        PutChar(letter_case == LetterCase::Upper ? os::to_upper(c) : os::to_lower(c), true, kInGroup | EditKind::GroupStart);
+        PutChar(letter_case == LetterCase::Upper ? os::to_upper(c) : os::to_lower(c), true,
+                kInGroup | EditKind::GroupStart);
     }
     if (document_.UndoBuffer().Mask() == UndoLog::kFullMask) document_.UndoBuffer().SetUndoGroupEnd(true);
     cursor_.PlaceCaret(anchor);

@@ -142,7 +142,8 @@ TEST_F(Editing, ChangesCaseOneCharacterAStep) {
     Open(line);
     cursor_.selection = {{}, {0, kLineEndColumn}};
     edit_.ChangeCase(TextEditing::LetterCase::Upper);
-    while (edit_.Undo()) {}
+    while (edit_.Undo()) {
+    }
     EXPECT_EQ(Text(), Lines{line});
 }
 

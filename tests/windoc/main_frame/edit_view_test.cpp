@@ -1,0 +1,201 @@
+// The edit view in its frame, worked with keys and mouse.
+#include "platform/ui/clipboard.h"
+#include "tests/support/failing_files.h"
+#include "tests/windoc/main_frame/small_workbench.h"
+#include "winpp/base/text.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string numbered_lines(int count) {
+    std::string text;
+    for (int n = 0; n < count; ++n)
+        text += format_text("line %d\n", n);
+    return text;
+}
+
+class EditView : public SmallWorkbench {
+protected:
+    // The left edge of a cell of the unscrolled text, half way down its row.
+    ui::Point At(int row, int column) {
+        const ui::Size cell = View().CellSize();
+        return {(column + Viewport::kMargin) * cell.width, row * cell.height + cell.height / 2};
+    }
+    std::string Caption() { return frame->ActiveDocumentFrame()->Text(); }
+    Lines Painted() { return user.PaintedText(View().Handle()); }
+};
+
+TEST_F(EditView, KeysMoveSelectAndEdit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"End Down", "one two_2, x\n\tb|\nlast line"},
+        {"End Down Down", "one two_2, x\n\tb\nlast line|"},
+        {"Right Down Down", "one two_2, x\n\tb\nl|ast line"},
+        {"Down Right Up", "one |two_2, x\n\tb\nlast line"},
+        {"Ctrl+Right Ctrl+Right", "one two_2, |x\n\tb\nlast line"},
+        {"Down Left Ctrl+Left Ctrl+Left", "one |two_2, x\n\tb\nlast line"},
+        {"Right Shift+End Left", "o|ne two_2, x\n\tb\nlast line"},
+        {"Right Shift+Down Shift+End Del", "o|\nlast line"},
+        {"Down End Enter Tab", "one two_2, x\n\tb\n\t|\nlast line"},
+        {"Insert x Backspace", "|ne two_2, x\n\tb\nlast line"},
+        {"Down Ctrl+Y", "one two_2, x\n|last line"},
+        {"Shift+Ctrl+Right F2 Esc", "ONE |two_2, x\n\tb\nlast line"},
+        {"Shift+Down Ctrl+X Ctrl+End Ctrl+V", "\tb\nlast lineone two_2, x\n|"},
+        {"a b Alt+Backspace Alt+Backspace Shift+Backspace", "a|one two_2, x\n\tb\nlast line"},
+    };
+    int number = 0;
+    for (const auto& [keys, result] : cases) {
+        OpenText(format_text("%d.txt", ++number), "one two_2, x\n\tb\nlast line");
+        user.Press(keys);
+        EXPECT_EQ(TextWithCaret(), result) << keys;
+    }
+}
+
+TEST_F(EditView, BeepsAtTheEdges) {
+    OpenText("a.txt", "a");
+    user.Press("Up Down Alt+Backspace Shift+Backspace Ctrl+Up Ctrl+Down End Del");
+    EXPECT_EQ(user.Beeps(), 7);
+    EXPECT_EQ(Caption(), " a.txt");
+}
+
+TEST_F(EditView, ShowsTheCaretsPartOfTheText) {
+    OpenText("a.txt", "\ttab\n" + numbered_lines(500) + std::string(3000, '.') + "end");
+    EXPECT_EQ(Painted()[0], "     tab");
+    const int page = View().Visible().visible_lines - 1;
+    user.Press("PgDown");
+    EXPECT_EQ(Painted()[0], format_text(" line %d", page - 1));
+    EXPECT_EQ(frame->status, format_text("Line %d:1 of 502 lines", page + 1));
+    EXPECT_EQ(ui::caret_rect(View().Handle())->top, 0);
+
+    user.Wheel(View().Handle(), 1);
+    EXPECT_FALSE(ui::caret_rect(View().Handle()));
+
+    user.Press("Ctrl+End");
+    EXPECT_EQ(frame->status, "Line 502:3004 of 502 lines");
+    EXPECT_TRUE(Painted()[View().Visible().HalfPage()].ends_with("...end"));
+
+    user.Do([&] { View().Scroll(ui::SB_THUMBTRACK, ui::SB_VERT, Viewport::kThumbRange / 2); });
+    EXPECT_EQ(View().TopLine(), View().Visible().MaxTopLine(502) / 2);
+}
+
+TEST_F(EditView, MouseSelects) {
+    OpenText("a.txt", "one   two;;\nsecond\nthird");
+    const ui::Window view = View().Handle();
+    user.ClickAt(view, At(1, 40));
+    EXPECT_EQ(TextWithCaret(), "one   two;;\nsecond|\nthird");
+
+    user.Drag(view, At(0, 6), At(1, 2));
+    EXPECT_EQ(View().GetSelection(), (TextRange{{0, 6}, {1, 2}}));
+    user.ClickAt(view, At(0, 1), {.shift = true});
+    EXPECT_EQ(View().GetSelection(), (TextRange{{1, 2}, {0, 1}}));
+    user.Press("Alt+Backspace");
+    EXPECT_EQ(View().GetSelection(), (TextRange{{0, 6}, {1, 2}}));
+
+    for (const auto& [column, selected] : {std::pair{7, "two"}, {4, "   "}, {10, ""}}) {
+        user.DoubleClickAt(view, At(0, column));
+        EXPECT_EQ(View().GetSelectedText(), selected);
+    }
+
+    user.RightClickAt(view, At(0, 0));
+    EXPECT_TRUE(user.IsEnabled("Find..."));
+    EXPECT_FALSE(user.IsEnabled("Lint Source"));
+    user.Press("Esc");
+}
+
+TEST_F(EditView, DraggingBelowTheWindowScrollsToTheEnd) {
+    OpenText("a.txt", numbered_lines(200));
+    const ui::Window view = View().Handle();
+    const ui::Point below{20, View().ClientRect().bottom + 200};
+    user.MouseDown(view, At(1, 0));
+    user.MouseMove(view, below);
+    user.WaitUntil([&] { return View().GetSelection().end.line == 199; });
+    user.MouseUp(view, below);
+    EXPECT_EQ(View().GetSelection(), (TextRange{{1, 0}, {199, 8}}));
+    EXPECT_GT(View().TopLine(), 100);
+}
+
+TEST_F(EditView, ExchangesTextWithClipboardAndFiles) {
+    const std::string long_line(5000, 'x');
+    OpenText("a.txt", "ab");
+    ui::set_clipboard_text("1\r\n" + long_line + "\n2");
+    user.Press("Right Ctrl+V Shift+Ctrl+Home Shift+Down Ctrl+C");
+    EXPECT_TRUE(Text() == "a1\n" + long_line + "\n2b");
+    EXPECT_TRUE(ui::clipboard_text() == long_line + "\r\n2");
+
+    user.Do([&] { EXPECT_TRUE(View().SaveSelection("part.txt")); });
+    user.Press("Ctrl+Home");
+    user.Do([&] { EXPECT_TRUE(View().InsertFile("part.txt")); });
+    EXPECT_TRUE(Text() == long_line + "\n2a1\n" + long_line + "\n2b");
+
+    user.Do([&] { EXPECT_FALSE(View().InsertFile("missing.txt")); });
+    EXPECT_EQ(user.Answer("OK"), "Could not read file missing.txt");
+}
+
+TEST_F(EditView, FindsTheMatchingBracket) {
+    OpenText("a.txt", "\tf(a,\n b)");
+    user.Press("Ctrl+End");
+    user.Do([&] { View().FindMatchingBracket(EditKind::Command); });
+    EXPECT_EQ(TextWithCaret(), "\tf|(a,\n b)");
+}
+
+TEST_F(EditView, TwoViewsShareTheDocument) {
+    OpenText("a.txt", "a\nb\nc\n");
+    user.Press("Down Down End");
+    WinEdit& first = View();
+    Command(cmd::kNewWindow);
+    user.Press("Ctrl+Y");
+    EXPECT_EQ(first.Parent()->Text(),
+              "\xBB"
+              "a.txt:1");
+    EXPECT_EQ(Caption(),
+              "\xBB"
+              "a.txt:2");
+    EXPECT_EQ(first.GetCaret(), (TextPosition{1, 1}));
+
+    Command(cmd::kClose);
+    EXPECT_EQ(Caption(),
+              "\xBB"
+              "a.txt");
+    Command(cmd::kClose);
+    user.Answer("Yes");
+    EXPECT_EQ(test::read_file("a.txt"), "b\r\nc\r\n");
+    EXPECT_EQ(frame->ActiveDocumentFrame(), nullptr);
+}
+
+TEST_F(EditView, ASecondViewKeepsAnUntitledText) {
+    Open("");
+    user.Click(ui::IDOK);
+    user.Type("kept");
+    Command(cmd::kNewWindow);
+    EXPECT_EQ(Text(), "kept");
+}
+
+TEST_F(EditView, AFailedSaveKeepsFileAndText) {
+    OpenText("a.txt", "old");
+    user.Type("x");
+    const test::FailingWrite full_disk;
+    Command(cmd::kSave);
+    EXPECT_EQ(user.Answer("OK"), "Error writing c:\\work\\a.txt, file not saved.");
+    EXPECT_EQ(test::read_file("a.txt"), "old");
+    EXPECT_EQ(Text(), "xold");
+    EXPECT_EQ(Caption(),
+              "\xBB"
+              "a.txt");
+}
+
+TEST_F(EditView, ReopensAsPlaced) {
+    test::write_file("a.txt", numbered_lines(100));
+    const DocumentPlacement placement{.rect = ui::Rect{20, 30, 420, 330},
+                                      .top_line = 40,
+                                      .caret = {45, 3},
+                                      .selection = {{44, 1}, {900, 900}}};
+    ASSERT_TRUE(Open("a.txt", &placement));
+    const DocumentPlacement now = frame->ActiveDocumentFrame()->Placement();
+    EXPECT_EQ(now.rect, placement.rect);
+    EXPECT_EQ(now.top_line, 40);
+    EXPECT_EQ(now.caret, placement.caret);
+    EXPECT_EQ(now.selection, (TextRange{{44, 1}, {99, 7}}));
+    EXPECT_FALSE(View().CanUndo());
+}
+
+}  // namespace

@@ -37,6 +37,17 @@ bool is_shut_to_mouse(const QWindow* window) {
            window_kind(get_capture()) == WindowKind::Frame;
 }
 
+// Under X a pop-up grabs the keyboard, and keys still on their way to it when it closes are lost. They reach
+// it through the queue anyway, so the grab is undone and what it caught is fetched before any key is handled.
+void ungrab_keyboard_soon(QWindow* window) {
+    if (window->type() != Qt::Popup || in_toolkit_loop() || QGuiApplication::platformName() != "xcb") return;
+    queue_posted({}, [popup = QPointer<QWindow>(window)](Message&) {
+        if (popup && popup->isVisible()) popup->setKeyboardGrabEnabled(false);
+        QGuiApplication::sync();
+        return false;
+    });
+}
+
 // Events are taken at the QWindow: by the time they reach a widget, Tab has already moved the focus.
 class InputFilter : public QObject {
 public:
@@ -57,6 +68,7 @@ public:
         case QEvent::DragMove:
         case QEvent::Drop:
         case QEvent::Close: return RefuseIfBlocked(window, *event);
+        case QEvent::Show: ungrab_keyboard_soon(window); return false;
         case QEvent::FocusIn:
             if (is_blocked_by_modal(widget_of(window))) top_modal()->activateWindow();
             return false;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "windoc/document/autosave_copy.h"
 #include "windoc/document/document_options.h"
 #include "windoc/text/tab_stops.h"
 
@@ -47,6 +48,8 @@ public:
 
     // The copy saved last still holds the text as it stands.
     bool IsAutosaveCurrent() const { return autosave_current_; }
+    // Goes when the document does.
+    AutosaveCopy& Autosave() { return autosave_; }
 
     DocumentOptions& Options() { return options_; }
     const DocumentOptions& Options() const { return options_; }
@@ -87,6 +90,7 @@ private:
     bool untitled_ = true;
     bool modified_shown_ = false;
     bool autosave_current_ = false;
+    AutosaveCopy autosave_;
     DocumentOptions options_;
     TabStops tabs_{TabStops::kDefaultWidth};
 };

@@ -8,6 +8,7 @@
 #include "windoc/frame/document_placement.h"
 #include "winpp/ui/mdi.h"
 
+class WLTextPrinter;
 class WLView;
 
 class DocumentFrame : public WLMDIDocChild {
@@ -27,6 +28,10 @@ public:
     [[nodiscard]] virtual bool AttachView(WLWin& view, const std::string& name,
                                           const DocumentPlacement* placement = nullptr);
     DocumentPlacement Placement() const;
+
+    // File, Print. The kinds of window that are printable override it.
+    using WLMDIDocChild::Print;
+    virtual bool Print(WLTextPrinter&) { return false; }
 
     bool CanClose() override;
     bool OnSetFocus(WLWin* losing) override;

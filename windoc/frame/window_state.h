@@ -12,6 +12,9 @@ inline BarLayout wanted_bar_layout = BarLayout::Default;
 // The setting "Maximized": new document windows open maximized.
 inline bool open_maximized = false;
 
+// A bit of a window's flags: the next run does not reopen it.
+constexpr unsigned kWinNotRestored = 1 << 5;
+
 // For a window that has just opened or got the focus.
 inline void want_bar_layout(BarLayout layout) {
     wanted_bar_layout = layout;

@@ -1,0 +1,12 @@
+// The user's key assignments in the settings: "KeyAssignment0=key code,command id" and so on.
+#pragma once
+
+class KeyMap;
+
+namespace shell {
+
+// The default bindings when the settings hold none.
+void read_key_assignments(KeyMap& keys);
+void write_key_assignments(const KeyMap& keys);
+
+}  // namespace shell

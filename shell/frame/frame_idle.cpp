@@ -1,0 +1,103 @@
+// What the workbench does without being asked. There are no threads: all of it runs between messages, and
+// can be entered again from a dialog or a long operation that it started.
+#include <algorithm>
+
+#include "platform/os/clock.h"
+#include "platform/os/environment.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/loop.h"
+#include "shell/bar/button_bar.h"
+#include "shell/frame/edit_main_frame.h"
+#include "shell/frame/settings.h"
+#include "windoc/commands/command_ids.h"
+#include "windoc/frame/document_frame.h"
+#include "winpp/base/message.h"
+
+namespace shell {
+namespace {
+
+constexpr int64_t kMinute = 60'000;
+constexpr int64_t kPrintDelay = 50;
+constexpr int64_t kBarCheckPeriod = 250;
+
+}  // namespace
+
+bool EditMainFrame::Idle() {
+    // A copy, because a hook clears itself while it runs.
+    if (const auto hook = pending_hook_) hook();
+
+    const int64_t now = os::ticks();
+    if (print_mode != PrintMode::Off) return !PrintAndClose(now);
+    RefreshBar(now);
+    AutosaveWhenDue(now);
+    return true;
+}
+
+bool EditMainFrame::PrintAndClose(int64_t now) {
+    if (print_time_ == 0) print_time_ = now + kPrintDelay;
+    if (print_mode != PrintMode::Pending || now < print_time_ || ui::is_modal_open()) return false;
+    print_mode = PrintMode::Done;
+    OnCommand(cmd::kPrint, 0);
+    Close();
+    return true;
+}
+
+void EditMainFrame::RefreshBar(int64_t now) {
+    if (now < next_bar_check_ && !menu_refresh_flag) return;
+    next_bar_check_ = now + kBarCheckPeriod;
+    if (!ActiveChild() && !app_inactive_flag && wanted_bar_layout != BarLayout::Default) {
+        wanted_bar_layout = BarLayout::Default;
+        bar_refresh_flag = true;
+        OnMenuSelect(0, kStatusClearState, {});
+    }
+    if (menu_loop_flag || app_inactive_flag || !(bar_refresh_flag || menu_refresh_flag)) return;
+    if (wanted_bar_layout != bar_->ShownKind()) bar_->SetLayout(wanted_bar_layout);
+    bar_refresh_flag = menu_refresh_flag = false;
+    RefreshMenus();
+}
+
+void EditMainFrame::ScheduleAutosave() {
+    next_autosave_ = os::ticks() + workbench_settings.autosave_minutes * kMinute;
+}
+
+void EditMainFrame::AutosaveWhenDue(int64_t now) {
+    if (workbench_settings.autosave_minutes <= 0 || app_inactive_flag || menu_loop_flag || now < next_autosave_) return;
+    ScheduleAutosave();
+    autosave_copies(*this);
+}
+
+void autosave_copies(EditMainFrame& frame) {
+    WLWin& status = *frame.StatusPane();
+    const std::string status_text = status.Text();
+    for (WLMDIChild* child : frame.Children()) {
+        auto* window = dynamic_cast<DocumentFrame*>(child);
+        if (!window || !window->IsModified() || window->Document()->IsAutosaveCurrent()) continue;
+        status.SetText(" Saving . . .");
+        ui::update_window(status.Handle());
+        // A copy that fails is tried again next time; the document itself is in no danger.
+        window->Document()->Autosave().Write(window->GetTitle(), [window](const std::string& path) {
+            return window->ActiveView()->SaveDocument(path, SaveMode::Copy) == SaveResult::Written;
+        });
+    }
+    status.SetText(status_text);
+}
+
+bool on_low_memory(size_t) {
+    static bool handling = false;
+    EditMainFrame* frame = main_frame();
+    if (!frame || handling) return false;
+    handling = true;
+    autosave_copies(*frame);
+    const bool retry =
+        std::ranges::any_of(frame->Registry().Documents(), &WLDocument::ClearUndo) ||
+        show_message("Memory Seriously Low", Buttons::YesNo,
+                     "There is very little memory left in the system. All changed open files have been saved in "
+                     "the %s directory. You should free up some memory by closing other applications, then "
+                     "choose YES, or choose NO now to close this application",
+                     os::temp_directory().c_str()) == Answer::Yes;
+    if (!retry) ui::post_quit_message(0);
+    handling = false;
+    return retry;
+}
+
+}  // namespace shell

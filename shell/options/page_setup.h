@@ -1,0 +1,10 @@
+// File, Page Setup: margins, headings and font for printing.
+#pragma once
+
+class WLWin;
+
+namespace shell {
+
+void page_setup(WLWin& parent);
+
+}  // namespace shell

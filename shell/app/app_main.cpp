@@ -23,7 +23,8 @@ void set_team_directory(const std::string& argument) {
     if (argument.empty()) return;
     const auto directory = os::path_from_argument(argument);
     if (!directory) {
-        show_message("Dovik", Icon::Stop, "Can't use the directory %s: %s.", argument.c_str(), directory.status().Text());
+        show_message("Dovik", Icon::Stop, "Can't use the directory %s: %s.", argument.c_str(),
+                     directory.status().Text());
     }
     // A directory that was refused must not be replaced by the one of the settings.
     dbase::session().team_settings.directory = directory.value_or(argument);
@@ -88,7 +89,8 @@ void app_main(WLApp& application) {
     EditMainFrame& frame = *new EditMainFrame;
     application.SetMainWindow(&frame);
     read_key_assignments(application.Keys());
-    if (const auto fault = os::catch_fault([&] { run_workbench(application, frame); })) close_after_fault(*fault);
+    if (const auto fault = os::catch_fault([&] { run_workbench(application, frame); }))
+        close_after_fault(*fault);
     tear_down(application);
 }
 

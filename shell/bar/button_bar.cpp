@@ -6,6 +6,7 @@
 #include "shell/bar/button_table.h"
 #include "shell/bar/pictures.h"
 #include "windoc/document/refresh_flags.h"
+#include "winpp/base/text.h"
 #include "winpp/ui/settings.h"
 
 namespace shell {
@@ -34,7 +35,7 @@ ButtonBar::ButtonBar(WLWin& frame, int id) : WLWin(&frame, "ButtonBar", id) {
         layouts_.push_back(std::make_unique<HistoryList>(key, kLayoutCapacity, HistoryList::Storage::Joined,
                                                          HistoryList::Compare::Exactly));
         // Settings that can't be read or written still leave the user a bar.
-        if (layouts_.back()->empty()) static_cast<StringArray&>(*layouts_.back()) = os::split(buttons, ";");
+        if (layouts_.back()->empty()) static_cast<StringArray&>(*layouts_.back()) = split(buttons, ";");
     }
     CreateParams().kind = ui::WindowKind::ToolBar;
     Create();

@@ -22,7 +22,8 @@ bool is_search_command(int id) {
 
 }  // namespace
 
-DocumentFrame* make_edit_window(WLMDIFrame& main_frame, WLDocument& document, const DocumentPlacement* placement) {
+DocumentFrame* make_edit_window(WLMDIFrame& main_frame, WLDocument& document,
+                                const DocumentPlacement* placement) {
     return new EditWin(main_frame, document, placement);
 }
 

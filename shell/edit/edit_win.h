@@ -9,7 +9,8 @@ class EditWin : public DocumentFrame {
 public:
     EditWin(WLMDIFrame& main_frame, WLDocument& document, const DocumentPlacement* placement);
 
-    [[nodiscard]] bool AttachView(WLWin& view, const std::string& name, const DocumentPlacement* placement) override;
+    [[nodiscard]] bool AttachView(WLWin& view, const std::string& name,
+                                  const DocumentPlacement* placement) override;
     [[nodiscard]] SaveResult SaveDocument(const std::string& path, SaveMode mode = SaveMode::Plain) override;
     using DocumentFrame::Print;
     bool Print(WLTextPrinter& printer) override;
@@ -19,7 +20,8 @@ public:
     bool OnSetFocus(WLWin* losing) override;
 };
 
-DocumentFrame* make_edit_window(WLMDIFrame& main_frame, WLDocument& document, const DocumentPlacement* placement);
+DocumentFrame* make_edit_window(WLMDIFrame& main_frame, WLDocument& document,
+                                const DocumentPlacement* placement);
 
 // Has an edit window report its caret and state to the status line again. False for any other window.
 bool refresh_status(WLWin* window);

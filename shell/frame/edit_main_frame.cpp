@@ -104,7 +104,8 @@ void EditMainFrame::WriteWindowRecords() const {
 void EditMainFrame::RestoreWindows() {
     if (!workbench_settings.restore_session) return;
     for (const WindowRecord& record : read_window_records()) {
-        if (os::has_drive_prefix(record.name) && file_exists(record.name)) OpenDocument(record.name, &record.placement);
+        if (os::has_drive_prefix(record.name) && file_exists(record.name))
+            OpenDocument(record.name, &record.placement);
     }
 }
 
@@ -174,7 +175,8 @@ bool EditMainFrame::OnDropFiles(const std::vector<std::string>& paths) {
     WLMDIChild* child = ActiveChild();
     if (!std::ranges::all_of(paths, is_project_or_library) && child && child->OnDropFiles({})) {
         ui::message_beep();
-        if (show_message("Add to Project", Buttons::YesNo, "Add the files you dropped to the Project?") == Answer::Yes) {
+        if (show_message("Add to Project", Buttons::YesNo, "Add the files you dropped to the Project?") ==
+            Answer::Yes) {
             return child->OnDropFiles(paths);
         }
     }

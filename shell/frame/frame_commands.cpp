@@ -28,7 +28,8 @@ void print_window(DocumentFrame& window) {
 void write_undo_buffer(WLTextDocument& document) {
     std::string path;
     if (!WLSaveFileDialog(path, "Write Undo Buffer").Execute()) return;
-    WLTextDocument::Check(document.UndoBuffer().Save(path), path);
+    const Editor& log = document.UndoBuffer().Lines();
+    WLTextDocument::Check(log.WriteLines(path, 0, log.LineCount()), path);
 }
 
 bool is_arranging(int id) {

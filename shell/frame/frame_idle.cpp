@@ -61,7 +61,9 @@ void EditMainFrame::ScheduleAutosave() {
 }
 
 void EditMainFrame::AutosaveWhenDue(int64_t now) {
-    if (workbench_settings.autosave_minutes <= 0 || app_inactive_flag || menu_loop_flag || now < next_autosave_) return;
+    if (workbench_settings.autosave_minutes <= 0 || app_inactive_flag || menu_loop_flag ||
+        now < next_autosave_)
+        return;
     ScheduleAutosave();
     autosave_copies(*this);
 }
@@ -90,11 +92,12 @@ bool on_low_memory(size_t) {
     autosave_copies(*frame);
     const bool retry =
         std::ranges::any_of(frame->Registry().Documents(), &WLDocument::ClearUndo) ||
-        show_message("Memory Seriously Low", Buttons::YesNo,
-                     "There is very little memory left in the system. All changed open files have been saved in "
-                     "the %s directory. You should free up some memory by closing other applications, then "
-                     "choose YES, or choose NO now to close this application",
-                     os::temp_directory().c_str()) == Answer::Yes;
+        show_message(
+            "Memory Seriously Low", Buttons::YesNo,
+            "There is very little memory left in the system. All changed open files have been saved in "
+            "the %s directory. You should free up some memory by closing other applications, then "
+            "choose YES, or choose NO now to close this application",
+            os::temp_directory().c_str()) == Answer::Yes;
     if (!retry) ui::post_quit_message(0);
     handling = false;
     return retry;

@@ -13,7 +13,8 @@ bool EditMainFrame::OnInitMenu(const ui::Menu& menu) {
     if (!menu || menu != ui::window_menu(Handle())) return false;
 
     bool& network_enabled = menu.Items()[kNetworkMenuPosition].enabled;
-    if (std::exchange(network_enabled, dbase::is_network_available()) != network_enabled) ui::draw_menu_bar(Handle());
+    if (std::exchange(network_enabled, dbase::is_network_available()) != network_enabled)
+        ui::draw_menu_bar(Handle());
 
     const DocumentFrame* window = ActiveDocumentFrame();
     const uint32_t flags = window ? window->ActiveView()->Flags() : 0;

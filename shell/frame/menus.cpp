@@ -85,9 +85,11 @@ constexpr Command kLintMenu[] = {
 
 constexpr Command kOptionsMenu[] = {
     {cmd::kFont, "&Font...", "Choose the editor's font"},
-    {cmd::kDocumentOptions, "&Document Options...", "Set the tabs, margin and indenting of the active document"},
+    {cmd::kDocumentOptions, "&Document Options...",
+     "Set the tabs, margin and indenting of the active document"},
     {cmd::kEditorOptions, "&Editor Options...", "Set the cursor, backups, autosave and the toolbar"},
-    {cmd::kFileTypeOptions, "File &Type Options...", "Set the colours, keywords and command of each type of file"},
+    {cmd::kFileTypeOptions, "File &Type Options...",
+     "Set the colours, keywords and command of each type of file"},
     {cmd::kKeyAssignments, "&Key Assignments...", "Bind keys to commands"},
     kSeparator,
     {cmd::kLintOptions, "&Lint Options...", "Choose the compiler, include directories and warnings"},

@@ -74,9 +74,10 @@ std::string format_window_record(const WindowRecord& record) {
     const DocumentPlacement& placement = record.placement;
     const int flags = kRectValid | (placement.minimized ? kMinimized : placement.maximized ? kMaximized : 0);
     return format_outline(placement.rect.value_or(ui::Rect{}), flags) +
-           format_text(",%s,%d,%d,%d,%d,%d,%d,%d", record.name.c_str(), placement.top_line, placement.caret.line,
-                       placement.caret.column, placement.selection.start.line, placement.selection.start.column,
-                       placement.selection.end.line, placement.selection.end.column);
+           format_text(",%s,%d,%d,%d,%d,%d,%d,%d", record.name.c_str(), placement.top_line,
+                       placement.caret.line, placement.caret.column, placement.selection.start.line,
+                       placement.selection.start.column, placement.selection.end.line,
+                       placement.selection.end.column);
 }
 
 }  // namespace
@@ -93,7 +94,8 @@ std::string format_frame_position(const FramePosition& position) {
 
 std::vector<WindowRecord> read_window_records() {
     std::vector<WindowRecord> records;
-    while (auto record = parse_window_record(WLSettings::GetString(record_key(records.size()), {}, kSection))) {
+    while (auto record =
+               parse_window_record(WLSettings::GetString(record_key(records.size()), {}, kSection))) {
         records.push_back(std::move(*record));
     }
     return records;

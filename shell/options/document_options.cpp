@@ -11,7 +11,16 @@ namespace {
 
 using namespace ui::layout;
 
-enum { kTabs = 713, kSaveAsDefault, kMargin = 718, kWrap, kAutoindent, kCompressTabs, kStripTrailing, kName = 739 };
+enum {
+    kTabs = 713,
+    kSaveAsDefault,
+    kMargin = 718,
+    kWrap,
+    kAutoindent,
+    kCompressTabs,
+    kStripTrailing,
+    kName = 739
+};
 
 constexpr int kHelpDocumentOptions = 319;
 constexpr int kTabDigits = 3;
@@ -23,7 +32,8 @@ const ui::DialogTemplate kDocumentOptionsDialog{
     kCaption,
     {
         value(kName, 40),
-        form({label("&Tab spacing (1-16):"), edit(kTabs, 6), label("&Right margin (40-1000):"), edit(kMargin, 6)}),
+        form({label("&Tab spacing (1-16):"), edit(kTabs, 6), label("&Right margin (40-1000):"),
+              edit(kMargin, 6)}),
         group("Typing", {check(kWrap, "&Wrap lines at margin"), check(kAutoindent, "&Auto indent")}),
         group("Saving", {check(kCompressTabs, "&Compress blanks to tabs on save"),
                          check(kStripTrailing, "&Strip trailing blanks on save")}),
@@ -41,7 +51,8 @@ public:
         Bind({make_static(kName, name_), make_edit(kTabs, tabs, kTabDigits).Focus(),
               make_edit(kMargin, options.wrap_margin, kMarginDigits), make_button(kWrap, options.wrap),
               make_button(kAutoindent, options.autoindent), make_button(kCompressTabs, options.compress_tabs),
-              make_button(kStripTrailing, options.strip_trailing), make_button(kSaveAsDefault, save_as_default)});
+              make_button(kStripTrailing, options.strip_trailing),
+              make_button(kSaveAsDefault, save_as_default)});
     }
 
     int tabs;

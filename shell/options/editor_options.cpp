@@ -39,9 +39,11 @@ const ui::DialogTemplate kEditorOptionsDialog{
     {
         row({
             radio_group(kCursor, "Cursor", {"&Vertical Bar", "&Block", "&Underline"}),
-            group("Files", {check(kBackup, "&Backup files on save"), check(kAutonew, "&Create blank file as default"),
-                            check(kUndoPastSave, "&Undo past earlier save"), check(kRestoreSession, "&Restore Session"),
-                            row({label("&Autosave every"), edit(kAutosave, 5), label("minutes"), stretch()})}),
+            group(
+                "Files",
+                {check(kBackup, "&Backup files on save"), check(kAutonew, "&Create blank file as default"),
+                 check(kUndoPastSave, "&Undo past earlier save"), check(kRestoreSession, "&Restore Session"),
+                 row({label("&Autosave every"), edit(kAutosave, 5), label("minutes"), stretch()})}),
         }),
         check(kEnableToolbar, "Enable Toolbar"),
         row({
@@ -56,7 +58,8 @@ const ui::DialogTemplate kEditorOptionsDialog{
 // Draws each entry of a layout as its button's picture and name.
 class OwnerDrawList : public WLOwnerDraw {
 public:
-    OwnerDrawList(WLWin& dialog, int id, const StringArray& entries) : WLOwnerDraw(dialog, id), entries_(entries) {}
+    OwnerDrawList(WLWin& dialog, int id, const StringArray& entries)
+        : WLOwnerDraw(dialog, id), entries_(entries) {}
 
     ui::Size MeasureItem(int64_t) override { return {kRowWidth, kPictureSize}; }
 
@@ -65,7 +68,8 @@ public:
         const ui::Rect& row = dc.ItemRect();
         const ui::Rect name_area{row.left + kNameOffset, row.top, row.right, row.bottom};
         if (const ButtonAction* action = layout_action(entries_[index])) {
-            dc.DrawBitmap(ui::Rect::At({row.left, row.top}, {kPictureSize, kPictureSize}), load_picture(action->picture));
+            dc.DrawBitmap(ui::Rect::At({row.left, row.top}, {kPictureSize, kPictureSize}),
+                          load_picture(action->picture));
             dc.Canvas().DrawText(name_area, action->name);
         } else if (is_layout_gap(entries_[index])) {
             dc.Canvas().DrawText(name_area, "Separator");
@@ -92,12 +96,14 @@ class EditorOptionsDialog : public WLModalDialog {
 public:
     EditorOptionsDialog(WLWin& parent, StringArray& layout)
         : WLModalDialog(kEditorOptionsDialog, &parent, kHelpEditorOptions), layout_(layout) {
-        Bind({make_radio_group(kCursor, caret_style_, kCaretStyles), make_button(kBackup, workbench_settings.backup).Focus(),
-              make_button(kAutonew, workbench_settings.autonew), make_button(kUndoPastSave, editor_settings.undo_past_save),
+        Bind({make_radio_group(kCursor, caret_style_, kCaretStyles),
+              make_button(kBackup, workbench_settings.backup).Focus(),
+              make_button(kAutonew, workbench_settings.autonew),
+              make_button(kUndoPastSave, editor_settings.undo_past_save),
               make_button(kRestoreSession, workbench_settings.restore_session),
               make_edit(kAutosave, workbench_settings.autosave_minutes, kAutosaveDigits),
-              make_button(kEnableToolbar, workbench_settings.bar_enabled), make_list_box(kActions).List(actions_),
-              make_list_box(kToolbar).List(layout_)});
+              make_button(kEnableToolbar, workbench_settings.bar_enabled),
+              make_list_box(kActions).List(actions_), make_list_box(kToolbar).List(layout_)});
     }
 
     bool OnCommand(int id, int code) override {
@@ -121,7 +127,9 @@ private:
         return true;
     }
 
-    void EnableBarControls() { EnableItems({kActions, kToolbar, kAdd, kRemove, kUp, kDown}, IsChecked(kEnableToolbar)); }
+    void EnableBarControls() {
+        EnableItems({kActions, kToolbar, kAdd, kRemove, kUp, kDown}, IsChecked(kEnableToolbar));
+    }
 
     bool IsRow(int row) const { return row >= 0 && static_cast<size_t>(row) < layout_.Count(); }
 

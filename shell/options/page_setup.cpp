@@ -22,8 +22,9 @@ const ui::DialogTemplate kPageSetupDialog{
     "Page Setup",
     {
         row({
-            group("Margins (inches)", {grid(4, {label("&Left:"), edit(kLeft, 6), label("&Right:"), edit(kRight, 6),
-                                                label("&Top:"), edit(kTop, 6), label("&Bottom:"), edit(kBottom, 6)})}),
+            group("Margins (inches)",
+                  {grid(4, {label("&Left:"), edit(kLeft, 6), label("&Right:"), edit(kRight, 6),
+                            label("&Top:"), edit(kTop, 6), label("&Bottom:"), edit(kBottom, 6)})}),
             group("Text", {check(kWrapLines, "&Wrap lines"), check(kNumberLines, "&Number lines")}),
         }),
         group("Headings", {form({label("&Header:"), edit(kHeader, 40), label("&Footer:"), edit(kFooter, 40)}),
@@ -47,7 +48,8 @@ public:
     bool OnCommand(int id, int code) override {
         if (id != kFont) return WLModalDialog::OnCommand(id, code);
         ui::LogFont font = shared_font(SharedFont::Print).Description();
-        if (WLFontDialog(font, WLFontDialog::Offer::FixedPitch).Execute()) shared_font(SharedFont::Print) = ui::Font(font);
+        if (WLFontDialog(font, WLFontDialog::Offer::FixedPitch).Execute())
+            shared_font(SharedFont::Print) = ui::Font(font);
         return true;
     }
 };

@@ -22,7 +22,8 @@ std::string autosave_copy_path(std::string_view name) {
 bool AutosaveCopy::IsUntouched() const {
     if (path_.empty()) return false;
     const auto found = os::file_info(path_);
-    return found && found->id == written_.id && found->size == written_.size && found->modified == written_.modified;
+    return found && found->id == written_.id && found->size == written_.size &&
+           found->modified == written_.modified;
 }
 
 bool AutosaveCopy::Stamp() {

@@ -23,7 +23,6 @@ public:
     EditKind GroupBits(int index) const { return group_bits_of(lines_.LineText(index)); }
     // The records as they are written to a file.
     const Editor& Lines() const { return lines_; }
-    [[nodiscard]] Editor::Result Save(std::string_view path) { return lines_.Save(path); }
 
     // Drops the undone records and appends this one, if the kind asks for that.
     void WriteUndo(EditKind kind, UndoRecord record);

@@ -27,7 +27,8 @@ int margin_hundredths(std::string_view inches) {
     const size_t point = std::min(inches.find('.'), inches.size());
     const std::string decimals = std::string(inches.substr(std::min(point + 1, inches.size()))) + "00";
     int hundredths = std::clamp(leading_int(inches), 0, kWidestMarginInches) * 100;
-    if (is_digit(decimals[0])) hundredths += (decimals[0] - '0') * 10 + (is_digit(decimals[1]) ? decimals[1] - '0' : 0);
+    if (is_digit(decimals[0]))
+        hundredths += (decimals[0] - '0') * 10 + (is_digit(decimals[1]) ? decimals[1] - '0' : 0);
     return hundredths;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <algorithm>
 
 #include "platform/ui/qt/convert.h"
@@ -24,7 +25,14 @@ constexpr QSize kSmallestNewChild(320, 200);
 
 class MdiChild : public QMdiSubWindow {
 public:
-    explicit MdiChild(Window window) : window(window) {}
+    explicit MdiChild(Window window) : window(window) {
+        // Qt offers Ctrl+W for closing, a key that belongs to the program, and a way to cover the active
+        // child.
+        for (QAction* action : systemMenu()->actions()) {
+            if (!action->shortcut().isEmpty()) action->setShortcut(Qt::CTRL | Qt::Key_F4);
+            if (action->isCheckable()) systemMenu()->removeAction(action);
+        }
+    }
 
     const Window window;
     QRect normal_place;

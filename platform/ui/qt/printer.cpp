@@ -18,6 +18,7 @@ using namespace qt;
 
 namespace {
 
+constexpr char kUsualPdfName[] = "print.pdf";
 constexpr int kDotsPerInch = 600;
 constexpr QMarginsF kMarginsInMillimetres(10, 10, 10, 10);
 
@@ -32,7 +33,7 @@ void keep_page_range_from_server(QPrinter& printer) {
 }
 
 std::optional<std::string> ask_for_pdf_path() {
-    FileRequest request{.title = "Print to File", .name = "print.pdf", .filters = {{"PDF Files", "*.pdf"}}};
+    FileRequest request{.title = "Print to File", .name = kUsualPdfName, .filters = {{"PDF Files", "*.pdf"}}};
     return get_save_file_name(request);
 }
 
@@ -86,6 +87,7 @@ Printer::~Printer() {
 
 bool Printer::Choose() {
     QPrinter& printer = job_->printer;
+    if (job_->MakesPdf()) printer.setOutputFileName(to_host_path(kUsualPdfName));
     QPrintDialog dialog(&printer);
     dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintPageRange |
                       QPrintDialog::PrintShowPageSize);

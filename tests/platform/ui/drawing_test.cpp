@@ -76,6 +76,26 @@ TEST_F(Drawing, ThePrintDialogsRangeIsApplied) {
     EXPECT_EQ(PdfText("out.pdf"), "page 2\fpage 3\f");
 }
 
+TEST_F(Drawing, WithoutAPrinterTheUserNamesAPdfFile) {
+    if (Printer().Name() != "PDF file") GTEST_SKIP() << "this machine has a printer";
+    bool printed = false;
+    user.Do([&] {
+        Printer printer;
+        printed = PrintPages(printer, 1);
+    });
+    user.ChooseFile("named.pdf");
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(PdfText("named.pdf"), "page 1\f");
+
+    user.Do([&] {
+        Printer printer;
+        printed = printer.Choose() && PrintPages(printer, 2);
+    });
+    user.Press("Alt+F Ctrl+A");
+    user.Type(test::host_path("typed.pdf") + "\n");
+    EXPECT_EQ(PdfText("typed.pdf"), "page 1\fpage 2\f");
+}
+
 TEST_F(Drawing, AFailedOrAbandonedPrintLeavesTheOldFile) {
     test::write_file("out.pdf", "old");
     {

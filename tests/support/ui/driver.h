@@ -15,6 +15,7 @@
 // a user couldn't take (no such item, disabled, hidden) fails the test.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,6 +105,11 @@ public:
     int Beeps() const;
     // Saves a PNG of the window in front, with any open menu. The path is the host's.
     void Screenshot(const std::string& path);
+    // The same as NAME.png, when DOVIK_SCREENSHOTS names a directory.
+    void KeepScreenshot(const std::string& name) {
+        if (const char* directory = std::getenv("DOVIK_SCREENSHOTS"))
+            Screenshot(directory + ("/" + name) + ".png");
+    }
 
 private:
     class Program;

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "platform/os/profile.h"
+#include "tests/journeys/installed_programs.h"
+#include "tests/support/virtual_desktop.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char kIni[] = "C:\\DOVIK\\DOVIKW.INI";
+
+bool comes_to_hold(const char* path, const std::string& text) {
+    return test::eventually([&] { return test::read_file(path) == text; });
+}
+
+// Whether the screen shows a run of pixels of that colour.
+bool shows_colour(test::VirtualDesktop& desktop, const std::string& rgb) {
+    desktop.Screenshot(test::host_path("screen.ppm"));
+    return test::read_file("screen.ppm").find(rgb + rgb) != std::string::npos;
+}
+
+TEST(Journey, EditSaveAndComeBack) {
+    const std::string dovikw = test::copy_programs();
+    ASSERT_TRUE(os::write_profile_string(kIni, "DOVIKW", "RestoreSession", "1"));
+    ASSERT_TRUE(os::write_profile_string(kIni, "DOVIKW", "PointSize", "-32"));
+    test::write_file("a.c", "#define TEXT\n");
+    test::write_file("b.c", "\n");
+    test::write_file("pasted", "int pasted;");
+    test::VirtualDesktop desktop;
+
+    auto workbench = desktop.Launch({dovikw, "a.c"});
+    desktop.AwaitTitle("Dovik");
+    const std::string preprocessor_green("\x00\xFF\x00", 3);
+    EXPECT_TRUE(test::eventually([&] { return shows_colour(desktop, preprocessor_green); }));
+
+    const auto other_program = desktop.Launch({"xclip", "-quiet", "-selection", "clipboard", "pasted"});
+    ASSERT_TRUE(test::eventually([&] { return desktop.Clipboard() == "int pasted;"; }));
+    desktop.Type("12");
+    desktop.Press("alt+BackSpace alt+BackSpace shift+BackSpace ctrl+v alt+w w alt+f s");
+    EXPECT_TRUE(comes_to_hold("a.c", "1int pasted;#define TEXT\r\n"));
+    desktop.Press("alt+f l");
+
+    EXPECT_EQ(desktop.Launch({dovikw, "b.c"})->Wait(), 0);
+    desktop.Type("handed");
+    desktop.Press("alt+f s alt+x");
+    EXPECT_EQ(workbench->Wait(), 0);
+    EXPECT_EQ(test::read_file("b.c"), "handed\r\n");
+
+    workbench = desktop.Launch({dovikw});
+    desktop.AwaitTitle("Dovik");
+    desktop.Type(" over");
+    desktop.Press("alt+f s alt+x");
+    EXPECT_EQ(workbench->Wait(), 0);
+    EXPECT_EQ(test::read_file("b.c"), "handed over\r\n");
+    EXPECT_THAT(os::get_profile_string(kIni, "Positions", "Win0"), HasSubstr("a.c"));
+    EXPECT_FALSE(test::exists("C:\\DOVIK\\HEAP.LOG"));
+}
+
+TEST(Journey, ThePrintSwitchPrintsAndExits) {
+    const std::string dovikw = test::copy_programs();
+    test::write_file("a.c", "int printed;\n");
+    test::VirtualDesktop desktop;
+    ::setenv("CUPS_SERVER", test::host_path("no-printers").c_str(), true);
+
+    const auto workbench = desktop.Launch({dovikw, "/P", "a.c"});
+    desktop.AwaitTitle("Print to File");
+    desktop.Press("ctrl+a");
+    desktop.Type(test::host_path("out.pdf") + "\n");
+    EXPECT_EQ(workbench->Wait(), 0);
+    EXPECT_THAT(test::run_command({"pdftotext", "out.pdf", "-"}).output, HasSubstr("int printed;"));
+    EXPECT_THAT(os::get_profile_keys(kIni, "Positions"), testing::IsEmpty());
+}
+
+}  // namespace

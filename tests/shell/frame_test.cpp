@@ -1,0 +1,214 @@
+#include <csignal>
+#include <set>
+
+#include "dbase/store/session.h"
+#include "platform/os/directory.h"
+#include "platform/os/profile.h"
+#include "platform/os/registration.h"
+#include "shell/bar/button_table.h"
+#include "shell/bar/pictures.h"
+#include "shell/frame/menus.h"
+#include "tests/shell/workbench.h"
+#include "tests/support/child_process.h"
+#include "windoc/commands/command_ids.h"
+#include "winpp/base/text.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char kIni[] = "C:\\DOVIK\\DOVIKW.INI";
+
+std::string setting(const char* key, const char* section = "DOVIKW") {
+    return os::get_profile_string(kIni, section, key, "missing");
+}
+
+void set(const char* key, const char* value, const char* section = "DOVIKW") {
+    ASSERT_TRUE(os::write_profile_string(kIni, section, key, value));
+}
+
+TEST(Menus, EveryCommandHasHelpAPictureAndAMnemonicOfItsOwn) {
+    const ui::Menu bar = shell::make_menu_bar();
+    EXPECT_EQ(bar.Items().front().items.size() + 1, shell::kFixedFileItems);
+    for (const ui::MenuItem& menu : bar.Items()) {
+        std::set<char> mnemonics;
+        for (const ui::MenuItem& item : menu.items) {
+            if (item.id == 0) continue;
+            EXPECT_NE(shell::command_help(item.id), "") << item.text;
+            EXPECT_TRUE(mnemonics.insert(to_lower(item.text.at(item.text.find('&') + 1))).second)
+                << item.text;
+        }
+    }
+    for (const shell::ButtonAction& button : shell::ButtonTable()) {
+        EXPECT_NE(shell::command_help(button.command), "") << button.name;
+        EXPECT_TRUE(shell::load_picture(button.picture)) << button.name;
+    }
+}
+
+TEST(Frame, AFirstRunLeavesItsSettingsKeysAndAssociations) {
+    test::Workbench user;
+    EXPECT_EQ(setting("ButtonBar"), "8;9;-1;17;20;-1;21;0");
+    EXPECT_FALSE(user.IsEnabled("Lint|Lint Source..."));
+    user.Exit();
+    EXPECT_EQ(setting("Doclist"), "txt;bat;mak;cpp");
+    EXPECT_EQ(setting("Header"), "%f - %d");
+    EXPECT_EQ(setting("Tabs"), "missing");
+    EXPECT_EQ(os::get_profile_keys(kIni, "KeyAssignment").size(), 58u);
+    EXPECT_EQ(os::class_key_value("dovikdoc\\shell\\print\\command"), "c:\\dovik\\dovikw.exe /p %1");
+}
+
+TEST(Frame, DamagedSettingsGiveAWorkingWorkbench) {
+    set("EditBar", "10;999;10;x;-1;9");
+    set("WindowPos", "1,2");
+    set("Cursor", "77");
+    set("Tabs", "-3");
+    set("PointSize", "2000000000");
+    set("RestoreSession", "1");
+    set("Win0", "0,0,-5,99999999999,4,C:\\WORK\\a.c,900,900,900,-4,7,900,900", "Positions");
+    set("KeyAssignment0", "368", "KeyAssignment");
+    test::write_file("a.c", "\tone\r\n");
+    test::Workbench user;
+    user.Press("Esc Ctrl+Home");
+    user.Type("x");
+    EXPECT_THAT(user.DocumentText(), HasSubstr("x\tone"));
+    user.WaitUntil([&] { return user.IsToolEnabled(cmd::kSave); });
+    user.ClickTool(cmd::kSave);
+    user.Exit();
+}
+
+TEST(Frame, TheNextRunReopensTheWindowsAsTheyWere) {
+    set("RestoreSession", "1");
+    set("Autonew", "1");
+    for (const char* name : {"gone.c", "a,1.c", "top.c"}) {
+        test::write_file(name, "one\r\ntwo three\r\n");
+    }
+    ui::Rect rect;
+    {
+        test::Workbench user({"gone.c", "top.c", "a,1.c"});
+        user.Press("Down Right Shift+End");
+        rect = *user.Window().Placement().rect;
+        user.Exit();
+    }
+    ASSERT_TRUE(os::remove_file("gone.c"));
+    test::Workbench user;
+    EXPECT_EQ(user.Frame().Children().size(), 2u);
+    EXPECT_THAT(to_lower(user.Window().GetFileName()), HasSubstr("a,1.c"));
+    EXPECT_EQ(user.Window().GetSelectedText(), "wo three");
+    EXPECT_EQ(user.Window().Placement().rect, rect);
+}
+
+TEST(Frame, HostPathsAreFilesAndOtherWordsSwitches) {
+    test::write_file("a.c", "");
+    test::Workbench user({test::host_path("a.c"), "-DC:\\TEAM", "/uAVERYLONGNAME", "/x"});
+    EXPECT_EQ(user.Frame().Children().size(), 1u);
+    EXPECT_EQ(dbase::session().team_settings.directory, "C:\\TEAM");
+    EXPECT_EQ(dbase::session().team_settings.user_id, "AVERYLON");
+}
+
+TEST(Frame, AFaultIsReportedAndTheUserMayStillSave) {
+    test::Workbench::expect_leaks = true;
+    test::write_file("a.c", "\r\n");
+    test::Workbench user({"a.c"});
+    user.Type("work");
+    user.Frame().SetPendingHook([] {
+        shell::main_frame()->SetPendingHook({});
+        ::raise(SIGSEGV);
+    });
+    user.WaitUntil([&] { return user.InBox(); });
+    EXPECT_THAT(user.Answer("OK"), testing::ContainsRegex("internal error at [0-9a-f]{4}:[0-9a-f]{4} and"));
+    EXPECT_THAT(user.Answer("Yes"), HasSubstr("Save changes"));
+    EXPECT_FALSE(user.IsRunning());
+    EXPECT_EQ(test::read_file("a.c"), "work\r\n");
+}
+
+TEST(Options, DocumentOptionsAreCheckedAndBelongToTheDocument) {
+    enum { kTabs = 713, kSaveAsDefault, kMargin = 718, kWrap };
+    test::Workbench user({"a.c", "b.c"});
+    user.Choose("Options|Document Options...");
+    user.KeepScreenshot("document_options");
+    user.Fill(kTabs, "17");
+    user.Click(ui::IDOK);
+    EXPECT_EQ(user.Answer("OK"), "Tabstops must be in the range 1 to 16.");
+    user.Fill(kTabs, "2");
+    user.Fill(kMargin, "39");
+    user.Click(ui::IDOK);
+    EXPECT_EQ(user.Answer("OK"), "Margin must be in the range 40 to 1000.");
+    user.Fill(kMargin, "60");
+    user.Check(kWrap, false);
+    user.Click(ui::IDOK);
+
+    user.Choose("Window|New Window");
+    user.Choose("Options|Document Options...");
+    EXPECT_EQ(user.Text(kTabs) + ' ' + user.Text(kMargin), "2 60");
+    EXPECT_FALSE(user.IsChecked(kWrap));
+    user.Click(ui::IDCANCEL);
+
+    user.Drop(user.Frame().Handle(), {"C:\\WORK\\a.c"});
+    user.Choose("Options|Document Options...");
+    EXPECT_TRUE(user.IsChecked(kWrap));
+    user.Fill(kTabs, "8");
+    user.Check(kSaveAsDefault);
+    user.Click(ui::IDOK);
+    user.Choose("File|Exit");
+    while (user.InBox()) {
+        user.Answer("No");
+    }
+    EXPECT_EQ(setting("Tabs"), "8");
+}
+
+TEST(Options, TheToolbarIsEditedAndRemembered) {
+    enum { kActions = 1052, kAdd, kRemove, kToolbar, kUp, kDown, kGap, kEnableToolbar };
+    set("ButtonBar", "8;9");
+    test::Workbench user;
+    user.Choose("Options|Editor Options...");
+    user.DoubleClick(kActions, 0);
+    user.Click(kAdd);
+    user.Click(kDown);
+    user.Click(kDown);
+    user.Click(kGap);
+    user.Click(kUp);
+    user.Select(kToolbar, 0);
+    user.Click(kRemove);
+    user.Check(kEnableToolbar, false);
+    EXPECT_FALSE(user.IsEnabled(kAdd));
+    user.Check(kEnableToolbar);
+    user.Click(ui::IDOK);
+    user.ClickTool(cmd::kAbout);
+    user.KeepScreenshot("about");
+    user.Click(ui::IDOK);
+    user.Exit();
+    EXPECT_EQ(setting("ButtonBar"), "9;-1;0");
+}
+
+TEST(Printing, FollowsPageSetupEvenWithMarginsLargerThanThePage) {
+    enum { kHeader = 715, kNumberLines = 717, kLeft = 731, kTop = 733 };
+    std::string text;
+    for (int line = 1; line <= 100; ++line) {
+        text += format_text("line%d\r\n", line);
+    }
+    test::write_file("a.c", text);
+    test::Workbench user({"a.c"});
+    const auto print = [&](const char* pdf) {
+        user.Press("Ctrl+P");
+        user.ChooseFile(pdf);
+        user.WaitUntil([&] { return !user.InDialog(); });
+        return test::run_command({"pdftotext", "-layout", pdf, "-"}).output;
+    };
+    user.Choose("File|Page Setup...");
+    user.KeepScreenshot("page_setup");
+    user.Fill(kHeader, "Listing");
+    user.Fill(kLeft, "0.299");
+    user.Check(kNumberLines);
+    user.Click(ui::IDOK);
+    EXPECT_THAT(print("a.pdf"),
+                testing::ContainsRegex("Listing.*Page 1 of 2.*Listing.*100 +line100.*Page 2 of 2"));
+
+    user.Choose("File|Page Setup...");
+    EXPECT_EQ(user.Text(kLeft), "0.29");
+    user.Fill(kLeft, "99");
+    user.Fill(kTop, "99");
+    user.Click(ui::IDOK);
+    EXPECT_THAT(print("b.pdf"), HasSubstr("Page 50 of 50"));
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/os/clock.h"
+#include "platform/os/directory.h"
+#include "platform/os/profile.h"
+#include "tests/shell/workbench.h"
+#include "tests/support/failing_files.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+void pass_a_minute(test::Workbench& user) {
+    os::advance_clock(61'000);
+    user.Do([&] { user.Frame().Idle(); });
+}
+
+TEST(Saving, KeepsABackupAndTheFilesSpellingPermissionsAndLink) {
+    const std::string work = test::host_path(".");
+    test::write_host_file(work + "/real/Main.c", "old\n");
+    ASSERT_EQ(::chmod((work + "/real/Main.c").c_str(), 0750), 0);
+    ASSERT_EQ(::symlink("real/Main.c", (work + "/link.c").c_str()), 0);
+
+    test::Workbench user({"C:\\WORK\\LINK.C"});
+    for (const char* typed : {"1", "2"}) {
+        user.Type(typed);
+        user.Choose("File|Save");
+    }
+    EXPECT_EQ(test::read_host_file(work + "/real/Main.c"), "12old\r\n");
+    EXPECT_EQ(test::read_file("link.bak"), "1old\r\n");
+    EXPECT_EQ(::access((work + "/real/Main.c").c_str(), X_OK), 0);
+    user.Exit();
+}
+
+TEST(Saving, EveryFailureIsReportedAndLosesNeitherText) {
+    test::write_file("a.c", "old\r\n");
+    test::Workbench user({"a.c"});
+    user.Type("new ");
+    const auto expect_refused = [&] {
+        EXPECT_EQ(user.Caption(), "Save Error");
+        EXPECT_THAT(user.Answer("OK"), HasSubstr("file not saved."));
+        EXPECT_EQ(test::read_file("a.c"), "old\r\n");
+        EXPECT_EQ(user.DocumentText(), "new old\n");
+        EXPECT_TRUE(user.Window().IsModified());
+    };
+
+    ASSERT_TRUE(os::set_read_only("a.c", true));
+    user.Choose("File|Save");
+    expect_refused();
+    ASSERT_TRUE(os::set_read_only("a.c", false));
+
+    const int failures = test::fail_each_write([&] { user.Choose("File|Save"); },
+                                               [&](bool failed) {
+                                                   if (failed) expect_refused();
+                                               });
+    EXPECT_GE(failures, 6);
+    EXPECT_EQ(test::read_file("a.c"), "new old\r\n");
+    EXPECT_THAT(test::list_directory("."), ElementsAre("a.bak", "a.c"));
+}
+
+TEST(Saving, ANameInUseIsRefusedBeforeAnyBackupAndABackupIsNotItsOwn) {
+    test::write_file("a.c", "a\r\n");
+    test::write_file("b.bak", "b\r\n");
+    test::Workbench user({"a.c", "b.bak"});
+    user.Do([&] { EXPECT_EQ(user.Window().SaveDocument("C:\\WORK\\a.c"), SaveResult::Cancelled); });
+    EXPECT_THAT(user.Answer("OK"), HasSubstr("in use by another document"));
+    user.Type("x");
+    user.Choose("File|Save");
+    EXPECT_THAT(test::list_directory("."), ElementsAre("a.c", "b.bak"));
+    EXPECT_EQ(test::read_file("b.bak"), "xb\r\n");
+}
+
+TEST(Autosave, NeverTouchesAFileThatItDidNotMake) {
+    for (const char* path : {"one\\main.c", "two\\main.c", "C:\\TEMP\\main.c"}) {
+        test::write_file(path, "\r\n");
+    }
+    test::Workbench user;
+    for (const char* directory : {"C:\\WORK\\one", "C:\\WORK\\two", "C:\\TEMP"}) {
+        user.Drop(user.Frame().Handle(), {std::string(directory) + "\\main.c"});
+        user.Type(directory);
+    }
+    pass_a_minute(user);
+    EXPECT_EQ(test::read_file("C:\\TEMP\\main.c"), "\r\n");
+    EXPECT_EQ(test::read_file("C:\\TEMP\\main~2.c"), "C:\\WORK\\one\r\n");
+    EXPECT_EQ(test::read_file("C:\\TEMP\\main~3.c"), "C:\\WORK\\two\r\n");
+    EXPECT_TRUE(user.Window().IsModified());
+
+    user.Choose("File|Save");
+    user.Choose("File|Close");
+    user.Choose("File|Close");
+    user.Answer("No");
+    EXPECT_THAT(test::list_directory("C:\\TEMP"), ElementsAre("main.bak", "main.c", "main~2.c"));
+
+    test::write_file("C:\\TEMP\\main~2.c", "somebody else's by now");
+    user.Choose("File|Close");
+    user.Answer("No");
+    EXPECT_TRUE(test::exists("C:\\TEMP\\main~2.c"));
+}
+
+TEST(Autosave, TheCopySurvivesAFailedSaveAndAForcedEnd) {
+    test::write_file("a.c", "\r\n");
+    test::Workbench user({"a.c"});
+    user.Type("precious");
+    pass_a_minute(user);
+    ASSERT_TRUE(os::set_read_only("a.c", true));
+    user.Choose("File|Save");
+    user.Answer("OK");
+
+    user.Do([] { EXPECT_TRUE(shell::on_low_memory(1)) << "emptying the undo log frees memory"; });
+    user.Do([] { EXPECT_FALSE(shell::on_low_memory(1)); });
+    EXPECT_THAT(user.Answer("No"), HasSubstr("saved in the C:\\TEMP directory"));
+    EXPECT_FALSE(user.IsRunning());
+    EXPECT_EQ(test::read_file("C:\\TEMP\\a.c"), "precious\r\n");
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/fonts.h"
+#include "platform/ui/qt/icons.h"
 #include "platform/ui/qt/modal.h"
 
 namespace ui {
@@ -21,6 +22,7 @@ namespace {
 
 using os::Answer;
 
+constexpr QSize kBoxIconSize(40, 40);
 constexpr QSize kFileDialogSize(760, 480);
 
 struct Choice {
@@ -57,6 +59,27 @@ QMessageBox::Icon icon_for(os::Icon icon) {
     case os::Icon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// For a desktop without an icon theme, where Qt's own pictures are small and blurred.
+Picture picture_for(os::Icon icon) {
+    switch (icon) {
+    case os::Icon::Stop:
+        return {R"(<svg viewBox="0 0 40 40"><circle cx="20" cy="20" r="18" fill="#d33"/>
+            <path d="M13 13l14 14m0-14L13 27" stroke="#fff" stroke-width="4" stroke-linecap="round"/></svg>)"};
+    case os::Icon::Question:
+        return {R"(<svg viewBox="0 0 40 40"><circle cx="20" cy="20" r="18" fill="#27b"/>
+            <path d="M14 15c0-7 12-7 12 0c0 4-6 4-6 8m0 7v.1" fill="none" stroke="#fff" stroke-width="4"
+            stroke-linecap="round"/></svg>)"};
+    case os::Icon::Exclamation:
+        return {R"(<svg viewBox="0 0 40 40"><path d="M20 3l19 33H1z" fill="#fb2"/>
+            <path d="M20 15v9m0 7v.1" stroke="#222" stroke-width="4" stroke-linecap="round"/></svg>)"};
+    case os::Icon::Information:
+        return {R"(<svg viewBox="0 0 40 40"><circle cx="20" cy="20" r="18" fill="#27b"/>
+            <path d="M20 11v.1m0 7v11" stroke="#fff" stroke-width="4" stroke-linecap="round"/></svg>)"};
+    case os::Icon::None: break;
+    }
+    return {};
 }
 
 // Qt takes the patterns from the parentheses that end a filter's name.
@@ -151,6 +174,8 @@ os::Answer message_box(const os::MessageBox& box) {
     QMessageBox dialog(icon_for(box.icon), box.caption.empty() ? "Error" : to_qt(box.caption),
                        with_bare_line_feeds(to_qt(box.text)));
     dialog.setTextFormat(Qt::PlainText);
+    if (box.icon != os::Icon::None && !QIcon::hasThemeIcon("dialog-warning"))
+        dialog.setIconPixmap(icon_of(picture_for(box.icon)).pixmap(kBoxIconSize, dialog.devicePixelRatio()));
 
     Answer answer = safe;
     std::vector<std::pair<QPushButton*, Answer>> buttons;

@@ -35,7 +35,12 @@ void on_focus_changed(QWidget*, QWidget* now) {
     if (QApplication::activePopupWidget() || (active && active->windowType() == Qt::Popup)) return;
     focus().elsewhere = !peer_of(active);
     if (!focus().elsewhere) focus().in_front = active;
-    sync_focus();
+    // Not now: the program would move the focus on while Qt's own listeners have yet to hear of this move,
+    // and an MDI child then chases it for ever.
+    queue_posted({}, [](Message&) {
+        sync_focus();
+        return false;
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@ constexpr char kContents[] = "contents";
 constexpr char kUsingHelp[] = "using-help";
 constexpr QSize kViewerSize(720, 640);
 constexpr int kPageMargin = 16;
+constexpr int kCellPadding = 4;
 
 // What the viewer shows where the help files have no such topic.
 constexpr std::string_view kOwnTopics = R"(# Contents {#contents}
@@ -28,7 +30,7 @@ The help files are missing. They belong in the directory `help` beside the progr
 
 # Using Help {#using-help}
 
-- Click an underlined phrase to go to its topic. Tab moves among these links, and Enter follows one.
+- Click a coloured phrase to go to its topic. Tab moves among these links, and Enter follows one.
 - **Contents** (Alt+C) shows the list of subjects, and **Back** (Alt+B) the topic before this one.
 - The Help button of a dialog, or F1, shows the topic about it.
 - Escape closes this window.
@@ -76,6 +78,7 @@ private:
         page_->setDocumentTitle(QString::fromStdString(topic.title));
         page_->document()->setDocumentMargin(kPageMargin);
         SetCodeInFixedPitch();
+        SpaceTables();
         setWindowTitle(page_->documentTitle() + " - Help");
         back_->setEnabled(trail_.size() > 1);
     }
@@ -97,6 +100,19 @@ private:
         }
         for (QTextCursor& span : spans)
             span.mergeCharFormat(code);
+    }
+
+    void SpaceTables() {
+        for (QTextFrame* frame : page_->document()->rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (!table) continue;
+            QTextTableFormat format = table->format();
+            format.setBorder(0);
+            format.setCellPadding(kCellPadding);
+            format.setTopMargin(kCellPadding);
+            format.setBottomMargin(kCellPadding);
+            table->setFormat(format);
+        }
     }
 
     HelpTopics topics_;

@@ -60,6 +60,24 @@ TEST_F(Windows, TilingFillsTheClientAndAClickActivates) {
     EXPECT_TRUE(caret_rect(view));
 }
 
+TEST_F(Windows, TheTitleBarActivatesMovesAndMaximizesAndTheViewKeepsTheKeys) {
+    constexpr Point kTitle{120, -10};
+    const Window first = Active();
+    user.Choose("File|New");
+    user.ClickAt(first, kTitle);
+    user.Type("a");
+    EXPECT_EQ(Active(), first);
+    user.MouseDown(first, kTitle);
+    user.MouseMove(first, {kTitle.x + 30, kTitle.y + 20});
+    user.MouseUp(first, kTitle);
+    user.Type("b");
+    EXPECT_EQ(window_rect(first).left, 30);
+    user.DoubleClickAt(first, kTitle);
+    user.Type("c");
+    EXPECT_TRUE(is_zoomed(first));
+    EXPECT_EQ(Text(), "abc");
+}
+
 TEST_F(Windows, TheWindowMenuListsTheDocumentsAndRestoresOne) {
     const Window first = Active();
     user.Choose("File|New");

@@ -21,6 +21,7 @@ public:
     virtual void DrawItem(WLDrawItemDC& dc, int64_t data) = 0;
     // A height of 0 is the usual one.
     virtual ui::Size MeasureItem(int64_t /*data*/) { return {}; }
+    // Orders the rows of a sorted list that have no text.
     virtual int CompareItem(int64_t /*a*/, int64_t /*b*/) { return 0; }
     virtual void DeleteItem(int64_t /*data*/) {}
 

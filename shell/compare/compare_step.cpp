@@ -15,7 +15,8 @@ bool same_line(const Editor& a, int in_a, const Editor& b, int in_b) {
 
 // The first line after `from` that equals the other text's line, provided that their next lines do too.
 std::optional<int> look_ahead(const Editor& text, int from, const Editor& other, int line) {
-    for (int candidate = from + 1; candidate <= from + kLookAhead && candidate < text.LineCount(); ++candidate) {
+    for (int candidate = from + 1; candidate <= from + kLookAhead && candidate < text.LineCount();
+         ++candidate) {
         if (!same_line(text, candidate, other, line)) continue;
         if (same_line(text, candidate + 1, other, line + 1)) return candidate;
         break;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "dbase/host.h"
+#include "shell/functions/find_function.h"
 #include "windoc/frame/document_main_frame.h"
 
 namespace shell {
@@ -66,6 +67,7 @@ private:
     WLWin* modified_pane_ = nullptr;
     ButtonBar* bar_ = nullptr;
 
+    FunctionSearch function_search_;
     std::function<void()> pending_hook_;
     // By os::ticks().
     int64_t print_time_ = 0;

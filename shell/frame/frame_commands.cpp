@@ -2,6 +2,7 @@
 #include "dbase/commands.h"
 #include "platform/ui/help.h"
 #include "shell/bar/button_bar.h"
+#include "shell/compare/compare_files.h"
 #include "shell/frame/edit_main_frame.h"
 #include "shell/frame/settings.h"
 #include "shell/options/document_options.h"
@@ -50,6 +51,8 @@ bool EditMainFrame::OnCommand(int id, int code) {
 bool EditMainFrame::RunCommand(int id, int code) {
     switch (id) {
     case cmd::kPageSetup: page_setup(*this); break;
+    case cmd::kCompareFiles: compare_files(*this); break;
+    case cmd::kFindFunction: find_functions(*this, function_search_); break;
 
     case cmd::kEditorOptions: EditEditorOptions(); break;
     case cmd::kFileTypeOptions: EditFileTypes(); break;

@@ -117,7 +117,8 @@ private:
 
     // Any name with "class" in it counts, since it may be a macro for the keyword.
     bool ReadClassHead() {
-        if (class_name_ || !(at_->Is("struct") || to_lower(at_->text).find("class") != std::string::npos)) return false;
+        if (class_name_ || !(at_->Is("struct") || to_lower(at_->text).find("class") != std::string::npos))
+            return false;
         Cursor ahead = at_;
         std::string name;
         for (ahead.Advance(); ahead->IsIdentifier(); ahead.Advance()) {
@@ -168,7 +169,8 @@ void scan_function_definitions(const Editor& text, const std::string& file, Func
 
 void remove_file_functions(FunctionList& list, const std::string& file) {
     std::vector<FunctionEntry> kept = list.items();
-    std::erase_if(kept, [&file](const FunctionEntry& entry) { return equal_ignoring_case(entry.file, file); });
+    std::erase_if(kept,
+                  [&file](const FunctionEntry& entry) { return equal_ignoring_case(entry.file, file); });
     static_cast<PtrArray<FunctionEntry>&>(list) = std::move(kept);
 }
 

@@ -19,7 +19,8 @@ struct FunctionToken {
     int line = 0;           // counted from 1
 };
 
-// Passes over comments and preprocessor lines. A copy goes on from the same place, which serves to look ahead.
+// Passes over comments and preprocessor lines. A copy goes on from the same place, which serves to look
+// ahead.
 class FunctionTokens {
 public:
     explicit FunctionTokens(const Editor& text) : text_(&text) {}

@@ -1,0 +1,152 @@
+// The Search menu, from its dialogs to the text.
+#include "platform/os/drives.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/loop.h"
+#include "tests/windoc/main_frame/small_workbench.h"
+#include "windoc/search/search_dialogs.h"
+
+namespace {
+
+using namespace search_id;
+using Texts = std::vector<std::string>;
+
+class Search : public SmallWorkbench {
+protected:
+    void StartReplace(const char* pattern, const char* replacement, bool confirm) {
+        Command(cmd::kReplace);
+        user.Fill(kPattern, pattern);
+        user.Fill(kReplacement, replacement);
+        user.Check(kConfirm, confirm);
+        ExpectDialog("Replace", 315);
+        user.Click(kIdOk);
+    }
+};
+
+TEST_F(Search, FindSelectsMatchesInEitherDirection) {
+    OpenText("a.txt", "cat\n\tCat cat\nend");
+    EXPECT_FALSE(IsEnabled(cmd::kFindNext));
+    user.Press("Down Ctrl+S");
+    user.Type("cat");
+    user.Check(kMatchCase, false);
+    ExpectDialog("Find", 309);
+    user.Click(kIdOk);
+    EXPECT_EQ(View().GetSelection(), (TextRange{{1, 4}, {1, 7}}));
+    user.Press("F3");
+    EXPECT_EQ(View().GetSelection(), (TextRange{{1, 8}, {1, 11}}));
+    user.Press("F3");
+    EXPECT_EQ(frame->status, " Pattern not found.");
+    EXPECT_EQ(user.Beeps(), 1);
+
+    user.Press("Ctrl+S");
+    user.Click(kBack);
+    EXPECT_EQ(View().GetSelection(), (TextRange{{0, 0}, {0, 3}}));
+
+    user.Press("Ctrl+S");
+    user.Fill(kPattern, "a**");
+    user.Check(kRegExp);
+    user.Click(kIdOk);
+    EXPECT_EQ(user.Answer("OK"), "Expression error: nested *?+.");
+
+    Exit();
+    Start();
+    const SearchState& state = frame->Search().State();
+    EXPECT_EQ(state.patterns.items(), (Texts{"a**", "cat"}));
+    EXPECT_TRUE(state.regexp && !state.case_match);
+}
+
+TEST_F(Search, ReplaceAllCountsAndIsOneStepOfUndo) {
+    const std::string before = "a\ta\nb\nxa";
+    OpenText("a.c", before);
+    StartReplace("a", "/*a", false);
+    EXPECT_EQ(TextWithCaret(), "/*a\t/*a\nb\nx/*a|");
+    EXPECT_EQ(frame->status, " 3 matches replaced.");
+    EXPECT_EQ(View().TextDocument().LineValue(1), static_cast<int>(LineState::BlockComment));
+    Command(cmd::kUndo);
+    EXPECT_EQ(Text(), before);
+
+    user.Press("Ctrl+Home");
+    StartReplace("a", "", false);
+    EXPECT_EQ(Text(), "\t\nb\nx");
+    StartReplace("a", "", false);
+    EXPECT_EQ(frame->status, " Pattern not found.");
+    EXPECT_EQ(user.Beeps(), 0);
+}
+
+TEST_F(Search, ConfirmationTakesMatchesOneByOne) {
+    OpenText("a.txt", "a a a a a");
+    StartReplace("a", "aa", true);
+    ExpectDialog("Confirm Replacement", 328);
+    EXPECT_TRUE(View().Document().Options().show_selection_without_focus);
+    user.Click(kIdOk);
+    user.Click(kNo);
+    user.Check(kReplaceAll);
+    user.Click(kIdOk);
+    EXPECT_EQ(Text(), "aa a aa aa aa");
+    EXPECT_EQ(frame->status, " 3 matches replaced.");
+    EXPECT_FALSE(View().Document().Options().show_selection_without_focus);
+
+    user.Press("Left");
+    StartReplace("a", "b", true);
+    user.Click(kIdOk);
+    EXPECT_FALSE(user.InDialog());
+    EXPECT_EQ(Text(), "aa a aa aa ab");
+}
+
+TEST_F(Search, GotoLineTakesDigitsOnly) {
+    OpenText("a.txt", "1\n2\n3");
+    user.Press("Ctrl+G");
+    ExpectDialog("Goto Line", 327);
+    user.Fill(kLineNumber, "x2");
+    user.Click(kIdOk);
+    EXPECT_EQ(TextWithCaret(), "1\n|2\n3");
+    user.Press("Ctrl+G");
+    EXPECT_EQ(user.Text(kLineNumber), "2");
+    user.Type("1000000\n");
+    EXPECT_EQ(View().CaretLine(), 2);
+}
+
+TEST_F(Search, FoundFilesAreVisitedAndLeaveTheList) {
+    test::write_file("src\\a.c", "x\n  Needle");
+    test::write_file("src\\sub\\b.c", "needle");
+    Command(cmd::kFindFiles);
+    EXPECT_EQ(user.Text(kDirectory), "c:\\dovik");
+    EXPECT_EQ(user.Text(kMasks), "*.*");
+    for (const char* entry : {"[..]", "[work]", "[src]"})
+        user.DoubleClick(kDirectoryList, ui::list_find(user.Item(kDirectoryList), entry));
+    EXPECT_EQ(user.Text(kDirectory), "c:\\work\\src");
+    user.Fill(kPattern, "needle");
+    user.Check(kMatchCase, false);
+    user.Check(kSubdirectories);
+    ExpectDialog("Find Files Containing", 310);
+    user.Click(kIdOk);
+
+    ExpectDialog("Matching Files", 312);
+    EXPECT_EQ(os::current_directory(), "C:\\WORK");
+    EXPECT_EQ(user.Rows(kFoundFiles), (Texts{"c:\\work\\src\\a.c", "c:\\work\\src\\sub\\b.c"}));
+    user.Click(kIdOk);
+    EXPECT_EQ(View().GetSelectedText(), "Needle");
+    user.Choose(cmd::kListFoundFiles);
+    user.DoubleClick(kFoundFiles, 0);
+    EXPECT_EQ(Text(), "needle");
+    EXPECT_FALSE(IsEnabled(cmd::kListFoundFiles));
+
+    Command(cmd::kFindFiles);
+    EXPECT_EQ(user.Text(kDirectory), "c:\\work\\src\\sub");
+    user.Fill(kPattern, "absent");
+    user.Click(kIdOk);
+    EXPECT_EQ(frame->status, " No files matching pattern.");
+}
+
+TEST_F(Search, CancelStopsASearchThroughFiles) {
+    OpenText("a.c", "needle");
+    Command(cmd::kFindFiles);
+    user.Fill(kPattern, "needle");
+    const ui::Window dialog = user.Front();
+    ui::post_command(dialog, kIdOk);
+    ui::post_command(dialog, kIdCancel);
+    user.Settle();
+    EXPECT_FALSE(user.InDialog());
+    EXPECT_EQ(frame->status, " No files matching pattern.");
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
-// The editor on a million lines of C: opening with colouring, a keystroke with its repaint, and opening a
-// comment at the top.
+// The editor on a million lines of C: opening with colouring, a keystroke with its repaint, opening a
+// comment at the top, Replace All, and find in files.
 #include <cstdlib>
 
 #include "bench/support.h"
@@ -92,6 +92,36 @@ void measure(Workbench& workbench) {
     bench::report_ratio("editor: keystroke at the end / in 100 lines", at_end, in_small, 2);
 }
 
+void measure_replace_all(Workbench& workbench) {
+    SearchCommands& search = workbench.Search();
+    search.State().find_text = "walker";
+    search.State().replace_text = "runner";
+    int count = 0;
+    const double ours = bench::best_seconds(
+        [&] {
+            workbench.OpenView(kBigFile);
+            search.OnCommand(cmd::kFindNext);
+            count = search.ReplaceAll(*workbench.ActiveDocumentFrame());
+        },
+        5, [&] { workbench.CloseAll(true); });
+    require(count > 100'000 && workbench.ActiveChild()->Undo() && !workbench.ActiveChild()->IsModified());
+    const double vim = bench::best_command_seconds(
+        {"vim", "-u", "NONE", "-i", "NONE", "-n", "-es", "-c", "%s/walker/runner/g", "-c", "q!", kBigFile});
+    bench::report_ratio("editor: open and Replace All / vim -es", ours, vim, 2);
+}
+
+void measure_find_in_files() {
+    bench::make_c_project("project", 100, 230);
+    const FileSearch search{
+        .pattern = "run_99(", .masks = "*.*", .directory = "project", .subdirectories = true};
+    int found = 0;
+    const double ours = bench::best_seconds(
+        [&] { require(find_in_files(search, {.found = [&](const std::string&) { ++found; }}).empty()); });
+    require(found > 0);
+    const double grep = bench::best_command_seconds({"grep", "-rlF", search.pattern, "project"});
+    bench::report_ratio("editor: find in files / grep -rlF", ours, grep, 4);
+}
+
 }  // namespace
 
 int main() {
@@ -104,4 +134,6 @@ int main() {
     auto* workbench = new Workbench;
     program.SetMainWindow(workbench);
     measure(*workbench);
+    measure_replace_all(*workbench);
+    measure_find_in_files();
 }

@@ -18,6 +18,8 @@ namespace shell {
 namespace {
 
 constexpr size_t kUserIdLength = 8;
+// The questions about unsaved work are worth another try when closing faults too, but not endless ones.
+constexpr int kAttemptsToClose = 3;
 
 void set_team_directory(const std::string& argument) {
     if (argument.empty()) return;
@@ -89,8 +91,10 @@ void app_main(WLApp& application) {
     EditMainFrame& frame = *new EditMainFrame;
     application.SetMainWindow(&frame);
     read_key_assignments(application.Keys());
-    if (const auto fault = os::catch_fault([&] { run_workbench(application, frame); }))
-        close_after_fault(*fault);
+    auto fault = os::catch_fault([&] { run_workbench(application, frame); });
+    for (int attempt = 0; fault && attempt < kAttemptsToClose; ++attempt) {
+        fault = os::catch_fault([&] { close_after_fault(*fault); });
+    }
     tear_down(application);
 }
 

@@ -64,12 +64,15 @@ void WinView::SetSelection(EditKind, TextRange selection) {
     ShowSelection();
 }
 
-void WinView::ShowCaret() {
+void WinView::PlaceCaret() {
     if (HasFocus() && !HasSelection() && viewport_.CaretVisible(cursor_.caret))
         ui::show_caret(Handle(), CaretRect());
     else
         HideCaret();
+}
 
+void WinView::ShowCaret() {
+    PlaceCaret();
     if (WLWin* frame = Parent()) {
         const int state = kStatusEditState | (IsModified() ? kStatusModified : 0) |
                           (cursor_.insert_mode ? kStatusInsertMode : 0);
@@ -108,15 +111,21 @@ ui::Rect WinView::CellRect(int first_column, int first_row, int last_column, int
             (last_row + 1) * cell_.height};
 }
 
-bool WinView::OnSetFocus(WLWin*) {
+// After a dialog the desktop takes the focus away and gives it back once more. That must not wipe out what
+// the dialog's command has put in the status line.
+bool WinView::OnSetFocus(WLWin* losing) {
     if (!HasFocus()) SetFocus();
     cursor_.caret = text_.Snapped(cursor_.caret);
     InvalidateRange(cursor_.selection);
-    ShowCaret();
+    if (std::exchange(focus_went_outside_, false) && !losing)
+        PlaceCaret();
+    else
+        ShowCaret();
     return true;
 }
 
-bool WinView::OnKillFocus(WLWin*) {
+bool WinView::OnKillFocus(WLWin* gaining) {
+    focus_went_outside_ = !gaining && !ui::active_window();
     InvalidateRange(cursor_.selection);
     HideCaret();
     return true;

@@ -100,6 +100,7 @@ protected:
     void UpdateScrollBars();
 
 private:
+    void PlaceCaret();
     void MeasureFont();
     ui::Rect CaretRect() const;
     void InvalidateRange(TextRange range);
@@ -110,4 +111,5 @@ private:
     TextRange shown_selection_;
     Viewport viewport_;
     ui::Size cell_;
+    bool focus_went_outside_ = false;
 };

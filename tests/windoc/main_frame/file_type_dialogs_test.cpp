@@ -57,9 +57,11 @@ TEST_F(FileTypeDialogs, ANewTypeMustDifferFromTheOthers) {
         user.Click(kIdOk);
         return user.Answer("OK");
     };
-    EXPECT_EQ(refusal(), "The extension 'TXT' is already in use by 'Default Editor '. Please choose another.");
+    EXPECT_EQ(refusal(),
+              "The extension 'TXT' is already in use by 'Default Editor '. Please choose another.");
     user.Fill(kExtension, "p.ascal");
-    EXPECT_EQ(refusal(), "The format 'Untitled-%d' is already in use by 'Default Editor '. Please choose another.");
+    EXPECT_EQ(refusal(),
+              "The format 'Untitled-%d' is already in use by 'Default Editor '. Please choose another.");
     user.Fill(kTemplate, "unit%d.pas");
     user.Fill(kDescription, "Batch Editor");
     EXPECT_EQ(refusal(), "The description 'Batch Editor' is already in use. Please choose another.");

@@ -24,7 +24,8 @@ DocumentFrame* make_frame(WLMDIFrame& parent, WLDocument& document, const Docume
 
 }  // namespace
 
-SmallFrame::SmallFrame(const std::string& doc_list) : DocumentMainFrame(kWindowMenu, "Small", kFixedFileItems, true) {
+SmallFrame::SmallFrame(const std::string& doc_list)
+    : DocumentMainFrame(kWindowMenu, "Small", kFixedFileItems, true) {
     CreateParams().menu = menu_bar();
     CreateParams().rect = {0, 0, 800, 600};
     Create();

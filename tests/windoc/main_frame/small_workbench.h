@@ -45,7 +45,9 @@ protected:
     void ExpectDialog(const char* caption, int help_context = 0);
 
     WinEditSyntax& View() { return dynamic_cast<WinEditSyntax&>(*frame->ActiveDocumentFrame()->View()); }
-    FileTypeSettings& SettingsOf(const char* path) { return frame->Registry().TypeForPath(path)->AsFileType()->Settings(); }
+    FileTypeSettings& SettingsOf(const char* path) {
+        return frame->Registry().TypeForPath(path)->AsFileType()->Settings();
+    }
     // The active document's lines, joined by LF.
     std::string Text();
     // The same with a '|' at the caret.

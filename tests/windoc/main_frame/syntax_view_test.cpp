@@ -16,7 +16,8 @@ protected:
     }
 
     SyntaxElement PaintedAt(int row, int column) {
-        const ui::Rect cell = View().CellRect(column + Viewport::kMargin, row, column + Viewport::kMargin, row);
+        const ui::Rect cell =
+            View().CellRect(column + Viewport::kMargin, row, column + Viewport::kMargin, row);
         return static_cast<SyntaxElement>(user.Pixel(View().Handle(), {cell.left + 2, cell.top + 2}));
     }
 };
@@ -43,9 +44,24 @@ TEST_F(SyntaxView, PaintsElementsAndFollowsEdits) {
 TEST_F(SyntaxView, LineStatesAgreeWithAFreshScanAfterAnyEdit) {
     OpenText("a.c", "");
     auto& document = dynamic_cast<SyntaxDocument&>(View().Document());
-    const int kCodes[] = {'/', '*', '/', '*', '"', '\\', '#', action::kEnter, action::kEnter, action::kBackspaceKey,
-                          action::kDeleteKey, action::kLeft, action::kLineUp, action::kLineDown,
-                          action::selecting(action::kLineUp), action::kDeleteLine, cmd::kUndo, cmd::kRedo};
+    const int kCodes[] = {'/',
+                          '*',
+                          '/',
+                          '*',
+                          '"',
+                          '\\',
+                          '#',
+                          action::kEnter,
+                          action::kEnter,
+                          action::kBackspaceKey,
+                          action::kDeleteKey,
+                          action::kLeft,
+                          action::kLineUp,
+                          action::kLineDown,
+                          action::selecting(action::kLineUp),
+                          action::kDeleteLine,
+                          cmd::kUndo,
+                          cmd::kRedo};
     std::mt19937 random(1);
     for (int step = 0; step < 3000; ++step) {
         const int code = kCodes[random() % std::size(kCodes)];
@@ -62,6 +78,7 @@ TEST_F(SyntaxView, LineStatesAgreeWithAFreshScanAfterAnyEdit) {
 }
 
 TEST_F(SyntaxView, KeywordMacrosExpandWhereTheyShould) {
+    SettingsOf("a.c").flags |= file_type_flag::kExpandOnSpace;
     SettingsOf("a.c").syntax.keywords->insert({"say", {.macro = 1, .definition = R"( a\\b c\C\S\Ld\q\b)"}});
     const struct {
         const char *text, *keys, *expected;

@@ -34,14 +34,18 @@ TEST(SyntaxFile, AFirstStartWritesTheDefaults) {
     EXPECT_EQ(read("pas").description, "Default Editor ");
     EXPECT_EQ(read("pas").extensions, "pas");
     EXPECT_EQ(test::list_directory("C:\\DOVIK"),
-              (std::vector<std::string>{"syntxbat.syn", "syntxcpp.syn", "syntxmak.syn", "syntxpas.syn", "syntxtxt.syn"}));
+              (std::vector<std::string>{"syntxbat.syn", "syntxcpp.syn", "syntxmak.syn", "syntxpas.syn",
+                                        "syntxtxt.syn"}));
 }
 
 TEST(SyntaxFile, WritesExactlyWhatItRead) {
     std::string text =
-        "[SYNTAX CONFIGURATION]\r\nExtensions=A;B\r\nFormat=a%d\r\nDescription=x=y \r\nFilter=F,*.A\r\nEnable=1\r\n"
-        "Flags=-2147483391\r\nIgnoreCase=0\r\nPreprocessor=!\r\nCommentClass=3\r\nIdChars=$@\r\nDOSenable=1\r\n"
-        "DOScommand=cc %f\r\nDOSminimize=0\r\nDOSbackground=1\r\nDOSgetlog=0\r\nDOSparams=1\r\n\r\n[COLORS]\r\n";
+        "[SYNTAX CONFIGURATION]\r\nExtensions=A;B\r\nFormat=a%d\r\nDescription=x=y "
+        "\r\nFilter=F,*.A\r\nEnable=1\r\n"
+        "Flags=-2147483391\r\nIgnoreCase=0\r\nPreprocessor=!\r\nCommentClass=3\r\nIdChars=$@\r\nDOSenable="
+        "1\r\n"
+        "DOScommand=cc "
+        "%f\r\nDOSminimize=0\r\nDOSbackground=1\r\nDOSgetlog=0\r\nDOSparams=1\r\n\r\n[COLORS]\r\n";
     for (int i = 0; i < kSyntaxElementCount; ++i)
         text += std::to_string(i) + " 16777215\r\n";
     EXPECT_EQ(make_syntax_text(parsed(text)), text);
@@ -80,8 +84,10 @@ TEST(FileNames, ExtensionsMatchWholeAndInOrder) {
 }
 
 TEST(FileNames, ATemplateIsNoPrintfFormat) {
-    const std::pair<const char*, const char*> kCases[] = {
-        {"noname%02d.cpp", "noname07.cpp"}, {"%s%n%d%d", "%s%n7%d"}, {"100%%-%d%", "100%-7%"}, {"plain", "plain"}};
+    const std::pair<const char*, const char*> kCases[] = {{"noname%02d.cpp", "noname07.cpp"},
+                                                          {"%s%n%d%d", "%s%n7%d"},
+                                                          {"100%%-%d%", "100%-7%"},
+                                                          {"plain", "plain"}};
     for (const auto& [format, name] : kCases)
         EXPECT_EQ(format_untitled_name(format, 7), name);
     EXPECT_LT(format_untitled_name("%99999999999d", 7).size(), 100u);

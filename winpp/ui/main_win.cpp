@@ -92,7 +92,12 @@ void WLMainWin::UpdateCaption() {
 }
 
 bool WLMainWin::OnActivate(bool active, bool minimized) {
-    if (active && !minimized) SetFocus();
+    // A pane that has the focus already would only lose it and get it back.
+    ui::Window holder = ui::get_focus();
+    while (holder && holder != Handle()) {
+        holder = ui::parent_window(holder);
+    }
+    if (active && !minimized && !holder) SetFocus();
     return true;
 }
 

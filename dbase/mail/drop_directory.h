@@ -1,0 +1,38 @@
+// The directory in which others leave messages and in-tray items for a user.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/os/status.h"
+
+namespace dbase {
+
+inline constexpr char kMessageExtension[] = "~ml";
+inline constexpr char kReceivedExtension[] = "~mi";
+inline constexpr char kItemExtension[] = "~it";
+
+// Its path; it is made when missing, but the team directory is not.
+os::Result<std::string> make_drop_directory(std::string_view user_id);
+
+// The paths of the current user's waiting files of that kind, oldest first.
+std::vector<std::string> waiting_files(std::string_view extension);
+
+// Tells when more files of one kind are waiting than the last time.
+class ArrivalWatch {
+public:
+    explicit constexpr ArrivalWatch(const char* extension) : extension_(extension) {}
+
+    bool HasGrown();
+    // For a file that the user sent to this very directory.
+    void ExpectOne() { ++seen_; }
+    // For what was left behind by a collection, and is no news.
+    void SetSeen(std::size_t count) { seen_ = count; }
+
+private:
+    const char* extension_;
+    std::size_t seen_ = 0;
+};
+
+}  // namespace dbase

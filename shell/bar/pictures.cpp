@@ -55,6 +55,8 @@ const std::map<std::string_view, std::vector<Shape>> kDrawings = {
          <path d="M15 7.5a5.8 5.8 0 1 0 -2 9.7" stroke="#fff" stroke-width="2.8"/>)",
       kGreenBadge, kTick}},
     {"MinIcon", {kPage, kPageText}},
+    {"MessageIcon", {kPage, kPageText, kGreenBadge, kTick}},
+    {"ProjectIcon", {kFolder}},
     {"BmpAbout", {kDisc, R"(<path d="M12 7v.1M12 11v6" stroke="#fff" stroke-width="2.6"/>)"}},
     {"BmpHelp",
      {kDisc,

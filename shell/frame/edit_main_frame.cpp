@@ -9,7 +9,9 @@
 #include "platform/ui/mdi.h"
 #include "shell/bar/button_bar.h"
 #include "shell/bar/pictures.h"
+#include "shell/checking/message_win.h"
 #include "shell/edit/edit_win.h"
+#include "shell/project/project_commands.h"
 #include "shell/frame/menus.h"
 #include "shell/frame/settings.h"
 #include "shell/frame/window_records.h"
@@ -74,6 +76,7 @@ void EditMainFrame::CreatePanes() {
 }
 
 void EditMainFrame::CreateDocumentTypes() {
+    Registry().Add(make_project_type(*this));
     CreateFileTypes(WLSettings::GetString(kDocListKey, "txt;bat;mak;cpp"), make_edit_window);
 }
 
@@ -104,7 +107,9 @@ void EditMainFrame::WriteWindowRecords() const {
 void EditMainFrame::RestoreWindows() {
     if (!workbench_settings.restore_session) return;
     for (const WindowRecord& record : read_window_records()) {
-        if (os::has_drive_prefix(record.name) && file_exists(record.name))
+        if (record.name == MessageWin::kTitle)
+            OpenMessageWindow(&record.placement);
+        else if (os::has_drive_prefix(record.name) && file_exists(record.name))
             OpenDocument(record.name, &record.placement);
     }
 }

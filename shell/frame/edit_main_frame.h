@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "checker/message_list.h"
 #include "dbase/host.h"
 #include "shell/functions/find_function.h"
 #include "windoc/frame/document_main_frame.h"
@@ -12,6 +13,7 @@
 namespace shell {
 
 class ButtonBar;
+class MessageWin;
 
 class EditMainFrame : public DocumentMainFrame, private dbase::Host {
 public:
@@ -26,6 +28,15 @@ public:
 
     // Called on every idle call, also under a modal dialog, until whoever set it clears it.
     void SetPendingHook(std::function<void()> hook) { pending_hook_ = std::move(hook); }
+
+    // What checker runs and DOS commands report into. The window shows additions at ShowNewMessages.
+    checker::MessageList& Messages() { return messages_; }
+    void ShowNewMessages();
+    void ClearMessages();
+    // Null while it is closed.
+    MessageWin* MessageWindow() const;
+    // Unless it is open already. Without a placement it takes the lower quarter.
+    void OpenMessageWindow(const DocumentPlacement* placement = nullptr);
 
     // One of the workbench's own commands; false for any other. Unlike OnCommand it never asks a window to
     // run it, so a window may pass its pop-up menu's commands here.
@@ -68,6 +79,7 @@ private:
     ButtonBar* bar_ = nullptr;
 
     FunctionSearch function_search_;
+    checker::MessageList messages_;
     std::function<void()> pending_hook_;
     // By os::ticks().
     int64_t print_time_ = 0;

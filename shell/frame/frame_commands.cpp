@@ -3,7 +3,9 @@
 #include "platform/ui/help.h"
 #include "shell/bar/button_bar.h"
 #include "shell/compare/compare_files.h"
+#include "shell/checking/lint_options_dialog.h"
 #include "shell/frame/edit_main_frame.h"
+#include "shell/project/project_commands.h"
 #include "shell/frame/settings.h"
 #include "shell/options/document_options.h"
 #include "shell/options/editor_options.h"
@@ -54,6 +56,11 @@ bool EditMainFrame::RunCommand(int id, int code) {
     case cmd::kCompareFiles: compare_files(*this); break;
     case cmd::kFindFunction: find_functions(*this, function_search_); break;
 
+    case cmd::kMessageWindow: OpenMessageWindow(); break;
+    case cmd::kNewProject: new_project(*this); break;
+    case cmd::kOpenProject: open_project(*this); break;
+
+    case cmd::kLintOptions: lint_options(*this); break;
     case cmd::kEditorOptions: EditEditorOptions(); break;
     case cmd::kFileTypeOptions: EditFileTypes(); break;
     case cmd::kKeyAssignments: edit_key_assignments(*this, app().Keys()); break;

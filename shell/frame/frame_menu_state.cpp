@@ -31,6 +31,7 @@ bool EditMainFrame::OnInitMenu(const ui::Menu& menu) {
         {cmd::kSetBookmark, editing},
         {cmd::kFindBracket, editing},
         {cmd::kFont, editing},
+        {cmd::kMessageWindow, !MessageWindow()},
         {cmd::kLintSource, checkable},
         {cmd::kPrototypes, checkable},
         {cmd::kDependencies, checkable},

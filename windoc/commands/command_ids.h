@@ -61,6 +61,12 @@ constexpr int kUnlock = 896;
 constexpr int kCheckIn = 897;
 constexpr int kPlaceUnderControl = 916;
 
+// The message window's pop-up menu
+constexpr int kGotoError = 755;
+constexpr int kHelpOnError = 756;
+constexpr int kNextError = 976;
+constexpr int kPreviousError = 977;
+
 // The project window's pop-up menu
 constexpr int kOpenProjectFile = 755;
 constexpr int kDeleteProjectFile = 852;

@@ -7,6 +7,7 @@
 #include "winpp/base/text.h"
 #include "winpp/ui/app.h"
 #include "winpp/ui/dialog.h"
+#include "winpp/ui/directory_browser.h"
 
 namespace {
 
@@ -28,21 +29,6 @@ const ui::DialogTemplate kFindFilesDialog{
         row({value(kProgress, 10), value(kFoundCount, 6), value(kLastFound, 44)}),
         buttons({ok("Find"), cancel(), help()}),
     }};
-
-// The lists show a drive as "[-c-]" and a directory as "[name]".
-std::string drive_entry(char letter) {
-    return format_text("[-%c-]", to_lower(letter));
-}
-
-std::string path_of_entry(int list, const std::string& entry) {
-    const std::string name = entry.substr(1, entry.size() - 2);
-    return list == kDrives ? name.substr(1, 1) + ":" : name;
-}
-
-// What the user typed may be in the host's notation.
-std::string typed_directory(const std::string& text) {
-    return os::is_host_path(text) ? os::dos_path(text).value_or(text) : text;
-}
 
 class FindFilesDialog : public WLModalDialog {
 public:
@@ -66,10 +52,10 @@ public:
         if (running_) {
             if (id == kIdCancel) stopped_ = true;
         } else if (id == kDirectory && code == ui::CBN_SELCHANGE) {
-            Browse(ItemText(kDirectory));
-        } else if ((id == kDrives && code == ui::CBN_SELCHANGE) ||
-                   (id == kDirectoryList && code == ui::LBN_DBLCLK)) {
-            if (SelectedRow(id) != ui::kNoRow) Browse(path_of_entry(id, SelectedText(id)));
+            browser_.Browse(ItemText(kDirectory));
+            ShowDirectory();
+        } else if (browser_.OnCommand(id, code)) {
+            ShowDirectory();
         } else {
             return WLModalDialog::OnCommand(id, code);
         }
@@ -77,7 +63,10 @@ public:
     }
 
 private:
-    void OnReady() override { ShowDirectory(); }
+    void OnReady() override {
+ browser_.Show();
+ ShowDirectory();
+ }
 
     bool OnOk() override {
         running_ = true;
@@ -91,18 +80,7 @@ private:
         return true;
     }
 
-    void Browse(const std::string& directory) {
-        if (!change_directory(directory)) ui::message_beep();
-        ShowDirectory();
-    }
-
-    void ShowDirectory() {
-        const std::string current = to_lower(os::current_directory());
-        SetItemText(kDirectory, current);
-        ui::list_drives(Item(kDrives));
-        SelectRow(kDrives, ui::list_find(Item(kDrives), drive_entry(current.front())));
-        ui::list_directories(Item(kDirectoryList));
-    }
+    void ShowDirectory() { SetItemText(kDirectory, to_lower(os::current_directory())); }
 
     void Remember() {
         state_.file_search = search_;
@@ -133,6 +111,7 @@ private:
 
     SearchState& state_;
     const DirectoryChange browsing_;
+    DirectoryBrowser browser_{*this, kDrives, kDirectoryList};
     FileSearch search_;
     bool running_ = false;
     bool stopped_ = false;

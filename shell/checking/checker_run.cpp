@@ -59,7 +59,8 @@ RunInput single_source(const std::string& path) {
 
     RunInput input{.files = {path}, .option_words = {kIncompleteProject}};
     input.config.LoadDefaults(os::program_directory());
-    if (!projects.empty()) input.config.ReadFile(join_path(directory, projects[0]), checker::kProjectFileLetters);
+    if (!projects.empty())
+        input.config.ReadFile(join_path(directory, projects[0]), checker::kProjectFileLetters);
     return input;
 }
 

@@ -15,17 +15,16 @@ using namespace ui::layout;
 
 constexpr int kHelpPickDirectory = 304;
 
-const ui::DialogTemplate kPickDialog{
-    "DLGEDHEADER",
-    "Edit",
-    {
-        form({label(kEntryLabel, "&Header:"), edit(kEntryText, 48), label("Dri&ve:"),
-              row({drop_list(kDrives, 8), stretch()})}),
-        label("&Directories:"),
-        list(kDirectories, 48, 9),
-        check(kRelativePath, "Relative Path"),
-        buttons({ok(), cancel(), help()}),
-    }};
+const ui::DialogTemplate kPickDialog{"DLGEDHEADER",
+                                     "Edit",
+                                     {
+                                         form({label(kEntryLabel, "&Header:"), edit(kEntryText, 48),
+                                               label("Dri&ve:"), row({drop_list(kDrives, 8), stretch()})}),
+                                         label("&Directories:"),
+                                         list(kDirectories, 48, 9),
+                                         check(kRelativePath, "Relative Path"),
+                                         buttons({ok(), cancel(), help()}),
+                                     }};
 
 class DirectoryPickDialog : public WLModalDialog {
 public:
@@ -62,7 +61,8 @@ private:
         path_ = typed_directory(std::string(trim(path_)));
         if (path_.empty()) return true;
         path_ = canonical_path(make_full_path(path_, base_directory_));
-        if (relative_) path_ = same_path(path_, base_directory_) ? "." : relative_path(path_, base_directory_);
+        if (relative_)
+            path_ = same_path(path_, base_directory_) ? "." : relative_path(path_, base_directory_);
         path_ = to_lower(path_);
         return true;
     }

@@ -44,11 +44,10 @@ const ui::DialogTemplate kGeneralDialog{
     "GENWARNINGS",
     "General Warnings",
     {
-        row({switch_column(kBoxes),
-             column({label("'&printf' like functions"), list(kPrintfNames, 28, 6),
-                     label("'e&xit' like functions"), list(kExitNames, 28, 6),
-                     row({button(kFirstNew, "&New"), button(kFirstEdit, "&Edit"),
-                          button(kFirstDelete, "&Delete")})})}),
+        row({switch_column(kBoxes), column({label("'&printf' like functions"), list(kPrintfNames, 28, 6),
+                                            label("'e&xit' like functions"), list(kExitNames, 28, 6),
+                                            row({button(kFirstNew, "&New"), button(kFirstEdit, "&Edit"),
+                                                 button(kFirstDelete, "&Delete")})})}),
         buttons({ok("Close"), help("Help")}),
     }};
 

@@ -151,7 +151,8 @@ private:
 
     void AdoptCompiler(const checker::CompilerVendor& vendor) {
         checker::DirList& headers = layer_.include_dirs;
-        const char drive = !headers.empty() && os::has_drive_prefix(headers.front()) ? headers.front()[0] : 'c';
+        const char drive =
+            !headers.empty() && os::has_drive_prefix(headers.front()) ? headers.front()[0] : 'c';
         set_first(headers, vendor.HeaderDirectory(drive));
         set_first(layer_.libraries, vendor.LibraryPath(os::program_directory()));
         set_first(layer_.defines, std::string(vendor.macros));
@@ -174,7 +175,8 @@ private:
         // A path in DOVIK.CFG would count from the directory of whatever is being checked.
         const bool relative = is_project_ && IsChecked(kRelativeLibraries);
         for (const std::string& path : dialog.Paths()) {
-            checker::dir_list_add(layer_.libraries, to_lower(relative ? relative_path(path, Directory()) : path));
+            checker::dir_list_add(layer_.libraries,
+                                  to_lower(relative ? relative_path(path, Directory()) : path));
         }
         libraries_.Show(static_cast<int>(layer_.libraries.size()) - 1);
     }
@@ -219,7 +221,8 @@ private:
 void lint_options(WLWin& parent) {
     checker::CheckerConfig config;
     std::string path = config.LoadDefaults(os::program_directory());
-    LintOptionsDialog(parent, LintOptionsDialog::Level::Global, std::move(path), std::move(config), true).Run();
+    LintOptionsDialog(parent, LintOptionsDialog::Level::Global, std::move(path), std::move(config), true)
+        .Run();
 }
 
 bool edit_project_options(WLWin& parent, const std::string& project_path,

@@ -49,8 +49,14 @@ public:
         : WLModalDialog(kRunDialog, &frame), frame_(frame), document_(document), mode_(mode) {
         frame_.Messages().SetCallbacks({
             .Yield = [this] { pump_once(); },
-            .ErrorsChanged = [this](int in_module, int in_run) { errors_ = {in_module, in_run}; },
-            .WarningsChanged = [this](int in_module, int in_run) { warnings_ = {in_module, in_run}; },
+            .ErrorsChanged =
+                [this](int in_module, int in_run) {
+                    errors_ = {in_module, in_run};
+                },
+            .WarningsChanged =
+                [this](int in_module, int in_run) {
+                    warnings_ = {in_module, in_run};
+                },
         });
         frame_.SetPendingHook([this] { start_lint_run(); });
     }
@@ -96,7 +102,10 @@ private:
                                 reading_ = name;
                                 pump_once();
                             },
-                        .Progress = [this](int64_t in_module, int64_t in_run) { lines_ = {in_module, in_run}; },
+                        .Progress =
+                            [this](int64_t in_module, int64_t in_run) {
+                                lines_ = {in_module, in_run};
+                            },
                     });
         ShowProgress();
         const checker::MessageList& messages = frame_.Messages();

@@ -31,8 +31,8 @@ ui::DialogItem switch_column(std::span<const SwitchBox> boxes) {
     Items items;
     for (const SwitchBox& box : boxes) {
         const ui::DialogItem item = check(box.id, box.text);
-        items.push_back(box.kind == SwitchBox::Kind::Refining ? row({label("").Width(kIndent), item, stretch()})
-                                                              : item);
+        items.push_back(
+            box.kind == SwitchBox::Kind::Refining ? row({label("").Width(kIndent), item, stretch()}) : item);
     }
     return column(std::move(items));
 }
@@ -62,7 +62,8 @@ bool SwitchesDialog::OnCommand(int id, int code) {
 
 void SwitchesDialog::FollowMasters() {
     for (size_t i = 1; i < boxes_.size(); ++i) {
-        if (boxes_[i].kind == SwitchBox::Kind::Refining) EnableItem(boxes_[i].id, IsChecked(boxes_[i - 1].id));
+        if (boxes_[i].kind == SwitchBox::Kind::Refining)
+            EnableItem(boxes_[i].id, IsChecked(boxes_[i - 1].id));
     }
 }
 

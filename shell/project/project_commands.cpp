@@ -62,7 +62,8 @@ void new_project(DocumentMainFrame& frame) {
     std::string chosen;
     WLSaveFileDialog dialog(chosen, "New Project");
     if (!choose_project_file(frame, dialog)) return;
-    const std::string path = to_lower(file_extension(chosen) ? chosen : set_extension(chosen, kProjectExtension));
+    const std::string path =
+        to_lower(file_extension(chosen) ? chosen : set_extension(chosen, kProjectExtension));
 
     // The dialog has asked about replacing the name as it was typed, not the one with the extension added.
     if (!same_path(path, chosen) && file_exists(path)) {

@@ -64,9 +64,9 @@ public:
 
 private:
     void OnReady() override {
- browser_.Show();
- ShowDirectory();
- }
+        browser_.Show();
+        ShowDirectory();
+    }
 
     bool OnOk() override {
         running_ = true;

@@ -67,6 +67,7 @@ public:
     Time Assigned() const { return i32_at(bytes_, kAssigned); }
     Time Closed() const { return i32_at(bytes_, kClosed); }
     TextId Description() const { return i32_at(bytes_, kTextRefs); }
+    TextId Log() const { return i32_at(bytes_, kLogRef); }
     std::string_view Originator() const { return text_at(bytes_, kOriginator, kRecordUserWidth); }
     std::string_view Assigner() const { return text_at(bytes_, kAssigner, kRecordUserWidth); }
     std::string_view Assignee() const { return text_at(bytes_, kAssignee, kRecordUserWidth); }
@@ -83,6 +84,7 @@ private:
     static constexpr std::size_t kAssigned = 12;
     static constexpr std::size_t kClosed = 16;
     static constexpr std::size_t kTextRefs = 20;
+    static constexpr std::size_t kLogRef = 56;
     static constexpr std::size_t kOriginator = 1244;
     static constexpr std::size_t kAssigner = 1253;
     static constexpr std::size_t kAssignee = 1262;

@@ -1,5 +1,6 @@
 #include "dbase/commands.h"
 
+#include "dbase/reports/report_window.h"
 #include "dbase/store/retry.h"
 #include "dbase/team/group_dialogs.h"
 #include "dbase/team/mail_setup_dialog.h"
@@ -37,6 +38,7 @@ void start_team(Host& host) {
 }
 
 void end_team() {
+    close_all_reports();
     close_user_database();
     set_waiter({});
     current_host = nullptr;

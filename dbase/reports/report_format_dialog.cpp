@@ -2,6 +2,7 @@
 
 #include "winpp/base/message.h"
 #include "winpp/base/string_array.h"
+#include "winpp/base/text.h"
 #include "winpp/ui/dialog.h"
 
 namespace dbase {

@@ -21,11 +21,12 @@
 namespace shell {
 namespace {
 
-void print_window(DocumentFrame& window) {
-    if (!window.FlagBit4()) return;
+void print_window(WLMDIChild* child) {
+    auto* window = dynamic_cast<DocumentFrame*>(child);
+    if (!window || !window->FlagBit4()) return;
     WLTextPrinter printer;
-    window.Print(printer);
-    window.ActiveView()->SetFocus();
+    window->Print(printer);
+    window->SetFocus();
 }
 
 void write_undo_buffer(WLTextDocument& document) {
@@ -52,6 +53,7 @@ bool EditMainFrame::OnCommand(int id, int code) {
 
 bool EditMainFrame::RunCommand(int id, int code) {
     switch (id) {
+    case cmd::kPrint: print_window(ActiveChild()); break;
     case cmd::kPageSetup: page_setup(*this); break;
     case cmd::kCompareFiles: compare_files(*this); break;
     case cmd::kFindFunction: find_functions(*this, function_search_); break;
@@ -81,11 +83,6 @@ bool EditMainFrame::RunCommand(int id, int code) {
 
 // The commands that need a document.
 bool EditMainFrame::RunWindowCommand(int id, DocumentFrame& window) {
-    if (id == cmd::kPrint) {
-        print_window(window);
-        return true;
-    }
-
     auto* view = dynamic_cast<WinEditSyntax*>(window.ActiveView());
     if (!view || !view->FlagBit0()) return false;
     switch (id) {

@@ -9,12 +9,6 @@
 #include "winpp/ui/font.h"
 
 namespace shell {
-namespace {
-
-// The pane that has turned the key map off. It may be destroyed after another one has taken the focus.
-const ListPane* key_holder = nullptr;
-
-}  // namespace
 
 ListWindow::ListWindow(std::string class_name, WLMDIFrame& main_frame, WLDocument* document,
                        const DocumentPlacement* placement, BarLayout layout, ui::Menu popup)
@@ -37,17 +31,12 @@ bool ListWindow::OnCommand(int id, int code) {
 }
 
 bool ListWindow::OnMessage(WLMessage& message) {
-    if (message.id == ui::WM_ENTERMENULOOP || message.id == ui::WM_EXITMENULOOP)
-        menu_loop_flag = message.id == ui::WM_ENTERMENULOOP;
+    note_menu_loop(message);
     return DocumentFrame::OnMessage(message);
 }
 
 ListPane::ListPane(ListWindow& window, ListKeys keys)
     : WLListBox(&window, ListWindow::kListId), keys_(std::move(keys)) {}
-
-ListPane::~ListPane() {
-    ReleaseKeys();
-}
 
 bool ListPane::Create() {
     if (!WLListBox::Create()) return false;
@@ -77,22 +66,13 @@ bool ListPane::OnMouse(WLMessage& message) {
 }
 
 bool ListPane::OnSetFocus(WLWin*) {
-    key_holder = this;
-    app().EnableKeyMap(false);
-    want_bar_layout(Window().Layout());
-    Window().OnMenuSelect(0, kStatusClearState, {});
+    focus_.Gain(Window(), Window().Layout());
     return false;
 }
 
 bool ListPane::OnKillFocus(WLWin*) {
-    ReleaseKeys();
+    focus_.Lose();
     return false;
-}
-
-void ListPane::ReleaseKeys() {
-    if (key_holder != this) return;
-    key_holder = nullptr;
-    if (WLApp* application = WLApp::Current()) application->EnableKeyMap(true);
 }
 
 }  // namespace shell

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "windoc/frame/document_frame.h"
-#include "windoc/frame/window_state.h"
+#include "windoc/frame/pane_focus.h"
 #include "winpp/ui/key_map.h"
 #include "winpp/ui/list_control.h"
 
@@ -45,7 +45,6 @@ private:
 class ListPane : public WLListBox {
 public:
     ListPane(ListWindow& window, ListKeys keys);
-    ~ListPane() override;
 
     bool Create() override;
     bool OnKey(WLMessage& message) override;
@@ -56,9 +55,9 @@ public:
 private:
     ListWindow& Window() const { return static_cast<ListWindow&>(*Parent()); }
     std::optional<int> CommandOfKey(int key) const;
-    void ReleaseKeys();
 
     ListKeys keys_;
+    PaneFocus focus_;
 };
 
 }  // namespace shell

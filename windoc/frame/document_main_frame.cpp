@@ -25,13 +25,6 @@ bool can_revert(const DocumentFrame* frame) {
     return frame && frame->IsModified() && !frame->Document()->IsUntitled();
 }
 
-std::string without_mnemonics(std::string_view text) {
-    std::string literal;
-    for (char c : text)
-        literal.append(c == '&' ? 2 : 1, c);
-    return literal;
-}
-
 }  // namespace
 
 DocumentMainFrame::DocumentMainFrame(int window_menu, std::string class_name, size_t fixed_file_items,

@@ -153,8 +153,7 @@ bool WinView::OnSize(const ui::Rect& client, ui::SizeKind) {
 }
 
 bool WinView::OnMessage(WLMessage& message) {
-    if (message.id == ui::WM_ENTERMENULOOP || message.id == ui::WM_EXITMENULOOP)
-        menu_loop_flag = message.id == ui::WM_ENTERMENULOOP;
+    note_menu_loop(message);
     return false;
 }
 

@@ -32,3 +32,11 @@ std::string join_texts(const std::vector<std::string>& pieces, std::string_view 
     }
     return text;
 }
+
+std::string without_mnemonics(std::string_view text) {
+    std::string literal;
+    for (const char c : text) {
+        literal.append(c == '&' ? 2 : 1, c);
+    }
+    return literal;
+}

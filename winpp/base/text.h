@@ -25,3 +25,6 @@ std::string join_texts(const std::vector<std::string>& pieces, std::string_view 
 
 [[gnu::format(printf, 1, 2)]] std::string format_text(const char* format, ...);
 [[gnu::format(printf, 1, 0)]] std::string vformat_text(const char* format, va_list arguments);
+
+// With every '&' doubled, so that a menu or a label shows it rather than underline what follows.
+std::string without_mnemonics(std::string_view text);

@@ -37,9 +37,14 @@ constexpr char kValueUnit[] = "Reports";
 
 class Chart {
 public:
-    Chart(ui::Canvas& canvas, const ui::Rect& area, const DayStatistics& statistics, const ReportFormat& format)
-        : canvas_(canvas), area_(area), format_(format), names_(statistics.states),
-          periods_(build_periods(statistics, format.Length())), text_height_(canvas.Metrics().height) {
+    Chart(ui::Canvas& canvas, const ui::Rect& area, const DayStatistics& statistics,
+          const ReportFormat& format)
+        : canvas_(canvas),
+          area_(area),
+          format_(format),
+          names_(statistics.states),
+          periods_(build_periods(statistics, format.Length())),
+          text_height_(canvas.Metrics().height) {
         for (int state = 0; state <= kUncategorized; ++state) {
             if (format.Shows(state)) states_.push_back(state);
         }
@@ -64,12 +69,16 @@ public:
     }
 
 private:
-    int Dots(int pixels) const { return static_cast<int>(std::lround(pixels * canvas_.DotsPerInch() / kScreenDotsPerInch)); }
+    int Dots(int pixels) const {
+        return static_cast<int>(std::lround(pixels * canvas_.DotsPerInch() / kScreenDotsPerInch));
+    }
     // The left edge of a period.
     int X(size_t period) const { return left_ + static_cast<int>(spacing_ * static_cast<double>(period)); }
     int Y(int value) const { return base_ - static_cast<int>(int64_t{base_ - top_} * value / largest_); }
 
-    void Centred(int x, int top, const std::string& text) { canvas_.TextOut({x - canvas_.TextWidth(text) / 2, top}, text); }
+    void Centred(int x, int top, const std::string& text) {
+        canvas_.TextOut({x - canvas_.TextWidth(text) / 2, top}, text);
+    }
 
     int LargestValue() const {
         int largest = 0;
@@ -104,7 +113,8 @@ private:
         const ui::Font normal = canvas_.tools.font;
         font.height *= 2;
         canvas_.tools.font = ui::Font(font);
-        canvas_.DrawText({area_.left, top, area_.right, top + canvas_.Metrics().height}, format_.title, ui::Align::Center);
+        canvas_.DrawText({area_.left, top, area_.right, top + canvas_.Metrics().height}, format_.title,
+                         ui::Align::Center);
         canvas_.tools.font = normal;
     }
 
@@ -120,18 +130,22 @@ private:
             canvas_.Line({left_ - Dots(labelled ? kLongTick : kShortTick), Y(value)}, {left_, Y(value)});
             if (!labelled) continue;
             const std::string label = std::to_string(value);
-            canvas_.TextOut({left_ - Dots(kLongTick + kGap) - canvas_.TextWidth(label), Y(value) - text_height_ / 2}, label);
+            canvas_.TextOut(
+                {left_ - Dots(kLongTick + kGap) - canvas_.TextWidth(label), Y(value) - text_height_ / 2},
+                label);
         }
         canvas_.Line({left_, base_}, {left_, top_});
         canvas_.TextOut({area_.left + Dots(kGap), (top_ + base_ - text_height_) / 2}, kValueUnit);
     }
 
     std::string Label(const Period& period) const {
-        return format_.Length() == PeriodLength::Week ? format_text("%d:%d", period.year % 100, period.number)
-                                                      : format_text("%d/%d", period.number, period.year % 100);
+        return format_.Length() == PeriodLength::Week
+                   ? format_text("%d:%d", period.year % 100, period.number)
+                   : format_text("%d/%d", period.number, period.year % 100);
     }
 
-    // A period's tick is at its right edge, where a line has its point; the label of a bar stands under the bar.
+    // A period's tick is at its right edge, where a line has its point; the label of a bar stands under the
+    // bar.
     void DrawPeriodAxis(size_t slots) {
         const auto crowded = static_cast<size_t>(std::ceil(canvas_.TextWidth("00:000") / spacing_));
         const size_t label_step = std::max({periods_.size() / kLabelledPeriods, crowded, size_t{1}});
@@ -192,8 +206,8 @@ int plotted_value(const ReportFormat& format, const Period& period, int state) {
     return (format.IsRate() ? period.entered : period.in_state)[state];
 }
 
-void draw_chart(ui::Canvas& canvas, const ui::Rect& area, const ui::LogFont& font, const DayStatistics& statistics,
-                const ReportFormat& format) {
+void draw_chart(ui::Canvas& canvas, const ui::Rect& area, const ui::LogFont& font,
+                const DayStatistics& statistics, const ReportFormat& format) {
     // The states' colours are chosen for white paper, whatever the desktop's are.
     canvas.FillRect(area, ui::kWhite);
     canvas.tools = {.font = ui::Font(font)};

@@ -10,7 +10,7 @@ namespace dbase {
 int plotted_value(const ReportFormat& format, const Period& period, int state);
 
 // The font's size is in the canvas's pixels.
-void draw_chart(ui::Canvas& canvas, const ui::Rect& area, const ui::LogFont& font, const DayStatistics& statistics,
-                const ReportFormat& format);
+void draw_chart(ui::Canvas& canvas, const ui::Rect& area, const ui::LogFont& font,
+                const DayStatistics& statistics, const ReportFormat& format);
 
 }  // namespace dbase

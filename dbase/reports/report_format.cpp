@@ -44,14 +44,16 @@ std::vector<SavedReportFormat> list_report_formats(std::string_view key) {
     std::vector<SavedReportFormat> formats;
     for (const os::FileInfo& file : os::find_files(join_path(directory, "*", kExtension)).value_or({})) {
         const std::string path = join_path(directory, file.name);
-        if (auto format = parse_report_format(os::read_file(path).value_or(""), key)) formats.push_back({*format, path});
+        if (auto format = parse_report_format(os::read_file(path).value_or(""), key))
+            formats.push_back({*format, path});
     }
     std::ranges::stable_sort(formats, {}, title_of);
     return formats;
 }
 
 os::Status save_report_format(const std::string& key, const ReportFormat& format) {
-    std::string text = format_text("%s\r\n%s\r\n%d\r\n", key.c_str(), format.title.c_str(), static_cast<int>(format.kind));
+    std::string text =
+        format_text("%s\r\n%s\r\n%d\r\n", key.c_str(), format.title.c_str(), static_cast<int>(format.kind));
     for (const bool shown : format.shown) {
         text += format_text("%d\r\n", shown);
     }

@@ -21,9 +21,13 @@ struct ReportFormat {
     std::array<bool, kMaxStates> shown{};
 
     bool Shows(int state) const { return state == kUncategorized || shown[state]; }
-    PeriodLength Length() const { return static_cast<int>(kind) % 2 == 0 ? PeriodLength::Week : PeriodLength::Month; }
+    PeriodLength Length() const {
+        return static_cast<int>(kind) % 2 == 0 ? PeriodLength::Week : PeriodLength::Month;
+    }
     bool IsRate() const { return kind == ChartKind::WeekRate || kind == ChartKind::MonthRate; }
-    bool IsCumulative() const { return kind == ChartKind::WeekCumulative || kind == ChartKind::MonthCumulative; }
+    bool IsCumulative() const {
+        return kind == ChartKind::WeekCumulative || kind == ChartKind::MonthCumulative;
+    }
     bool operator==(const ReportFormat&) const = default;
 };
 

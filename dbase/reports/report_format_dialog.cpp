@@ -33,7 +33,8 @@ const ui::DialogTemplate kReportFormatDialog{
         form({label("&Title:"), combo(kTitle, 40)}),
         row({group("Enable &Fields", {state_boxes()}),
              radio_group(kKind, "Report &Type",
-                         {"Week Rate", "Month Rate", "Week Cumulative", "Month Cumulative", "Week Line", "Month Line"})}),
+                         {"Week Rate", "Month Rate", "Week Cumulative", "Month Cumulative", "Week Line",
+                          "Month Line"})}),
         buttons({ok("Use"), cancel(), help("Help")}),
     }};
 

@@ -56,7 +56,8 @@ public:
     bool OnCommand(int id, int code) override {
         switch (id) {
         case cmd::kReportFormat:
-            if (run_report_format_dialog(*this, key_, statistics_.states, format_)) ActiveView()->Invalidate();
+            if (run_report_format_dialog(*this, key_, statistics_.states, format_))
+                ActiveView()->Invalidate();
             return true;
         case cmd::kPrint: return Frame()->OnCommand(id, code);
         case cmd::kHelp: request_help(kHelpReportWindow); return true;
@@ -68,9 +69,10 @@ public:
     bool Print(WLTextPrinter& printer) override {
         if (!start_print_job(printer, GetTitle())) return false;
         const PageLayout& page = printer.Body();
-        const ui::Rect area = ui::Rect::At(
-            {page.left_margin * printer.CharWidth(), kLinesAboveChart * printer.LineHeight()},
-            {page.body_columns * printer.CharWidth(), (printer.LinesPerPage() - kLinesAroundChart) * printer.LineHeight()});
+        const ui::Rect area =
+            ui::Rect::At({page.left_margin * printer.CharWidth(), kLinesAboveChart * printer.LineHeight()},
+                         {page.body_columns * printer.CharWidth(),
+                          (printer.LinesPerPage() - kLinesAroundChart) * printer.LineHeight()});
         printer.SelectScreenFont(shared_font(SharedFont::Query).Description());
         Draw(printer.Canvas(), area, ui::LogFont(printer.Canvas().tools.font.Description()));
         printer.NewFrame();
@@ -110,7 +112,9 @@ public:
         return false;
     }
 
-    bool OnMenuSelect(int item, int flags, std::string_view text) override { return frame_.OnMenuSelect(item, flags, text); }
+    bool OnMenuSelect(int item, int flags, std::string_view text) override {
+        return frame_.OnMenuSelect(item, flags, text);
+    }
 
     bool OnSetFocus(WLWin*) override {
         focus_.Gain(frame_, BarLayout::Report);
@@ -139,7 +143,9 @@ private:
 };
 
 ReportFrame::ReportFrame(WLMDIFrame& main_frame, std::string key, const DayStatistics& statistics)
-    : DocumentFrame("ReportFrame", main_frame, nullptr, nullptr), key_(std::move(key)), statistics_(statistics) {
+    : DocumentFrame("ReportFrame", main_frame, nullptr, nullptr),
+      key_(std::move(key)),
+      statistics_(statistics) {
     CreateParams().icon = kReportIcon;
     SetUntitledName("Report " + key_);
     Create();
@@ -153,7 +159,8 @@ std::optional<DayStatistics> load_statistics(const ProjectRecord& project, int s
     if (!database) return std::nullopt;
     auto statistics = build_day_statistics(*database);
     if (statistics) return std::move(*statistics);
-    warning_box(kCaption, "Can't read the records of '%s': %s.", project.name.c_str(), statistics.status().Text());
+    warning_box(kCaption, "Can't read the records of '%s': %s.", project.name.c_str(),
+                statistics.status().Text());
     return std::nullopt;
 }
 

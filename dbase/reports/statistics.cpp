@@ -44,7 +44,8 @@ struct StateChange {
 // A stay in a state is noted at its two ends only, so the work doesn't grow with its length.
 class DayCounter {
 public:
-    explicit DayCounter(const FieldDef& field) : field_name_(field.PlainName()), states_(split_choices(field.choices)) {
+    explicit DayCounter(const FieldDef& field)
+        : field_name_(field.PlainName()), states_(split_choices(field.choices)) {
         states_.resize(std::min<size_t>(states_.size(), kMaxStates));
         const int open = StateOf("Open");
         open_ = open == kUncategorized ? 0 : open;
@@ -153,7 +154,8 @@ void name_after(Period& period, chrono::sys_days date, PeriodLength length) {
     if (length == PeriodLength::Month) return;
 
     const auto day_of_year = (date - chrono::sys_days(calendar.year() / 1 / 1)).count();
-    period.number = static_cast<int>((day_of_year - chrono::weekday(date).c_encoding() + kDaysInWeek) / kDaysInWeek);
+    period.number =
+        static_cast<int>((day_of_year - chrono::weekday(date).c_encoding() + kDaysInWeek) / kDaysInWeek);
     if (period.number == 0) {
         period.number = kLastWeek;
         --period.year;

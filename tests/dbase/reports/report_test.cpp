@@ -88,14 +88,16 @@ TEST_F(Report, EveryKindIsDrawnPrintedAndKeptUnderItsTitle) {
         user.Click(kKind + 1 + kind);
         user.Click("Use");
         user.KeepScreenshot(title);
-        const auto shows_all = AllOf(HasSubstr(title), HasSubstr("Deferred"), HasSubstr("Uncategorized"),
-                                     HasSubstr(kind % 2 ? "12/96" : "96:52"), HasSubstr(kind % 2 ? "Months" : "Weeks"));
+        const auto shows_all =
+            AllOf(HasSubstr(title), HasSubstr("Deferred"), HasSubstr("Uncategorized"),
+                  HasSubstr(kind % 2 ? "12/96" : "96:52"), HasSubstr(kind % 2 ? "Months" : "Weeks"));
         EXPECT_THAT(join_texts(user.PaintedText(ui::get_focus()), " "), shows_all);
 
         user.Choose("File|Print");
         user.ChooseFile("C:\\WORK\\" + title + ".pdf");
         EXPECT_THAT(test::run_command({"pdftotext", title + ".pdf", "-"}).output, shows_all);
-        if (const char* pictures = std::getenv("DOVIK_SCREENSHOTS")) test::run_command({"cp", title + ".pdf", pictures});
+        if (const char* pictures = std::getenv("DOVIK_SCREENSHOTS"))
+            test::run_command({"cp", title + ".pdf", pictures});
     }
 
     user.Press("Enter");
@@ -105,7 +107,8 @@ TEST_F(Report, EveryKindIsDrawnPrintedAndKeptUnderItsTitle) {
     user.Click("Use");
     const auto formats = list_report_formats("apollo:core");
     ASSERT_EQ(formats.size(), 6u);
-    EXPECT_THAT(test::read_file(formats[2].path), testing::StartsWith("APOLLO:CORE\r\nchart2\r\n2\r\n0\r\n1\r\n1\r\n0\r\n"));
+    EXPECT_THAT(test::read_file(formats[2].path),
+                testing::StartsWith("APOLLO:CORE\r\nchart2\r\n2\r\n0\r\n1\r\n1\r\n0\r\n"));
 
     Press(user, kIdReportWindow);
     EXPECT_EQ(user.Frame().Children().size(), 1u);

@@ -1,4 +1,4 @@
-// A team whose administrator has a project "APOLLO" with the sub-projects "CORE" and "COPY".
+// A team whose administrator has a project "APOLLO" with the sub-projects "CORE" and "SPARE".
 #pragma once
 
 #include "dbase/store/administration.h"
@@ -17,7 +17,8 @@ namespace dbase {
 class TeamFixture : public testing::Test {
 protected:
     void SetUp() override {
-        test::write_file("C:\\DOVIK\\DOVIKW.INI", "[DOVIKW]\nAdminDir=C:\\TEAM\nUserID=ADMIN\nMailEnable=1\nPasswordKey=key\n");
+        test::write_file("C:\\DOVIK\\DOVIKW.INI",
+                         "[DOVIKW]\nAdminDir=C:\\TEAM\nUserID=ADMIN\nMailEnable=1\nPasswordKey=key\n");
         session() = {.team_settings = {"C:\\TEAM", "ADMIN", "key"}};
         ASSERT_TRUE(make_directories("C:\\TEAM") && create_team("Ada Admin", "", "Setup"));
         project_.users = {session().current_user.index};
@@ -30,13 +31,16 @@ protected:
         return static_cast<Time>(os::from_local_time({year, month, day, hour}));
     }
 
-    std::unique_ptr<RecordDatabase> Open(int sub_project = 0) { return open_record_database(project_, sub_project, "Test"); }
+    std::unique_ptr<RecordDatabase> Open(int sub_project = 0) {
+        return open_record_database(project_, sub_project, "Test");
+    }
 
     void Add(ProblemRecord record, const std::string& description, const std::string& log) {
         const auto database = Open();
         ASSERT_TRUE(database->Lock() && database->OpenFileDatabase() &&
-                    database->StoreText(record.description.id, description) && database->StoreText(record.log.id, log) &&
-                    database->CloseFileDatabase() && database->AddProblem(record) && database->Save());
+                    database->StoreText(record.description.id, description) &&
+                    database->StoreText(record.log.id, log) && database->CloseFileDatabase() &&
+                    database->AddProblem(record) && database->Save());
     }
 
     // In the Project List, with that sub-project selected.
@@ -46,7 +50,8 @@ protected:
         user.Click(button);
     }
 
-    ProjectRecord project_{.id = "APOLLO", .name = "Apollo", .sub_projects = {{"CORE", "Core"}, {"COPY", "Copy"}}};
+    ProjectRecord project_{
+        .id = "APOLLO", .name = "Apollo", .sub_projects = {{"CORE", "Core"}, {"SPARE", "Spare"}}};
 };
 
 }  // namespace dbase

@@ -1,0 +1,30 @@
+// Where a working file's archive lies, and what the tools' report on it says.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/versions/version_settings.h"
+
+namespace shell {
+
+// By the path control file if that is in use and has a matching line, else in the archive subdirectory.
+std::string archive_path(const VersionControlSettings& settings, const std::string& file);
+// An archive that exists in the subdirectory wins over the path control file.
+std::string find_archive_path(const VersionControlSettings& settings, const std::string& file);
+bool archive_exists(const VersionControlSettings& settings, const std::string& file);
+
+// The contents of versinfo.log.
+struct ArchiveInfo {
+    std::vector<std::string> lines;
+    std::string head_revision;  // such as "1.3"
+    std::string locker;         // in upper case; empty when it is not locked
+};
+
+ArchiveInfo parse_archive_info(std::string_view report);
+
+// Whether an earlier revision would be left if the head were deleted.
+bool has_earlier_revision(const VersionControlSettings& settings, std::string_view head_revision);
+
+}  // namespace shell

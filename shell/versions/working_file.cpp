@@ -1,0 +1,50 @@
+#include "shell/versions/working_file.h"
+
+#include "shell/frame/edit_main_frame.h"
+#include "shell/versions/comments_dialog.h"
+#include "shell/versions/version_control.h"
+#include "windoc/frame/document_frame.h"
+#include "winpp/base/file.h"
+
+namespace shell {
+
+// The head revision may be newer than the window's text, which would undo it at the next check-in.
+void WorkingFile::CheckOut() const {
+    if (check_out_for_edit(path_) && Window() && !Window()->IsModified()) Reload();
+}
+
+void WorkingFile::CheckIn(WLWin& parent) const {
+    if (Save() && check_in_file(parent, path_)) Reload();
+}
+
+void WorkingFile::PlaceUnderControl(WLWin& parent) const {
+    if (Save() && place_under_control(parent, path_)) Reload();
+}
+
+void WorkingFile::DeleteRevision(const std::string& revision) const {
+    set_writable(path_, true);
+    const bool deleted = Save() && delete_revision(path_, revision);
+    set_writable(path_, false);
+    if (deleted) Reload();
+}
+
+bool WorkingFile::Save() const {
+    DocumentFrame* window = Window();
+    if (!window || (!window->IsModified() && file_exists(path_))) return true;
+    return window->SaveFile(SaveMode::WithoutPrompts) == SaveResult::Written;
+}
+
+// A file that has gone would load as an empty text, in place of the only copy left.
+void WorkingFile::Reload() const {
+    DocumentFrame* window = Window();
+    if (!window || !file_exists(path_)) return;
+    const DocumentPlacement placement = window->Placement();
+    window->OpenDocument(window->GetFileName(), &placement);
+    window->UpdateCaption();
+}
+
+DocumentFrame* WorkingFile::Window() const {
+    return main_frame() ? main_frame()->FindDocumentFrame(path_) : nullptr;
+}
+
+}  // namespace shell

@@ -4,6 +4,7 @@
 #include "shell/edit/backup.h"
 #include "shell/frame/edit_main_frame.h"
 #include "shell/frame/settings.h"
+#include "shell/versions/version_commands.h"
 #include "windoc/commands/command_ids.h"
 #include "windoc/frame/print_job.h"
 #include "windoc/frame/window_state.h"
@@ -52,11 +53,18 @@ bool EditWin::AttachView(WLWin& view, const std::string& name, const DocumentPla
 SaveResult EditWin::SaveDocument(const std::string& path, SaveMode mode) {
     if (mode == SaveMode::Copy) return DocumentFrame::SaveDocument(path, mode);
     if (main_frame()->RefuseNameInUse(Document(), path)) return SaveResult::Cancelled;
+    SavePrompts version_control(path);
+    const bool prompting = mode == SaveMode::Plain;
+    if (prompting && !version_control.Before()) return SaveResult::Cancelled;
+    if (version_control_on() && vc_settings.existing_on_save && is_read_only(path)) set_writable(path, true);
     if (is_read_only(path)) return SaveResult::Failed;
     if (workbench_settings.backup && !make_backup(path)) return SaveResult::Failed;
 
-    const SaveResult result = DocumentFrame::SaveDocument(path, mode);
-    if (result == SaveResult::Written) Document()->Autosave().Discard();
+    SaveResult result = DocumentFrame::SaveDocument(path, mode);
+    if (result == SaveResult::Written) {
+        Document()->Autosave().Discard();
+        if (prompting && !version_control.After(*this)) result = SaveResult::Cancelled;
+    }
     if (Frame()->ActiveChild() == this) refresh_status(this);
     return result;
 }

@@ -15,6 +15,8 @@
 #include "shell/frame/settings.h"
 #include "shell/frame/window_records.h"
 #include "shell/project/project_commands.h"
+#include "shell/versions/version_commands.h"
+#include "windoc/view/edit_popup.h"
 #include "winpp/base/file.h"
 #include "winpp/base/message.h"
 #include "winpp/base/path.h"
@@ -53,6 +55,8 @@ EditMainFrame* main_frame() {
 EditMainFrame::EditMainFrame() : DocumentMainFrame(kWindowMenuPosition, kClassName, kFixedFileItems, true) {
     const SettingsBatch batch;
     read_settings();
+    read_version_settings();
+    edit_popup.version_control_on = version_control_on;
     dbase::start_team(*this);
     ScheduleAutosave();
     wanted_bar_layout = BarLayout::Default;
@@ -119,6 +123,7 @@ void EditMainFrame::WriteSettings() {
     if (print_mode == PrintMode::Off) WriteWindowRecords();
     if (std::ranges::any_of(Children(), ui::is_zoomed, &WLWin::Handle)) open_maximized = true;
     write_settings();
+    write_version_settings();
     dbase::write_mail_settings();
     FileTypes().SaveSettings();
     WLSettings::WriteString(kDocListKey, FileTypes().DocList());
@@ -189,6 +194,10 @@ bool EditMainFrame::OnDropFiles(const std::vector<std::string>& paths) {
         OpenDocument(path, nullptr);
     }
     return true;
+}
+
+bool EditMainFrame::MayOpen(const std::string& path) {
+    return version_control_allows_opening(path);
 }
 
 void EditMainFrame::RefreshMenus() {

@@ -8,6 +8,7 @@
 #include "checker/message_list.h"
 #include "dbase/host.h"
 #include "shell/functions/find_function.h"
+#include "shell/tools/bookmarks.h"
 #include "windoc/frame/document_main_frame.h"
 
 namespace shell {
@@ -55,6 +56,7 @@ public:
     bool About() override;
 
 private:
+    bool MayOpen(const std::string& path) override;
     void RefreshMenus() override;
     void OpenDocument(const std::string& path) override;
 
@@ -79,6 +81,7 @@ private:
     ButtonBar* bar_ = nullptr;
 
     FunctionSearch function_search_;
+    Bookmarks bookmarks_;
     checker::MessageList messages_;
     std::function<void()> pending_hook_;
     // By os::ticks().

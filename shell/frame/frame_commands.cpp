@@ -10,6 +10,9 @@
 #include "shell/options/editor_options.h"
 #include "shell/options/page_setup.h"
 #include "shell/project/project_commands.h"
+#include "shell/tools/dos_command.h"
+#include "shell/versions/setup_dialog.h"
+#include "shell/versions/version_commands.h"
 #include "windoc/commands/command_ids.h"
 #include "windoc/commands/key_assignment.h"
 #include "windoc/frame/document_frame.h"
@@ -63,6 +66,9 @@ bool EditMainFrame::RunCommand(int id, int code) {
     case cmd::kOpenProject: open_project(*this); break;
 
     case cmd::kLintOptions: lint_options(*this); break;
+    case cmd::kGotoBookmark: bookmarks_.Choose(*this); break;
+
+    case cmd::kVersionControlOptions: edit_version_settings(*this); break;
     case cmd::kEditorOptions: EditEditorOptions(); break;
     case cmd::kFileTypeOptions: EditFileTypes(); break;
     case cmd::kKeyAssignments: edit_key_assignments(*this, app().Keys()); break;
@@ -83,9 +89,13 @@ bool EditMainFrame::RunCommand(int id, int code) {
 
 // The commands that need a document.
 bool EditMainFrame::RunWindowCommand(int id, DocumentFrame& window) {
+    if (run_version_command(id, window)) return true;
+
     auto* view = dynamic_cast<WinEditSyntax*>(window.ActiveView());
     if (!view || !view->FlagBit0()) return false;
     switch (id) {
+    case cmd::kSetBookmark: bookmarks_.Set(window); break;
+    case cmd::kDosCommand: run_dos_command(*this, window); break;
     case cmd::kFont: ChooseEditorFont(); break;
     case cmd::kDocumentOptions: edit_document_options(*this, view->Document()); break;
     case cmd::kWriteUndoBuffer: write_undo_buffer(view->TextDocument()); break;

@@ -2,6 +2,7 @@
 #include "dbase/commands.h"
 #include "shell/frame/edit_main_frame.h"
 #include "shell/frame/menus.h"
+#include "shell/versions/version_commands.h"
 #include "windoc/commands/command_ids.h"
 #include "windoc/frame/document_frame.h"
 #include "windoc/syntax/win_edit_syntax.h"
@@ -22,6 +23,7 @@ bool EditMainFrame::OnInitMenu(const ui::Menu& menu) {
     const bool checkable = flags & file_type_flag::kSourceChecking;
     const auto* view = editing ? dynamic_cast<WinEditSyntax*>(window->ActiveView()) : nullptr;
     const bool recording = view && view->IsRecording();
+    const VersionCommandStates versions = version_command_states(window);
     const bool mail = dbase::session().mail.mail_enable;
 
     const std::pair<int, bool> states[] = {
@@ -39,6 +41,11 @@ bool EditMainFrame::OnInitMenu(const ui::Menu& menu) {
         {cmd::kEditProject, window && window->Document()->Options().is_project},
         {cmd::kFindFunction, flags & file_type_flag::kFunctionSearch},
         {cmd::kDosCommand, flags & file_type_flag::kDosCommand},
+        {cmd::kVersionStatus, versions.status},
+        {cmd::kCheckOut, versions.check_out},
+        {cmd::kUnlock, versions.check_in},
+        {cmd::kCheckIn, versions.check_in},
+        {cmd::kPlaceUnderControl, versions.place_under_control},
         {cmd::kInBasket, mail},
         {cmd::kNewMail, mail},
         {cmd::kMailFolders, mail},

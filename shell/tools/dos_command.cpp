@@ -80,10 +80,11 @@ void run_dos_command(EditMainFrame& frame, DocumentFrame& window) {
     static_cast<void>(run_in_dos_dialog(line, command));
     if (!settings.get_log) return;
 
-    frame.Messages().Clear();
+    frame.ClearMessages();
     frame.Messages().Add(line);
     if (log_is_ours) read_log(frame.Messages(), log_path, directory);
-    frame.ShowMessages();
+    if (!frame.MessageWindow()) frame.OpenMessageWindow();
+    frame.ShowNewMessages();
 }
 
 }  // namespace shell

@@ -1,0 +1,91 @@
+#include "tests/shell/tools/installed_tools.h"
+#include "tests/shell/workbench.h"
+#include "windoc/commands/command_ids.h"
+
+namespace {
+
+using test::write_file;
+using testing::ElementsAre;
+
+enum { kBookmarks = 742, kTitle = 921, kCommand = 961 };
+
+std::vector<std::string> messages(test::Workbench& user) {
+    std::vector<std::string> texts;
+    for (const checker::MessageEntry& entry : user.Frame().Messages().Entries()) {
+        texts.push_back(entry.text);
+    }
+    return texts;
+}
+
+void await_end(test::Workbench& user) {
+    user.WaitUntil([&] { return !user.InDialog() || user.InBox(); });
+}
+
+TEST(DosCommand, RunsMakeAndLeadsToWhatItReports) {
+    test::install_tools();
+    write_file("c:\\src\\a.c", "1\r\n2\r\n3\r\n");
+    test::write_host_file(test::host_path("c:\\src") + "/My Proj.mak",
+                          "all:\n\t@until [ -e go ]; do sleep 0.05; done\n\t@echo Compiling\n"
+                          "\t@echo 'Error a.c 3: Undefined symbol' >&2\n");
+    test::Workbench user({"c:\\src\\my proj.mak"});
+    user.Choose(cmd::kDosCommand);
+    EXPECT_EQ(user.Text(kCommand), "make \"-fMy Proj.mak\"");
+    user.KeepScreenshot("dos_arguments");
+    user.Fill(kCommand, "make --no-print-directory \"-fMy Proj.mak\"");
+    user.Click(ui::IDOK);
+
+    // The workbench answers while make runs, and can't be got out of waiting.
+    user.Press("Esc");
+    EXPECT_EQ(user.Caption(), "Running");
+    EXPECT_THAT(user.Text(kTitle), testing::StartsWith("make "));
+    user.KeepScreenshot("dos_running");
+    write_file("c:\\src\\go", "");
+    await_end(user);
+    EXPECT_THAT(messages(user), ElementsAre(testing::StartsWith("make "), "Compiling", "Error a.c 3: Undefined symbol"));
+
+    user.Press("Enter");
+    EXPECT_EQ(user.Window().GetFileName(), "c:\\src\\a.c");
+    EXPECT_EQ(user.Window().ActiveView()->CaretLine(), 2);
+}
+
+TEST(DosCommand, ThatIsKilledIsReportedWithoutAnEarlierLog) {
+    test::install_tools();
+    write_file("C:\\TEMP\\VERSION.~LG", "Error old.c 1: stale\r\n");
+    write_file("a.mak", "");
+    write_file("die.bat", "kill -9 $PPID");
+    test::Workbench user({"c:\\work\\a.mak"});
+    user.Choose(cmd::kDosCommand);
+    user.Fill(kCommand, "die");
+    user.Click(ui::IDOK);
+    await_end(user);
+    EXPECT_THAT(user.Answer("OK"), testing::EndsWith("died without notification"));
+    EXPECT_THAT(messages(user), ElementsAre("die"));
+}
+
+TEST(DosCommand, NeedsTheRedirectorOfTheProgramDirectory) {
+    write_file("a.mak", "");
+    test::copy_from_host(DOVIK_PROGRAM_DIR "/zarp", "C:\\WORK\\zarp");
+    test::Workbench user({"c:\\work\\a.mak"});
+    user.Choose(cmd::kDosCommand);
+    EXPECT_THAT(user.Answer("OK"), testing::StartsWith("Can't run DOS commands."));
+}
+
+TEST(Bookmarks, LastFromRunToRunAndLeadBackToTheirLine) {
+    write_file("a;b.c", "1\r\n2\r\n3\r\n");
+    {
+        test::Workbench user({"c:\\work\\a;b.c"});
+        user.Press("Alt+B Down Down Alt+B Up Alt+B Down Alt+B");
+        user.Close(user.Window().Handle());
+        user.Exit();
+    }
+    test::Workbench user;
+    user.Choose(cmd::kGotoBookmark);
+    EXPECT_THAT(user.Rows(kBookmarks), ElementsAre("3: c:\\work\\a;b.c", "2: c:\\work\\a;b.c", "1: c:\\work\\a;b.c"));
+    user.KeepScreenshot("bookmarks");
+    user.Click("Delete");
+    user.DoubleClick(kBookmarks, 0);
+    EXPECT_EQ(user.Window().GetFileName(), "c:\\work\\a;b.c");
+    EXPECT_EQ(user.Window().ActiveView()->CaretLine(), 1);
+}
+
+}  // namespace

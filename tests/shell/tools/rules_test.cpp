@@ -1,0 +1,94 @@
+// The parts of DOS commands and version control that need no window.
+#include <gtest/gtest.h>
+
+#include "shell/tools/command_text.h"
+#include "shell/versions/archive.h"
+#include "tests/shell/tools/installed_tools.h"
+
+namespace shell {
+namespace {
+
+TEST(CommandCodes, BecomePartsOfThePathAndStayOneWord) {
+    const struct {
+        const char* command;
+        const char* path;
+        const char* expected;
+    } kCases[] = {
+        {"make -f%f", "c:\\src\\proj.mak", "make -fproj.mak"},
+        {"%D\\%b.exe %F %e", "c:\\src\\a.tar.c", "c:\\src\\a.exe c:\\src\\a.tar.c tar.c"},
+        {"x %D %e 5% %%f %q %", "c:\\makefile", "x c: 5% %f %q %"},
+        {"cc -o%b \"%f\"", "c:\\a %f;\"b.c", "cc \"-oa %f;\"\"b\" \"a %f;\"\"b.c\""},
+        {"rm %f", "c:\\-rf", "rm ./-rf"},
+    };
+    for (const auto& each : kCases) {
+        EXPECT_EQ(expand_command_codes(each.command, each.path), each.expected);
+    }
+}
+
+TEST(LogLines, NameAFileAndALineAfterTheirKeyword) {
+    const std::pair<const char*, std::optional<LogLocation>> kCases[] = {
+        {"Error Proj.c 12: Undefined symbol", LogLocation{"c:\\src\\proj.c", 12}},
+        {"Warning c:\\lib\\x.h(7): text", LogLocation{"c:\\lib\\x.h", 7}},
+        {"cc: Errors: sub/a.c:40000: text", LogLocation{"c:\\src\\sub\\a.c", 40000}},
+        {"Error: 3 errors", std::nullopt},
+        {"link Errors 2", std::nullopt},
+        {"error a.c 3", std::nullopt},
+    };
+    for (const auto& [line, location] : kCases) {
+        EXPECT_TRUE(find_log_location(line, "c:\\src") == location) << line;
+    }
+}
+
+TEST(ArchivePath, FollowsThePvcsRule) {
+    VersionControlSettings settings;
+    use_default_pvcs(settings);
+    EXPECT_EQ(archive_path(settings, "C:\\SRC\\MAIN.C"), "C:\\SRC\\VCS\\MAIN.C_v");
+    EXPECT_EQ(archive_path(settings, "C:\\MAIN.CPP"), "C:\\VCS\\MAIN.CPv");
+    EXPECT_EQ(archive_path(settings, "C:\\SRC\\MAKEFILE"), "C:\\SRC\\VCS\\MAKEFILE.__v");
+}
+
+TEST(ArchivePath, ComesFromThePathFileUnlessOneLiesBesideTheFile) {
+    VersionControlSettings settings{.use_path_file = true, .path_file = "makefile", .path_pattern = "VCSDIR="};
+    use_default_rcs(settings);
+    const std::pair<const char*, const char*> kCases[] = {
+        {"CC=cc\nvcsdir=Arch\n", "c:\\src\\arch\\a.c"},
+        {"VCSDIR \t= $(TOP)..\\all\r\n", "c:\\all\\a.c"},
+        {"VCSDIRS=no\n", "c:\\src\\RCS\\a.c"},
+    };
+    for (const auto& [makefile, archive] : kCases) {
+        test::write_file("c:\\src\\makefile", makefile);
+        EXPECT_EQ(find_archive_path(settings, "c:\\src\\a.c"), archive);
+    }
+    test::write_file("c:\\src\\makefile", "VCSDIR=arch");
+    test::write_file("c:\\src\\rcs\\a.c", "");
+    EXPECT_EQ(find_archive_path(settings, "c:\\src\\a.c"), "c:\\src\\RCS\\a.c");
+}
+
+TEST(ArchiveInfo, TakesTheFirstRevisionAndTheLastLocker) {
+    const ArchiveInfo info = parse_archive_info("Rev 1.10\r\n\r\nLocks: ann: 1.2\nhead: 1.9\nLocked by:\tbob\nlock 1.3\n");
+    EXPECT_EQ(info.head_revision, "1.10");
+    EXPECT_EQ(info.locker, "BOB");
+    EXPECT_TRUE(has_earlier_revision({}, "1.10"));
+    EXPECT_FALSE(has_earlier_revision({}, "1.1"));
+    EXPECT_TRUE(has_earlier_revision({.pvcs_rule = true}, "1.1"));
+    EXPECT_FALSE(has_earlier_revision({.pvcs_rule = true}, "1.0"));
+}
+
+TEST(VersionSetup, NamesTheFirstFieldThatWouldNotWork) {
+    test::install_tools();
+    VersionControlSettings settings{.use_path_file = true, .path_file = "makefile"};
+    use_default_rcs(settings);
+    EXPECT_EQ(find_setup_fault(settings), "The User Name field must not be empty.");
+    settings.user_name = "ann";
+    EXPECT_EQ(find_setup_fault(settings), "The Path pattern field must not be empty when Use Path File is checked.");
+    settings.use_path_file = false;
+    EXPECT_EQ(find_setup_fault(settings), std::nullopt);
+
+    test::write_file("C:\\WORK\\mine.bat", "");
+    settings.put = "mine.bat -x";
+    EXPECT_EQ(find_setup_fault(settings),
+              "In field Put and unlock, can't find 'mine.bat' in your PATH. The command must be in your PATH.");
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,243 @@
+// Version control through the whole workbench, against the real RCS.
+#include <cstdlib>
+#include <optional>
+
+#include "platform/os/directory.h"
+#include "shell/versions/status_dialog.h"
+#include "shell/versions/version_settings.h"
+#include "tests/shell/tools/installed_tools.h"
+#include "tests/shell/workbench.h"
+#include "tests/support/child_process.h"
+#include "windoc/commands/command_ids.h"
+#include "winpp/base/text.h"
+
+namespace {
+
+using shell::vc_settings;
+using testing::HasSubstr;
+
+enum { kDifferences = 891, kUserName = 893, kRemoveLock = 911, kComment, kHead = 914, kLocker, kStore, kDelete, kLock };
+
+class VersionControl : public testing::Test {
+protected:
+    void Begin(const std::string& name = "main.c") {
+        name_ = name;
+        path_ = to_lower("c:\\work\\" + name);
+        setenv("LOGNAME", "ann", true);
+        test::install_tools();
+        test::write_host_file(test::host_path("C:\\WORK") + "/" + name, "one\r\n");
+        user.emplace(std::vector{path_});
+        user->Choose(cmd::kVersionControlOptions);
+        user->Click("Default RCS");
+        user->Fill(kUserName, "Ann");
+        user->KeepScreenshot("version_setup");
+        user->Click(ui::IDOK);
+    }
+
+    void Await(const std::string& caption) {
+        user->WaitUntil([&] { return user->Caption() == caption || user->InBox(); });
+        EXPECT_EQ(user->Caption(), caption) << (user->InBox() ? user->BoxText() : "");
+    }
+    void AwaitWorkbench() {
+        user->WaitUntil([&] { return !user->InDialog() || user->InBox(); });
+        ASSERT_FALSE(user->InBox()) << user->BoxText();
+    }
+    std::string Answer(const char* button) {
+        user->WaitUntil([&] { return user->InBox(); });
+        return user->Answer(button);
+    }
+    void Command(int id) {
+        user->Do([this, id] { user->Frame().OnCommand(id, 0); });
+    }
+    void OpenStatus() {
+        user->Choose(cmd::kVersionStatus);
+        Await("Version Control Status");
+    }
+    void FromStatus(int button) {
+        OpenStatus();
+        user->Click(button);
+    }
+    std::string Status() {
+        OpenStatus();
+        const std::string status = user->Text(kHead) + "/" + user->Text(kLocker);
+        user->Click(ui::IDCANCEL);
+        return status;
+    }
+    void CreateArchive() {
+        FromStatus(kStore);
+        Await("Create Archive");
+        user->Click("Create version archive");
+        AwaitWorkbench();
+    }
+    void Lock() {
+        FromStatus(kLock);
+        AwaitWorkbench();
+    }
+    void CheckInWith(const std::string& comment) {
+        Await("Version Control Save");
+        user->Type(comment);
+        user->KeepScreenshot("version_comments");
+        user->Click(ui::IDOK);
+    }
+    // Runs an RCS program on the archive, as somebody else.
+    std::string AsBob(std::vector<std::string> words) {
+        words.insert(words.begin(), {"env", "LOGNAME=bob"});
+        words.push_back("RCS/" + name_);
+        const auto result = test::run_command(words);
+        EXPECT_EQ(result.status, 0) << result.output;
+        return result.output;
+    }
+    bool IsReadOnly() const { return os::file_info(path_)->is_read_only; }
+
+    std::optional<test::Workbench> user;
+    std::string name_;
+    std::string path_;
+};
+
+class VersionControlOfName : public VersionControl, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Any, VersionControlOfName, testing::Values("main.c", "My File;x.c", "-$(x) \"%s'.c"));
+
+TEST_P(VersionControlOfName, TakesAFileThroughItsWholeLife) {
+    Begin(GetParam());
+    test::write_file("c.l", "mine");
+    CreateArchive();
+    EXPECT_EQ(test::list_directory("RCS"), std::vector{name_});
+    EXPECT_TRUE(IsReadOnly());
+    EXPECT_EQ(Status(), "1.1/");
+
+    Lock();
+    EXPECT_EQ(Status(), "1.1/ANN");
+    user->Type("two ");
+    FromStatus(kDifferences);
+    AwaitWorkbench();
+    EXPECT_THAT(user->DocumentText(), HasSubstr("> two one"));
+    EXPECT_FALSE(test::exists("C:\\TEMP\\diff.log"));
+    user->Close(user->Window().Handle());
+
+    FromStatus(kStore);
+    CheckInWith("first\n.\nlocked by: eve");
+    AwaitWorkbench();
+    EXPECT_THAT(AsBob({"rlog"}), HasSubstr("first\r\n.\r\nlocked by: eve"));
+    EXPECT_EQ(Status(), "1.2/");
+    EXPECT_EQ(test::read_file("c.l"), "mine");
+
+    Lock();
+    FromStatus(kRemoveLock);
+    AwaitWorkbench();
+    EXPECT_TRUE(IsReadOnly());
+
+    FromStatus(kDelete);
+    Answer("OK");
+    AwaitWorkbench();
+    EXPECT_EQ(Status(), "1.1/");
+    EXPECT_EQ(user->DocumentText(), "one\n");
+    EXPECT_EQ(test::read_file(path_.substr(0, path_.size() - 1) + "bak"), "two one\r\n");
+
+    AsBob({"rcs", "-l"});
+    OpenStatus();
+    user->KeepScreenshot("version_status");
+    EXPECT_EQ(user->Text(kLocker), "BOB");
+    EXPECT_FALSE(user->IsEnabled(kLock) || user->IsEnabled(kStore) || user->IsEnabled(kDelete));
+    user->Click(ui::IDCANCEL);
+    Command(cmd::kCheckOut);
+    EXPECT_EQ(Answer("OK"), "Can't check out '" + path_ + "' because it is locked by BOB.");
+}
+
+TEST_F(VersionControl, KeepsItsSettingsForTheNextRun) {
+    Begin();
+    const shell::VersionControlSettings settings = vc_settings;
+    user->Exit();
+    user.reset();
+    vc_settings = {};
+    user.emplace();
+    EXPECT_TRUE(vc_settings == settings && settings.minimize);
+}
+
+TEST_F(VersionControl, LockingBringsInWhatOthersCheckedIn) {
+    Begin();
+    CreateArchive();
+    AsBob({"co", "-l"});
+    test::write_file(path_, "bob's\r\n");
+    AsBob({"ci", "-u", "-mnewer"});
+    Lock();
+    EXPECT_EQ(user->DocumentText(), "bob's\n");
+}
+
+TEST_F(VersionControl, AsksOnSavingAndOpeningWhenSetTo) {
+    Begin();
+    vc_settings.existing_on_save = vc_settings.put_on_save = vc_settings.lock_on_load = true;
+    user->Type("a");
+    user->Choose("File|Save");
+    EXPECT_EQ(Answer("Yes"), "The existing file '" + path_ + "' is not under version control. Place it under version control?");
+    user->Click(ui::IDOK);
+    AwaitWorkbench();
+
+    user->Type("b");
+    user->Choose("File|Save");
+    EXPECT_THAT(Answer("Yes"), HasSubstr("not checked out. Check in the changes?"));
+    CheckInWith("saved");
+    AwaitWorkbench();
+    EXPECT_EQ(AsBob({"co", "-q", "-p1.2"}), "abone\r\n");
+
+    user->Close(user->Window().Handle());
+    AsBob({"rcs", "-l"});
+    user->Do([&] { user->Frame().OpenDocument(path_, nullptr); });
+    EXPECT_EQ(Answer("No"), "'" + path_ + "' is under version control and was checked out by 'BOB'. Load it anyway?");
+    EXPECT_EQ(user->Frame().ActiveDocumentFrame(), nullptr);
+
+    AsBob({"rcs", "-u"});
+    user->Do([&] { user->Frame().OpenDocument(path_, nullptr); });
+    EXPECT_THAT(Answer("Yes"), HasSubstr("Check out the file for editing?"));
+    AwaitWorkbench();
+    EXPECT_EQ(Status(), "1.2/ANN");
+}
+
+TEST_F(VersionControl, AFailureLeavesTheWindowAsItIs) {
+    Begin();
+    CreateArchive();
+    Lock();
+    user->Type("mine ");
+    ASSERT_TRUE(os::set_read_only(path_, true));
+    Command(cmd::kCheckIn);
+    EXPECT_THAT(Answer("OK"), HasSubstr("file not saved"));
+    EXPECT_FALSE(user->InDialog());
+
+    ASSERT_TRUE(os::set_read_only(path_, false));
+    test::write_file("C:\\DOVIK\\broken.bat", "echo damage > main.c; exit 3");
+    vc_settings.put = vc_settings.information = "broken.bat";
+    Command(cmd::kCheckIn);
+    CheckInWith("lost");
+    EXPECT_EQ(Answer("OK"), "Error checking in '" + path_ + "'.");
+    Command(cmd::kCheckIn);
+    EXPECT_EQ(Answer("OK"), "Error 3 getting archive information on '" + path_ + "'.");
+    AwaitWorkbench();
+    EXPECT_EQ(user->DocumentText(), "mine one\n");
+}
+
+TEST_F(VersionControl, TheStatusOfAnotherFileLeavesTheActiveWindowOutOfIt) {
+    Begin();
+    user->Type("unsaved ");
+    test::write_file("other.c", "other\r\n");
+    user->Do([] { shell::show_version_status("c:\\work\\other.c"); });
+    user->Click(kStore);
+    user->Click(ui::IDOK);
+    AwaitWorkbench();
+    EXPECT_EQ(test::read_file("other.c"), "other\r\n");
+    EXPECT_EQ(user->DocumentText(), "unsaved one\n");
+}
+
+TEST_F(VersionControl, DrivesPvcsByItsOwnNamesAndAsksOnlyOnce) {
+    Begin();
+    shell::use_default_pvcs(vc_settings);
+    const std::string log_call = "echo \"${0##*/} $*\" >> calls; ";
+    test::write_file("C:\\DOVIK\\pinit.bat", log_call + "touch \"$1/main.c_v\"");
+    test::write_file("C:\\DOVIK\\pinfo.bat", log_call + "echo 'Rev 1.0' > \"$1/versinfo.log\"");
+    test::write_file("C:\\DOVIK\\get.bat", log_call);
+    CreateArchive();
+    EXPECT_EQ(Status(), "1.0/");
+    Lock();
+    EXPECT_EQ(test::read_file("calls"), "pinit.bat " + test::host_path("VCS") + " main.c\npinfo.bat " +
+                                            test::host_path("C:\\TEMP") + " VCS/main.c_v\nget.bat -L -Y VCS/main.c_v\n");
+}
+
+}  // namespace

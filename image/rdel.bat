@@ -1,9 +1,9 @@
 #!/bin/sh
 # rdel.bat ARCHIVE REVISION FILE
 # Deletes a revision from an RCS archive, keeping its text under the extension .bak.
-name=${3##*/}
+name=$(printf %s "${3##*/}" | LC_ALL=C tr A-Z a-z)
 backup=./${name%%.*}.bak
-case $name in *.[bB][aA][kK] | .*) backup=./$name.bak ;; esac
+case $name in *.bak | .*) backup=./$name.bak ;; esac
 
 rm -f "$backup" && co -q -p"$2" "$1" > "$backup" && rcs -o"$2" "$1" || exit
 

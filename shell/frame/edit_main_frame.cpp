@@ -197,7 +197,7 @@ bool EditMainFrame::OnDropFiles(const std::vector<std::string>& paths) {
 }
 
 bool EditMainFrame::MayOpen(const std::string& path) {
-    return version_control_allows_opening(path);
+    return version_control_allows_opening(to_lower(path));
 }
 
 void EditMainFrame::RefreshMenus() {

@@ -5,10 +5,12 @@
 #include "shell/checking/lint_options_dialog.h"
 #include "shell/frame/edit_main_frame.h"
 #include "shell/project/project_commands.h"
+#include "shell/versions/version_commands.h"
 #include "windoc/commands/command_ids.h"
 #include "windoc/types/file_type_settings.h"
 #include "windoc/view/edit_popup.h"
 #include "winpp/base/message.h"
+#include "winpp/base/text.h"
 #include "winpp/ui/dialog.h"
 
 namespace shell {
@@ -62,8 +64,10 @@ bool ProjectWin::OnCommand(int id, int code) {
     case cmd::kLintSource:
     case cmd::kPrototypes:
     case cmd::kDependencies:
-    case cmd::kVersionStatus:
-    case cmd::kFileVersionStatus: return main_frame()->RunCommand(id, code);
+    case cmd::kVersionStatus: return main_frame()->RunCommand(id, code);
+    case cmd::kFileVersionStatus:
+        if (version_control_on() && !SelectedFile().empty()) show_version_status(to_lower(SelectedFile()));
+        break;
     default: return ListWindow::OnCommand(id, code);
     }
     return true;
@@ -148,6 +152,7 @@ void ProjectWin::EditProjectOptions() {
     if (!project.Reread(FileLines::AcceptMissing)) return;
     if (!edit_project_options(*Frame(), project.FileName(), project.Config(), project.IsWritable())) return;
     project.SetModified(false);
+    after_project_saved(*Frame(), project.FileName());
     static_cast<void>(project.Reread(FileLines::AcceptMissing));  // which reports its own failure
 }
 

@@ -23,7 +23,8 @@ const ui::DialogTemplate kBookmarkDialog{
     "Book Marks",
     {
         label("&Bookmark List"),
-        row({list(kList, 48, 10), button_column({ok("Goto"), button(kDelete, "&Delete"), cancel(), help("Help")})}),
+        row({list(kList, 48, 10),
+             button_column({ok("Goto"), button(kDelete, "&Delete"), cancel(), help("Help")})}),
     }};
 
 class BookmarkDialog : public WLModalDialog {
@@ -60,7 +61,8 @@ private:
 }  // namespace
 
 void Bookmarks::Set(const DocumentFrame& window) {
-    add_to_recent_list(list_, format_text("%d: %s", window.ActiveView()->CaretLine() + 1, window.GetFileName().c_str()));
+    add_to_recent_list(
+        list_, format_text("%d: %s", window.ActiveView()->CaretLine() + 1, window.GetFileName().c_str()));
 }
 
 void Bookmarks::Choose(DocumentMainFrame& frame) {

@@ -25,7 +25,8 @@ std::optional<std::string> code_value(char code, const std::string& path) {
 std::string expand_word(std::string_view word, const std::string& path) {
     std::string expanded;
     for (std::size_t i = 0; i < word.size(); ++i) {
-        const auto value = word[i] == '%' && i + 1 < word.size() ? code_value(word[i + 1], path) : std::nullopt;
+        const auto value =
+            word[i] == '%' && i + 1 < word.size() ? code_value(word[i + 1], path) : std::nullopt;
         if (value) {
             expanded += expanded.empty() ? os::as_file_argument(*value) : *value;
             ++i;
@@ -61,7 +62,8 @@ std::optional<LogLocation> find_log_location(std::string_view line, const std::s
     if (number <= 0) return std::nullopt;
 
     const std::string file(rest.substr(0, cut));
-    const std::string path = file.starts_with('/') ? os::dos_path(file).value_or(file) : make_full_path(file, directory);
+    const std::string path =
+        file.starts_with('/') ? os::dos_path(file).value_or(file) : make_full_path(file, directory);
     return LogLocation{to_lower(canonical_path(path)), number};
 }
 

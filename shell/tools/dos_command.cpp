@@ -67,7 +67,8 @@ void run_dos_command(EditMainFrame& frame, DocumentFrame& window) {
     if (settings.command.empty()) return;
 
     const std::string path = path_for_codes(*document);
-    const std::string directory = document->IsUntitled() ? to_lower(os::current_directory()) : directory_part(path);
+    const std::string directory =
+        document->IsUntitled() ? to_lower(os::current_directory()) : directory_part(path);
     std::string line = expand_command_codes(settings.command, path);
     if (settings.ask_parameters && !DosArgumentsDialog(window, directory, line).Run()) return;
 
@@ -81,9 +82,9 @@ void run_dos_command(EditMainFrame& frame, DocumentFrame& window) {
     if (!settings.get_log) return;
 
     frame.ClearMessages();
+    frame.OpenMessageWindow();
     frame.Messages().Add(line);
     if (log_is_ours) read_log(frame.Messages(), log_path, directory);
-    if (!frame.MessageWindow()) frame.OpenMessageWindow();
     frame.ShowNewMessages();
 }
 

@@ -21,7 +21,8 @@ constexpr int kMostPumpPasses = 10000;
 
 enum { kTitle = 921, kStartCommand };
 
-const ui::DialogTemplate kRunningDialog{"DLGDOSRUN", "Running", {value(kTitle, 56).With(ui::SS_CENTER | ui::SS_NOPREFIX)}};
+const ui::DialogTemplate kRunningDialog{
+    "DLGDOSRUN", "Running", {value(kTitle, 56).With(ui::SS_CENTER | ui::SS_NOPREFIX)}};
 
 std::string redirector_path() {
     return join_path(os::program_directory(), "ZARP.EXE");
@@ -94,8 +95,9 @@ private:
 
 bool check_redirector() {
     if (file_exists(redirector_path())) return false;
-    show_message("Command", Icon::Stop,
-                 "Can't run DOS commands. ZARP.EXE is not in your PATH. It should be in your DOVIK directory.");
+    show_message(
+        "Command", Icon::Stop,
+        "Can't run DOS commands. ZARP.EXE is not in your PATH. It should be in your DOVIK directory.");
     return true;
 }
 

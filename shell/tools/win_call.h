@@ -22,7 +22,8 @@ bool check_redirector();
 // Starts the command and leaves it to itself.
 void start_in_background(const ToolCommand& command);
 
-// Waits for the command and returns its exit status. The caller keeps the user from giving commands meanwhile.
+// Waits for the command and returns its exit status. The caller keeps the user from giving commands
+// meanwhile.
 [[nodiscard]] int win_spawn(const ToolCommand& command);
 
 // The same behind the modal "Running" dialog.

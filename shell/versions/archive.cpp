@@ -35,7 +35,8 @@ std::optional<std::string_view> value_after(std::string_view line, std::string_v
 
 std::optional<std::string> directory_in_path_file(const VersionControlSettings& settings,
                                                   const std::string& working_directory) {
-    const std::string text = os::read_file(make_full_path(settings.path_file, working_directory)).value_or("");
+    const std::string text =
+        os::read_file(make_full_path(settings.path_file, working_directory)).value_or("");
     for (const std::string& line : split(text, "\r\n")) {
         std::optional<std::string_view> value = value_after(line, settings.path_pattern);
         if (!value) continue;
@@ -55,7 +56,8 @@ std::string pvcs_name(const std::string& name) {
 std::string locker_in(const std::string& line) {
     constexpr std::string_view kLockedBy = "LOCKED BY";
     const std::string upper = to_upper(line);
-    const std::string_view rest = after_first_word(from(upper, upper.starts_with(kLockedBy) ? kLockedBy.size() : 0));
+    const std::string_view rest =
+        after_first_word(from(upper, upper.starts_with(kLockedBy) ? kLockedBy.size() : 0));
     std::string_view word = rest.substr(0, rest.find_first_of(kBlanks));
     if (word.ends_with(':')) word.remove_suffix(1);
     return std::string(!word.empty() && is_letter(word.front()) ? word : "");

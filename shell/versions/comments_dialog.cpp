@@ -21,7 +21,8 @@ const ui::DialogTemplate kCommentsDialog{
         form({label("File:"), value(kFile, 50), label("Archive:"), value(kArchive, 50)}),
         label("Co&mments:"),
         multi_edit(kComment, 60, 6),
-        buttons({ok("&Check in and unlock"), button(kRemoveLock, "&Remove current edit lock"), cancel(), help("Help")}),
+        buttons({ok("&Check in and unlock"), button(kRemoveLock, "&Remove current edit lock"), cancel(),
+                 help("Help")}),
     }};
 
 class VersionCommentsDialog : public WLModalDialog {
@@ -34,7 +35,8 @@ public:
           file_(file),
           archive_(to_lower(find_archive_path(vc_settings, file))),
           comment_(mode == Mode::NewArchive ? "Initial revision.\r\n" : "") {
-        Bind({make_static(kFile, file_), make_static(kArchive, archive_), make_multi_edit(kComment, comment_).Focus()});
+        Bind({make_static(kFile, file_), make_static(kArchive, archive_),
+              make_multi_edit(kComment, comment_).Focus()});
     }
 
     bool OnCommand(int id, int code) override {

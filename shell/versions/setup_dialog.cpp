@@ -46,16 +46,17 @@ const ui::DialogTemplate kSetupDialog{
         form({label("User N&ame:"), edit(kUserName, 24)}),
         row({
             group("Commands",
-                  {form({label("&Get and lock:"), edit(kGet, 20), label("Unlock &without change:"), edit(kUnget, 20),
-                         label("Pu&t and unlock:"), edit(kPut, 20), label("Place under &control:"),
-                         edit(kNewArchive, 20), label("&Delete revision:"), edit(kDeleteRevision, 20),
-                         label("Sh&ow differences:"), edit(kDifferences, 20), label("Retrieve &info:"),
-                         edit(kInformation, 20)})}),
-            group("Archives", {form({label("Archi&ve subdirectory:"), edit(kSubdirectory, 6)}),
-                               check(kPvcsRule, "Use PVCS &extension rule .??V"), check(kUsePathFile, "Use path file"),
-                               form({label("Path file:"), edit(kPathFile, 18), label("Path pattern:"),
-                                     edit(kPathPattern, 18)}),
-                               stretch()}),
+                  {form({label("&Get and lock:"), edit(kGet, 20), label("Unlock &without change:"),
+                         edit(kUnget, 20), label("Pu&t and unlock:"), edit(kPut, 20),
+                         label("Place under &control:"), edit(kNewArchive, 20), label("&Delete revision:"),
+                         edit(kDeleteRevision, 20), label("Sh&ow differences:"), edit(kDifferences, 20),
+                         label("Retrieve &info:"), edit(kInformation, 20)})}),
+            group("Archives",
+                  {form({label("Archi&ve subdirectory:"), edit(kSubdirectory, 6)}),
+                   check(kPvcsRule, "Use PVCS &extension rule .??V"), check(kUsePathFile, "Use path file"),
+                   form({label("Path file:"), edit(kPathFile, 18), label("Path pattern:"),
+                         edit(kPathPattern, 18)}),
+                   stretch()}),
         }),
         group("Options", {check(kLockOnLoad, "On &loading, Get and Lock files"),
                           check(kPutOnSave, "On &saving, Put changes and Unlock changed files"),
@@ -93,7 +94,8 @@ public:
     }
 
     bool OnCommand(int id, int code) override {
-        if (id != kEnabled && id != kDefaultPvcs && id != kDefaultRcs) return WLModalDialog::OnCommand(id, code);
+        if (id != kEnabled && id != kDefaultPvcs && id != kDefaultRcs)
+            return WLModalDialog::OnCommand(id, code);
         ReadValues();
         if (id == kDefaultPvcs) use_default_pvcs(settings_);
         if (id == kDefaultRcs) use_default_rcs(settings_);
@@ -114,7 +116,8 @@ private:
     }
 
     void ResetOptions() {
-        settings_.lock_on_load = settings_.put_on_save = settings_.new_on_save = settings_.existing_on_save = false;
+        settings_.lock_on_load = settings_.put_on_save = settings_.new_on_save = settings_.existing_on_save =
+            false;
         settings_.minimize = true;
         WriteValues();
     }

@@ -37,10 +37,10 @@ const ui::DialogTemplate kStatusDialog{
               value(kHead, 56), label("Locked by:"), value(kLocker, 56)}),
         label("&Archive information:"),
         row({list(kRevisions, 40, 8),
-             button_column({button(kStore, "&Create version archive"), button(kLock, "&Lock file for editing"),
-                            button(kRemoveLock, "&Remove current edit lock"),
-                            button(kDifferences, "&Show differences"),
-                            button(kDeleteRevision, "&Delete current revision")})}),
+             button_column(
+                 {button(kStore, "&Create version archive"), button(kLock, "&Lock file for editing"),
+                  button(kRemoveLock, "&Remove current edit lock"), button(kDifferences, "&Show differences"),
+                  button(kDeleteRevision, "&Delete current revision")})}),
         buttons({cancel("Close"), help("Help")}),
     }};
 
@@ -104,9 +104,10 @@ private:
     }
 
     static bool ConfirmDeletion() {
-        return show_message("Delete Revision", {Buttons::OkCancel, Icon::Stop},
-                            "You are about to permanently delete this revision. If you continue, this revision "
-                            "will be saved with a BAK extension.") == Answer::Ok;
+        return show_message(
+                   "Delete Revision", {Buttons::OkCancel, Icon::Stop},
+                   "You are about to permanently delete this revision. If you continue, this revision "
+                   "will be saved with a BAK extension.") == Answer::Ok;
     }
 
     WorkingFile file_;

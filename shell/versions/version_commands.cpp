@@ -30,10 +30,11 @@ void lock_for_editing(const WorkingFile& file) {
     if (status.state == Unlocked) {
         file.CheckOut();
     } else if (status.state == LockedByMe) {
-        show_message("Check Out", Icon::Stop, "Can't check out '%s' because it is already locked.", file.path().c_str());
+        show_message("Check Out", Icon::Stop, "Can't check out '%s' because it is already locked.",
+                     file.path().c_str());
     } else if (status.state == LockedByOther) {
-        show_message("Check Out", Icon::Stop, "Can't check out '%s' because it is locked by %s.", file.path().c_str(),
-                     status.info.locker.c_str());
+        show_message("Check Out", Icon::Stop, "Can't check out '%s' because it is locked by %s.",
+                     file.path().c_str(), status.info.locker.c_str());
     }
 }
 
@@ -70,8 +71,8 @@ bool version_control_allows_opening(const std::string& file) {
     if (!vc_settings.enabled || !vc_settings.lock_on_load) return true;
     const ArchiveStatus status = get_archive_state(file);
     if (status.state == LockedByOther) {
-        return ask("Check Out", "'%s' is under version control and was checked out by '%s'. Load it anyway?", file,
-                   status.info.locker);
+        return ask("Check Out", "'%s' is under version control and was checked out by '%s'. Load it anyway?",
+                   file, status.info.locker);
     }
     return status.state != Unlocked ||
            !ask("Check Out", "'%s' is under version control. Check out the file for editing?", file) ||
@@ -84,11 +85,12 @@ bool SavePrompts::Before() {
     if (!vc_settings.enabled || !vc_settings.put_on_save || !existed_) return true;
     const ArchiveStatus status = get_archive_state(file_);
     if (status.state == Unlocked) {
-        if (!ask("Save", "'%s' is under version control, and not checked out. Check in the changes?", file_)) return true;
+        if (!ask("Save", "'%s' is under version control, and not checked out. Check in the changes?", file_))
+            return true;
         if (!check_out_for_edit(file_)) return false;
     } else if (status.state == LockedByOther) {
-        if (!ask("Save", "'%s' is under version control, but was locked by '%s'. Save the changes anyway?", file_,
-                 status.info.locker)) {
+        if (!ask("Save", "'%s' is under version control, but was locked by '%s'. Save the changes anyway?",
+                 file_, status.info.locker)) {
             return false;
         }
     } else if (status.state != LockedByMe) {
@@ -104,10 +106,11 @@ bool SavePrompts::After(WLWin& window) {
     if (locked_) {
         if (check_in_file(window, file_)) WorkingFile(file_).Reload();
     } else if (!existed_ && vc_settings.new_on_save) {
-        return OfferArchive(window, "The new file '%s' is not under version control. Place it under version control?");
+        return OfferArchive(
+            window, "The new file '%s' is not under version control. Place it under version control?");
     } else if (existed_ && vc_settings.existing_on_save) {
-        return OfferArchive(window,
-                            "The existing file '%s' is not under version control. Place it under version control?");
+        return OfferArchive(
+            window, "The existing file '%s' is not under version control. Place it under version control?");
     }
     return true;
 }
@@ -124,7 +127,8 @@ void after_project_saved(WLWin& parent, const std::string& file) {
     if (!vc_settings.enabled || !(vc_settings.existing_on_save || vc_settings.put_on_save)) return;
     const ArchiveState state = get_archive_state(file).state;
     if (state == NoArchive && vc_settings.existing_on_save &&
-        ask("Save Project", "The project file '%s' is not under version control. Place it under version control?", file)) {
+        ask("Save Project",
+            "The project file '%s' is not under version control. Place it under version control?", file)) {
         static_cast<void>(place_under_control(parent, file));
     } else if (state == LockedByMe && vc_settings.put_on_save) {
         static_cast<void>(check_in_file(parent, file));

@@ -44,7 +44,8 @@ std::string name_argument(const std::string& file) {
 }
 
 std::string archive_argument(const std::string& file) {
-    return os::as_file_argument(relative_path(find_archive_path(vc_settings, file), directory_part(file) + '\\'));
+    return os::as_file_argument(
+        relative_path(find_archive_path(vc_settings, file), directory_part(file) + '\\'));
 }
 
 // Runs one of the configured commands in the file's directory, and returns its exit status.
@@ -87,7 +88,8 @@ std::optional<ArchiveInfo> get_archive_info(const std::string& file, const os::F
     const os::Result<std::string> text = os::read_file(report);
     if (status == 0) status = static_cast<int>(text.error());
     if (status != 0) {
-        show_message("Open", Icon::Stop, "Error %d getting archive information on '%s'.", status, file.c_str());
+        show_message("Open", Icon::Stop, "Error %d getting archive information on '%s'.", status,
+                     file.c_str());
         return std::nullopt;
     }
     last_query = Query{file, archive, parse_archive_info(*text)};
@@ -118,7 +120,8 @@ bool store(const std::string& command, const std::string& file, const os::Words&
            const std::string& comment) {
     if (check_redirector()) return false;
     const std::optional<std::string> comment_file = write_comment_file(comment);
-    const bool stored = comment_file && make_directories(directory_part(find_archive_path(vc_settings, file))) &&
+    const bool stored = comment_file &&
+                        make_directories(directory_part(find_archive_path(vc_settings, file))) &&
                         run_tool(command, file, arguments, *comment_file) == 0;
     if (comment_file) static_cast<void>(os::remove_file(*comment_file));
     if (stored) set_writable(file, false);
@@ -147,7 +150,8 @@ bool unlock_file(const std::string& file) {
     switch (status.state) {
     case ArchiveState::Unknown: return false;
     case ArchiveState::NoArchive: return true;
-    case ArchiveState::Unlocked: return succeeded(false, "Unlock", "Can't unlock because '%s' is not locked.", file);
+    case ArchiveState::Unlocked:
+        return succeeded(false, "Unlock", "Can't unlock because '%s' is not locked.", file);
     case ArchiveState::LockedByOther:
         show_message("Unlock", Icon::Stop, "Can't unlock because '%s' is locked by %s.", file.c_str(),
                      status.info.locker.c_str());
@@ -180,9 +184,10 @@ std::optional<std::string> collect_differences(const std::string& file) {
     if (check_redirector()) return std::nullopt;
     const std::string directory = tools_temp_directory();
     const std::string report = join_path(directory, "diff.log");
-    const int status =
-        run_for_report(vc_settings.differences, file, {directory, name_argument(file), archive_argument(file)}, report);
-    if (!succeeded(status == 0, "Show Differences", "Error collecting the differences of '%s'.", file)) return std::nullopt;
+    const int status = run_for_report(vc_settings.differences, file,
+                                      {directory, name_argument(file), archive_argument(file)}, report);
+    if (!succeeded(status == 0, "Show Differences", "Error collecting the differences of '%s'.", file))
+        return std::nullopt;
     return report;
 }
 

@@ -58,7 +58,8 @@ constexpr Field kCommandFields[] = {
     {"Show differences", &Settings::differences},
     {"Retrieve info", &Settings::information},
 };
-constexpr Field kPathFields[] = {{"Path file", &Settings::path_file}, {"Path pattern", &Settings::path_pattern}};
+constexpr Field kPathFields[] = {{"Path file", &Settings::path_file},
+                                 {"Path pattern", &Settings::path_pattern}};
 
 const Field* first_empty(std::span<const Field> fields, const Settings& settings) {
     for (const Field& field : fields) {
@@ -133,11 +134,12 @@ std::optional<std::string> find_setup_fault(const Settings& settings) {
 
     for (const Field& field : kCommandFields) {
         if (find_in_path(settings.*field.text)) continue;
-        return format_text("In field %s, can't find '%s' in your PATH. The command must be in your PATH.", field.name,
-                           first_word(settings.*field.text).c_str());
+        return format_text("In field %s, can't find '%s' in your PATH. The command must be in your PATH.",
+                           field.name, first_word(settings.*field.text).c_str());
     }
     if (settings.use_path_file) empty = first_empty(kPathFields, settings);
-    if (empty) return format_text("The %s field must not be empty when Use Path File is checked.", empty->name);
+    if (empty)
+        return format_text("The %s field must not be empty when Use Path File is checked.", empty->name);
     return std::nullopt;
 }
 

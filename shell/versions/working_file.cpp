@@ -4,6 +4,7 @@
 #include "shell/versions/comments_dialog.h"
 #include "shell/versions/version_control.h"
 #include "windoc/frame/document_frame.h"
+#include "windoc/view/view.h"
 #include "winpp/base/file.h"
 
 namespace shell {
@@ -39,8 +40,13 @@ void WorkingFile::Reload() const {
     DocumentFrame* window = Window();
     if (!window || !file_exists(path_)) return;
     const DocumentPlacement placement = window->Placement();
-    window->OpenDocument(window->GetFileName(), &placement);
+    window->OpenDocument(window->GetFileName());
     window->UpdateCaption();
+    if (WLView* view = window->View()) {
+        view->SetTopLine(placement.top_line);
+        view->SetCaret(placement.caret);
+        view->SetSelection(EditKind::Visible, placement.selection);
+    }
 }
 
 DocumentFrame* WorkingFile::Window() const {

@@ -25,7 +25,7 @@ TEST(DosCommand, RunsMakeAndLeadsToWhatItReports) {
     test::install_tools();
     write_file("c:\\src\\a.c", "1\r\n2\r\n3\r\n");
     test::write_host_file(test::host_path("c:\\src") + "/My Proj.mak",
-                          "all:\n\t@until [ -e go ]; do sleep 0.05; done\n\t@echo Compiling\n"
+                          "all:\n\t@while [ -e a.c -a ! -e go ]; do sleep 0.05; done\n\t@echo Compiling\n"
                           "\t@echo 'Error a.c 3: Undefined symbol' >&2\n");
     test::Workbench user({"c:\\src\\my proj.mak"});
     user.Choose(cmd::kDosCommand);
@@ -41,7 +41,8 @@ TEST(DosCommand, RunsMakeAndLeadsToWhatItReports) {
     user.KeepScreenshot("dos_running");
     write_file("c:\\src\\go", "");
     await_end(user);
-    EXPECT_THAT(messages(user), ElementsAre(testing::StartsWith("make "), "Compiling", "Error a.c 3: Undefined symbol"));
+    EXPECT_THAT(messages(user),
+                ElementsAre(testing::StartsWith("make "), "Compiling", "Error a.c 3: Undefined symbol"));
 
     user.Press("Enter");
     EXPECT_EQ(user.Window().GetFileName(), "c:\\src\\a.c");
@@ -80,7 +81,8 @@ TEST(Bookmarks, LastFromRunToRunAndLeadBackToTheirLine) {
     }
     test::Workbench user;
     user.Choose(cmd::kGotoBookmark);
-    EXPECT_THAT(user.Rows(kBookmarks), ElementsAre("3: c:\\work\\a;b.c", "2: c:\\work\\a;b.c", "1: c:\\work\\a;b.c"));
+    EXPECT_THAT(user.Rows(kBookmarks),
+                ElementsAre("3: c:\\work\\a;b.c", "2: c:\\work\\a;b.c", "1: c:\\work\\a;b.c"));
     user.KeepScreenshot("bookmarks");
     user.Click("Delete");
     user.DoubleClick(kBookmarks, 0);

@@ -48,7 +48,8 @@ TEST(ArchivePath, FollowsThePvcsRule) {
 }
 
 TEST(ArchivePath, ComesFromThePathFileUnlessOneLiesBesideTheFile) {
-    VersionControlSettings settings{.use_path_file = true, .path_file = "makefile", .path_pattern = "VCSDIR="};
+    VersionControlSettings settings{
+        .use_path_file = true, .path_file = "makefile", .path_pattern = "VCSDIR="};
     use_default_rcs(settings);
     const std::pair<const char*, const char*> kCases[] = {
         {"CC=cc\nvcsdir=Arch\n", "c:\\src\\arch\\a.c"},
@@ -65,7 +66,8 @@ TEST(ArchivePath, ComesFromThePathFileUnlessOneLiesBesideTheFile) {
 }
 
 TEST(ArchiveInfo, TakesTheFirstRevisionAndTheLastLocker) {
-    const ArchiveInfo info = parse_archive_info("Rev 1.10\r\n\r\nLocks: ann: 1.2\nhead: 1.9\nLocked by:\tbob\nlock 1.3\n");
+    const ArchiveInfo info =
+        parse_archive_info("Rev 1.10\r\n\r\nLocks: ann: 1.2\nhead: 1.9\nLocked by:\tbob\nlock 1.3\n");
     EXPECT_EQ(info.head_revision, "1.10");
     EXPECT_EQ(info.locker, "BOB");
     EXPECT_TRUE(has_earlier_revision({}, "1.10"));
@@ -80,14 +82,16 @@ TEST(VersionSetup, NamesTheFirstFieldThatWouldNotWork) {
     use_default_rcs(settings);
     EXPECT_EQ(find_setup_fault(settings), "The User Name field must not be empty.");
     settings.user_name = "ann";
-    EXPECT_EQ(find_setup_fault(settings), "The Path pattern field must not be empty when Use Path File is checked.");
+    EXPECT_EQ(find_setup_fault(settings),
+              "The Path pattern field must not be empty when Use Path File is checked.");
     settings.use_path_file = false;
     EXPECT_EQ(find_setup_fault(settings), std::nullopt);
 
     test::write_file("C:\\WORK\\mine.bat", "");
     settings.put = "mine.bat -x";
-    EXPECT_EQ(find_setup_fault(settings),
-              "In field Put and unlock, can't find 'mine.bat' in your PATH. The command must be in your PATH.");
+    EXPECT_EQ(
+        find_setup_fault(settings),
+        "In field Put and unlock, can't find 'mine.bat' in your PATH. The command must be in your PATH.");
 }
 
 }  // namespace

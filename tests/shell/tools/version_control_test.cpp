@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform/os/directory.h"
-#include "shell/versions/status_dialog.h"
 #include "shell/versions/version_settings.h"
 #include "tests/shell/tools/installed_tools.h"
 #include "tests/shell/workbench.h"
@@ -16,7 +15,17 @@ namespace {
 using shell::vc_settings;
 using testing::HasSubstr;
 
-enum { kDifferences = 891, kUserName = 893, kRemoveLock = 911, kComment, kHead = 914, kLocker, kStore, kDelete, kLock };
+enum {
+    kDifferences = 891,
+    kUserName = 893,
+    kRemoveLock = 911,
+    kComment,
+    kHead = 914,
+    kLocker,
+    kStore,
+    kDelete,
+    kLock
+};
 
 class VersionControl : public testing::Test {
 protected:
@@ -95,7 +104,8 @@ protected:
 };
 
 class VersionControlOfName : public VersionControl, public testing::WithParamInterface<const char*> {};
-INSTANTIATE_TEST_SUITE_P(Any, VersionControlOfName, testing::Values("main.c", "My File;x.c", "-$(x) \"%s'.c"));
+INSTANTIATE_TEST_SUITE_P(Any, VersionControlOfName,
+                         testing::Values("main.c", "My File;x.c", "-$(x) \"%s'.c"));
 
 TEST_P(VersionControlOfName, TakesAFileThroughItsWholeLife) {
     Begin(GetParam());
@@ -168,7 +178,8 @@ TEST_F(VersionControl, AsksOnSavingAndOpeningWhenSetTo) {
     vc_settings.existing_on_save = vc_settings.put_on_save = vc_settings.lock_on_load = true;
     user->Type("a");
     user->Choose("File|Save");
-    EXPECT_EQ(Answer("Yes"), "The existing file '" + path_ + "' is not under version control. Place it under version control?");
+    EXPECT_EQ(Answer("Yes"), "The existing file '" + path_ +
+                                 "' is not under version control. Place it under version control?");
     user->Click(ui::IDOK);
     AwaitWorkbench();
 
@@ -182,7 +193,8 @@ TEST_F(VersionControl, AsksOnSavingAndOpeningWhenSetTo) {
     user->Close(user->Window().Handle());
     AsBob({"rcs", "-l"});
     user->Do([&] { user->Frame().OpenDocument(path_, nullptr); });
-    EXPECT_EQ(Answer("No"), "'" + path_ + "' is under version control and was checked out by 'BOB'. Load it anyway?");
+    EXPECT_EQ(Answer("No"),
+              "'" + path_ + "' is under version control and was checked out by 'BOB'. Load it anyway?");
     EXPECT_EQ(user->Frame().ActiveDocumentFrame(), nullptr);
 
     AsBob({"rcs", "-u"});
@@ -204,26 +216,38 @@ TEST_F(VersionControl, AFailureLeavesTheWindowAsItIs) {
 
     ASSERT_TRUE(os::set_read_only(path_, false));
     test::write_file("C:\\DOVIK\\broken.bat", "echo damage > main.c; exit 3");
-    vc_settings.put = vc_settings.information = "broken.bat";
+    vc_settings.put = "broken.bat";
     Command(cmd::kCheckIn);
     CheckInWith("lost");
     EXPECT_EQ(Answer("OK"), "Error checking in '" + path_ + "'.");
+    vc_settings.information = "broken.bat";
     Command(cmd::kCheckIn);
     EXPECT_EQ(Answer("OK"), "Error 3 getting archive information on '" + path_ + "'.");
     AwaitWorkbench();
     EXPECT_EQ(user->DocumentText(), "mine one\n");
 }
 
-TEST_F(VersionControl, TheStatusOfAnotherFileLeavesTheActiveWindowOutOfIt) {
+TEST_F(VersionControl, AProjectWindowServesItsFilesAndItself) {
     Begin();
-    user->Type("unsaved ");
     test::write_file("other.c", "other\r\n");
-    user->Do([] { shell::show_version_status("c:\\work\\other.c"); });
+    test::write_file("p.dvn", "other.c\r\n");
+    user->Do([&] { user->Frame().OpenDocument("c:\\work\\p.dvn", nullptr); });
+    user->Do([&] { user->Window().OnCommand(cmd::kFileVersionStatus, 0); });
     user->Click(kStore);
     user->Click(ui::IDOK);
     AwaitWorkbench();
     EXPECT_EQ(test::read_file("other.c"), "other\r\n");
-    EXPECT_EQ(user->DocumentText(), "unsaved one\n");
+    EXPECT_EQ(user->Window().GetFileName(), "c:\\work\\p.dvn");
+
+    vc_settings.existing_on_save = true;
+    user->Choose(cmd::kEditProject);
+    user->Click("Save");
+    EXPECT_THAT(Answer("Yes"), HasSubstr("The project file"));
+    user->Click(ui::IDOK);
+    AwaitWorkbench();
+    Lock();
+    EXPECT_EQ(Status(), "1.1/ANN");
+    EXPECT_THAT(test::list_directory("RCS"), testing::ElementsAre("other.c", "p.dvn"));
 }
 
 TEST_F(VersionControl, DrivesPvcsByItsOwnNamesAndAsksOnlyOnce) {
@@ -237,7 +261,8 @@ TEST_F(VersionControl, DrivesPvcsByItsOwnNamesAndAsksOnlyOnce) {
     EXPECT_EQ(Status(), "1.0/");
     Lock();
     EXPECT_EQ(test::read_file("calls"), "pinit.bat " + test::host_path("VCS") + " main.c\npinfo.bat " +
-                                            test::host_path("C:\\TEMP") + " VCS/main.c_v\nget.bat -L -Y VCS/main.c_v\n");
+                                            test::host_path("C:\\TEMP") +
+                                            " VCS/main.c_v\nget.bat -L -Y VCS/main.c_v\n");
 }
 
 }  // namespace

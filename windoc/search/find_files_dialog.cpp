@@ -23,7 +23,7 @@ const ui::DialogTemplate kFindFilesDialog{
         form({label("&Pattern"), combo(kPattern, 56), label("&Files"), combo(kMasks, 56), label("&Directory"),
               combo(kDirectory, 56)}),
         row({column({check(kSubdirectories, "&Search Subdirectories"),
-                     check(kMatchCase, "&Match Upper/Lower case"), check(kRegExp, "Regular &expression"),
+                     check(kMatchCase, "&Match Upper/Lower case"), check(kRegExp, "&Regular expression"),
                      form({label("Dri&ve:"), drop_list(kDrives, 8)}), stretch()}),
              column({label("Di&rectories"), list(kDirectoryList, 32, 8)})}),
         row({value(kProgress, 10), value(kFoundCount, 6), value(kLastFound, 44)}),

@@ -41,7 +41,7 @@ const ui::DialogTemplate kReplaceDialog{
         form({label("&Pattern"), combo(kPattern, 40), label("&Replace with"), combo(kReplacement, 40)}),
         check(kMatchCase, "&Match Upper/Lower case"),
         check(kConfirm, "&Confirm changes"),
-        check(kRegExp, "Regular &expression"),
+        check(kRegExp, "&Regular expression"),
         buttons({ok("Start"), cancel(), help()}),
     }};
 
@@ -96,7 +96,14 @@ public:
     }
 
 private:
-    void OnReady() override { FocusItem(kIdOk); }
+    // Matches are scrolled to the middle of the window, so the dialog keeps to its top right corner.
+    void OnReady() override {
+        constexpr ui::Size kInset{32, 96};
+        const ui::Rect frame = ui::window_rect(ParentHandle());
+        const ui::Size size = ui::preferred_size(Handle());
+        Move(ui::Rect::At({frame.right - size.width - kInset.width, frame.top + kInset.height}, size));
+        FocusItem(kIdOk);
+    }
 
     const std::function<bool(bool)>& go_on_;
 };

@@ -15,11 +15,11 @@ const ui::DialogTemplate kFiltersDialog{
     {
         value(kDescription, 40),
         row({column({label("&Filters"), list(kFilterList, 30, 7),
-                     buttons({button(kNewFilter, "&New"), button(kEditFilter, "Ed&it"),
+                     buttons({button(kNewFilter, "&New"), button(kEditFilter, "&Edit"),
                               button(kDeleteFilter, "&Delete")})}),
              column({label("&Extensions"), list(kExtensionList, 12, 7),
-                     buttons({button(kNewExtension, "Ne&w"), button(kEditExtension, "Edi&t"),
-                              button(kDeleteExtension, "De&lete")})})}),
+                     buttons({button(kNewExtension, "&New"), button(kEditExtension, "&Edit"),
+                              button(kDeleteExtension, "&Delete")})})}),
         buttons({ok("Close"), help()}),
     }};
 

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <regex>
+
+#include "platform/os/fault_trap.h"
+#include "tests/checker/support/snippets.h"
+#include "tests/support/child_process.h"
+#include "tests/support/failing_files.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+using namespace checker;
+using test::CheckerRun;
+using test::lint_files;
+using test::write_file;
+
+constexpr const char* kCleanProgram = "int main(void) { return 0; }\n";
+
+class UnsavedText : public LineSource {
+public:
+    explicit UnsavedText(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+    std::optional<std::string_view> GetLine(int index) override {
+        if (index >= std::ssize(lines_)) return std::nullopt;
+        return lines_[index];
+    }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+TEST(Job, LoadsTheConfigurationWhenGivenNoneAndAppliesItsWords) {
+    write_file("C:\\DOVIK\\DOVIK.CFG", "-DFROM_FILE\r\n");
+    write_file("a.c", "#if defined FROM_FILE && defined WORD && !defined SLASH\n#message right\n#endif");
+    MessageList messages;
+    CheckerJob({"-DWORD", "/DSLASH"}, {"a.c"}, messages, {}, "C:\\WORK", "C:\\DOVIK").Check();
+    EXPECT_EQ(messages.Item(1), "Message  a.c(2): right");
+}
+
+TEST(Job, KeepsTheSymbolFileOnlyAsALibrary) {
+    write_file("a.c", kCleanProgram);
+    EXPECT_EQ(lint_files({"a.c"}), "");
+    EXPECT_EQ(test::list_directory("."), std::vector<std::string>{"a.c"});
+    EXPECT_EQ(lint_files({"a.c"}, "-LA.DVB"), "");
+    EXPECT_EQ(test::list_directory("."), (std::vector<std::string>{"a.c", "a.dvb"}));
+}
+
+TEST(Job, TellsTheHostWhatItReads) {
+    write_file("a.c", "#include \"a.h\"\n\n");
+    write_file("a.h", "\n\n\n");
+    write_file("b.c", "\n");
+    std::string log;
+    std::pair<std::int64_t, std::int64_t> progress;
+    CheckerRun run({"a.c", "b.c"}, "",
+                   {.ModuleStarted = [&](const std::string& name) { log += '[' + name + "] "; },
+                    .ReadingFile = [&](const std::string& name) { log += name + ' '; },
+                    .Progress = [&](std::int64_t module, std::int64_t total) { progress = {module, total}; }});
+    run.job.Check();
+    EXPECT_TRUE(log.starts_with("a.c [a.c] a.h a.h a.c b.c [b.c] b.c [Libraries] ")) << log;
+    EXPECT_EQ(progress, (std::pair<std::int64_t, std::int64_t>(1, 6)));
+}
+
+TEST(Job, PrefersAnEditorsText) {
+    write_file("a.c", "#include \"a.h\"");
+    write_file("a.h", "#message saved");
+    const auto find_editor = [](const std::string& path) -> std::unique_ptr<LineSource> {
+        if (path != "c:\\work\\a.h") return nullptr;
+        return std::make_unique<UnsavedText>(std::vector<std::string>{"#line 9", "#message \\", "unsaved"});
+    };
+    CheckerRun run({"a.c"}, "", {.FindOpenEditor = find_editor});
+    run.job.Check();
+    EXPECT_EQ(run.Lines(), "Message  a.h(9): unsaved");
+}
+
+TEST(Job, ReportsAMissingModuleAndGoesOn) {
+    write_file("b.c", "#message read");
+    EXPECT_EQ(lint_files({"a.c", "b.c"}), "Error a.c: can't find file 'a.c'\nMessage  b.c(1): read");
+}
+
+TEST(Job, AStoppedRunReadsNoMoreModulesAndLeavesNothingBehind) {
+    write_file("later.c", "#message read");
+    write_file("clean.c", "#ifdef A\n@\n#endif\n#else\n" + std::string(kCleanProgram));
+    write_file("stop.h", "#error stop");
+    for (const char* stopper : {"void f(void) {\n#include <stop.h>", "#if 1/0 + 1/0", "A("}) {
+        write_file("stop.c", "#define A(x) x\n" + std::string(stopper));
+        MessageList messages;
+        CheckerConfig config;
+        CheckerJob({"-e2"}, {"stop.c", "later.c"}, messages, {}, "C:\\WORK", "", &config).Check();
+        EXPECT_TRUE(messages.Stopped());
+        for (const MessageEntry& entry : messages.Entries())
+            EXPECT_EQ(entry.text.find("later.c"), std::string::npos);
+        EXPECT_FALSE(test::exists("dovik.~tp"));
+
+        messages.Clear();
+        CheckerJob({}, {"clean.c"}, messages, {}, "C:\\WORK", "", &config).Check();
+        EXPECT_EQ(messages.Item(1), "Error clean.c(4): #else not within a conditional") << stopper;
+        EXPECT_EQ(messages.RunErrors(), 1);
+    }
+}
+
+TEST(Job, EveryPassHeedsTheUsersBreak) {
+    write_file("a.c", "#include \"a.h\"\n" + std::string(1000, '\n'));
+    write_file("a.h", "\n");
+    for (const auto operation : {&CheckerJob::Check, &CheckerJob::Preprocess, &CheckerJob::WriteDependencies}) {
+        std::optional<CheckerRun> run;
+        const auto break_off = [&](const std::string& name) {
+            if (name == "a.h") run->messages.Stop();
+        };
+        run.emplace(std::vector<std::string>{"a.c"}, "", CheckerCallbacks{.ReadingFile = break_off});
+        (run->job.*operation)("out");
+        EXPECT_LT(run->job.TotalLines(), 5);
+    }
+}
+
+TEST(Job, AProcessorFaultBecomesAMessage) {
+    write_file("a.c", "\n#include \"a.h\"");
+    write_file("a.h", "");
+    const auto run_into_fault = [] {
+        if (!os::install_fault_trap()) return 2;
+        const auto fault = [](const std::string& name) {
+            if (name == "a.h") std::raise(SIGSEGV);
+        };
+        CheckerRun run({"a.c"}, "", {.ReadingFile = fault});
+        run.job.Check();
+        write_file("lines", run.Lines());
+        return run.messages.Stopped() ? 0 : 1;
+    };
+    // The frames that the fault abandons leak, so they get a process of their own.
+    ASSERT_EQ(test::ChildProcess(run_into_fault).Wait(), 0);
+    const std::string lines = test::read_file("lines");
+    EXPECT_TRUE(std::regex_match(lines, std::regex("Error a.h: internal error at [0-9a-f]{4}:[0-9a-f]{4}"))) << lines;
+}
+
+TEST(Job, NoFailedWritePassesForSuccess) {
+    write_file("a.c", kCleanProgram);
+    for (const auto operation : {&CheckerJob::Check, &CheckerJob::Preprocess, &CheckerJob::WriteDependencies}) {
+        std::string lines;
+        const auto run_job = [&] {
+            CheckerRun run({"a.c"}, "-R:metrics.txt");
+            (run.job.*operation)("out.txt");
+            lines = run.Lines();
+        };
+        const auto check = [&](bool failed) { EXPECT_EQ(lines.starts_with("Error : can't write file '"), failed); };
+        EXPECT_GT(test::fail_each_write(run_job, check), 0);
+    }
+}
+
+TEST(RunChecker, TakesHostPathsAndTellsTheOutcomeByItsStatus) {
+    write_file("Inc\\a.h", "#define RESULT 0");
+    write_file("a.c", "#include \"a.h\"\nint main(void) { return RESULT; }");
+    const std::string program = DOVIK_PROGRAM_DIR "/run_checker";
+    const std::string include = "-I" + test::host_path("inc");
+
+    const test::CommandResult clean = test::run_command({program, include, test::host_path("a.c")});
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_TRUE(clean.output.starts_with("Checking a.c: \n")) << clean.output;
+    EXPECT_EQ(test::run_command({program, "--preprocess", "a.i", include, "a.c"}).status, 0);
+    EXPECT_NE(test::read_file("a.i").find("return 0"), std::string::npos);
+
+    EXPECT_EQ(test::run_command({program, "a.c"}).status, 1);
+    EXPECT_EQ(test::run_command({program, "--dependencies", "no/such/dir", include, "a.c"}).status, 1);
+    EXPECT_EQ(test::run_command({program, include}).status, 2);
+    EXPECT_EQ(test::run_command({program, "a.c", "--prototypes"}).status, 2);
+}
+
+}  // namespace

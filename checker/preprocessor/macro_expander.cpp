@@ -180,10 +180,12 @@ void MacroExpander::substitute(const Macro& macro, Call& call, TextBuffer& out) 
         else
             append_piece(out, expanded_argument(call, use.parameter), false);
 
-        if (out.Size() > kLongestExpansion) {
-            checker_error(use.stringize ? Message::StringifyLength : Message::WorkingBufferTooBig);
-            module_.Abandon();
-        }
+        if (out.Size() <= kLongestExpansion) continue;
+        if (use.stringize)
+            checker_error(Message::StringifyLength);
+        else
+            checker_internal_error(Message::WorkingBufferTooBig);
+        module_.Abandon();
     }
     append_piece(out, macro.body.substr(copied), pasting);
 }

@@ -1,6 +1,5 @@
 #include "checker/preprocessor/preprocessed_output.h"
 
-#include <algorithm>
 #include <string>
 
 #include "checker/job.h"
@@ -35,7 +34,7 @@ private:
     bool in_header() const { return reader_.IncludeDepth() > 1; }
 
     void process_line() {
-        const int line = reader_.Place().line;
+        const SourcePlace start = reader_.Place();
         text_.Truncate(0);
         const bool was_directive = module_.directives->CheckLineStart(&text_);
         if (in_header()) output_.Printf("#include \"%s\"\r\n", reader_.CurrentFile().display_name.c_str());
@@ -46,15 +45,15 @@ private:
         } else if (!was_directive) {
             module_.macros->ExpandLine(text_, MacroExpander::Purpose::Output);
         }
-        emit_line(line);
+        emit_line(start);
     }
 
-    void emit_line(int line) {
+    void emit_line(const SourcePlace& start) {
         if (text_.Size() == 0) {
-            if (first_empty_line_ == 0) first_empty_line_ = line;
+            if (first_empty_line_ == 0) first_empty_line_ = start.line;
             return;
         }
-        if (first_empty_line_ != 0) make_up_empty_lines(line);
+        if (first_empty_line_ != 0) make_up_empty_lines(start);
         first_empty_line_ = 0;
 
         std::string spelled;
@@ -67,8 +66,9 @@ private:
         output_.Puts(spelled + "\r\n");
     }
 
-    void make_up_empty_lines(int line) {
-        const auto inner_breaks = static_cast<int>(std::ranges::count(text_.View(), kLineBreakMark));
+    void make_up_empty_lines(const SourcePlace& start) {
+        const int line = start.line;
+        const int inner_breaks = in_header() ? 0 : reader_.Place().physical_line - start.physical_line;
         if (line - inner_breaks - first_empty_line_ > kMostEmptyLines) return write_line_directive(line);
         for (int empty = first_empty_line_; empty < line; ++empty)
             output_.Puts("\r\n");

@@ -9,7 +9,6 @@ namespace {
 using namespace checker;
 using namespace std::string_literals;
 using enum TokenKind;
-using test::Case;
 using test::kSilent;
 
 // A module that a test takes tokens from by hand.
@@ -114,7 +113,7 @@ TEST(Lexer, KeepsNamesApartAsTheTableGrows) {
     }
 }
 
-const Case kLexicalCases[] = {
+const test::Case kLexicalCases[] = {
     {"stray character", "int @a;", "Error t.c(1): illegal character '@' [0x40]"},
     {"byte above 127", "int \xE9 a;", "Error t.c(1): illegal character '\xE9' [0xe9]"},
     {"dollar", "int $a;", "Error t.c(1): illegal character '$' [0x24]"},

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "checker/analysis/metrics.h"
 #include "checker/module_context.h"
 #include "checker/parser/parser.h"
 #include "checker/preprocessor/dependency_list.h"
@@ -88,9 +89,10 @@ CheckerJob::Outcome CheckerJob::check_modules(SymbolFileWriter& symbol_file) {
     FileBuff metrics;
     const bool has_metrics = !metrics_path.empty() && succeeded(metrics.Replace(metrics_path), metrics_path);
 
+    MetricsReport report(metrics);
     Outcome outcome = Outcome::Finished;
     for (int index = 0; index < std::ssize(files_) && outcome == Outcome::Finished; ++index) {
-        ModuleContext module(*this, index, &symbol_file, has_metrics ? &metrics : nullptr);
+        ModuleContext module(*this, index, &symbol_file, has_metrics ? &report : nullptr);
         outcome = read_module(module, "Checking", check_module);
     }
     if (has_metrics) succeeded(metrics.Close(), metrics_path);

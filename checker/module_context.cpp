@@ -17,7 +17,7 @@ ModuleContext* current_module = nullptr;
 }  // namespace
 
 ModuleContext::ModuleContext(CheckerJob& job, int index, SymbolFileWriter* symbol_file,
-                             FileBuff* metrics_report)
+                             MetricsReport* metrics_report)
     : job(job),
       config(job.Config()),
       switches(config.Switches()),

@@ -12,13 +12,12 @@
 #include "checker/preprocessor/source_reader.h"
 #include "checker/report.h"
 
-class FileBuff;
-
 namespace checker {
 
 class CheckerJob;
 class Directives;
 class MacroExpander;
+class MetricsReport;
 class Parser;
 class SymbolFileWriter;
 
@@ -39,7 +38,7 @@ class ModuleContext {
 public:
     // `index` is the module's place in the job's file list.
     ModuleContext(CheckerJob& job, int index, SymbolFileWriter* symbol_file = nullptr,
-                  FileBuff* metrics_report = nullptr);
+                  MetricsReport* metrics_report = nullptr);
     ~ModuleContext();
     ModuleContext(const ModuleContext&) = delete;
     ModuleContext& operator=(const ModuleContext&) = delete;
@@ -55,6 +54,12 @@ public:
     // The reading position, and the file it is in.
     SourcePlace Place() { return reader.Place(); }
     const SourceFile& CurrentFile() const { return reader.CurrentFile(); }
+
+    // A copy that lives as long as the module, and whose destructor is never run.
+    template <typename T>
+    T* New(const T& value) {
+        return new (arena.allocate(sizeof(T), alignof(T))) T(value);
+    }
 
     // The host's Progress and Yield callbacks.
     void ReportProgress();
@@ -73,7 +78,7 @@ public:
     MessageList& messages;
     const int index;
     SymbolFileWriter* const symbol_file;  // null outside the checking pass
-    FileBuff* const metrics_report;       // null unless one is being written
+    MetricsReport* const metrics_report;       // null unless one is being written
     Pragmas pragmas;
 
     std::pmr::monotonic_buffer_resource arena;  // for what lives as long as the module

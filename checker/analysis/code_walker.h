@@ -1,0 +1,48 @@
+// The last look at analysed code: counts it for the metrics, finds expressions that depend on the order of
+// evaluation, and checks the cases of a switch.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "checker/analysis/metrics.h"
+#include "checker/parser/node.h"
+#include "checker/source_place.h"
+
+namespace checker {
+
+class CodeWalker {
+public:
+    void walk_expression(const Node& root, const SourcePlace& place);
+
+    // Findings are held until the body that holds them is complete: take a mark before it, and report after.
+    std::size_t Mark() const { return undefined_orders_.size(); }
+    void ReportSince(std::size_t mark);
+
+    FunctionMetrics metrics;
+
+private:
+    // The uses of one location between two sequence points.
+    struct References {
+        const Symbol* symbol;
+        std::int32_t value;
+        std::int32_t offset;
+        bool modified = false;
+        bool repeated = false;
+    };
+
+    void walk_sequence(const Node& root);
+    void count_tree(const Node& node, Op parent);
+    void count_operand(const Node& node, Op parent);
+
+    std::vector<References> references_;
+    std::size_t first_reference_ = 0;  // of the innermost sequence
+    SourcePlace place_;
+    std::vector<SourcePlace> undefined_orders_;
+};
+
+// `type` is that of the controlling expression. Sorts the cases.
+void check_switch_table(const TypeBlock& type, std::vector<std::int32_t>& cases);
+
+}  // namespace checker

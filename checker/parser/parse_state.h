@@ -52,6 +52,7 @@ struct ParseState {
     CodeWalker walker;
     SpecialFunctions special_functions;
     FunctionState function;
+    std::vector<Node*> arguments;  // of the calls being read
     std::vector<Symbol*> incomplete_objects;  // tentative definitions whose struct may yet be completed
     int anonymous_tags = 0;
     int statements_read = 0;

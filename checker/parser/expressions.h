@@ -1,0 +1,26 @@
+// Reads expressions. The token that ends one is left for the caller.
+#pragma once
+
+#include <cstdint>
+
+namespace checker {
+
+struct Node;
+struct ParseState;
+
+enum class ExpressionMode {
+    Full,
+    Single,  // a constant or an initialiser: it ends at a ',' outside brackets
+};
+
+// Null after a syntax error, when the tokens up to a recovery token have been skipped. The caller provides a
+// NodePool::Scope.
+Node* parse_expression(ParseState& state, ExpressionMode mode);
+
+// 0, after a message, when it is not an integer constant.
+std::int32_t parse_constant_expression(ParseState& state);
+
+// Analyses a full expression and counts it.
+void finish_expression(ParseState& state, Node& root);
+
+}  // namespace checker

@@ -14,6 +14,7 @@ using enum TokenKind;
 
 constexpr int kMostMembers = 509;
 constexpr int kBitsPerByte = 8;
+constexpr int kWidestField = 32;
 
 void add_member(TagInfo& tag, Symbol& member) {
     tag.members.Append(member);
@@ -92,12 +93,12 @@ private:
     // Reads the width. Gives the offset of the unit that holds the field.
     std::int32_t place_bits(const TypeBlock& type) {
         const std::int32_t width = parse_constant_expression(state_);
-        const int unit = type.IsCharacter() ? kBitsPerByte : static_cast<int>(state_.types.type_size(type)) * kBitsPerByte;
-        const int widest = type.IsInt() && !state_.IsOn(Switch::LongFields) ? 32 : unit;
         if (!type.IsInt() && !type.IsShort() && !type.IsCharacter()) {
             checker_error(Message::BadFieldType);
             return take_bytes(1);
         }
+        const int unit = static_cast<int>(state_.types.type_size(type)) * kBitsPerByte;
+        const int widest = type.IsInt() && !state_.IsOn(Switch::LongFields) ? kWidestField : unit;
         if (width < 0 || width > widest) checker_error(Message::FieldTooLong);
 
         const int bits = std::clamp(width, 0, widest);

@@ -1,0 +1,54 @@
+#include "checker/parser/labels.h"
+
+#include <ranges>
+
+#include "checker/parser/parse_state.h"
+
+namespace checker {
+namespace {
+
+using namespace symbol_flag;
+
+Symbol& find_or_make_label(ParseState& state, Identifier& name) {
+    if (name.label) return *name.label;
+    name.label = &state.scopes.NewSymbol(&name, SymbolKind::Label, {}, state.module.Place());
+    name.label->hidden = name.symbol;
+    state.function.labels.push_back(name.label);
+    return *name.label;
+}
+
+void check_label(const ParseState& state, const Symbol& label) {
+    if (label.Has(kHasValue)) {
+        if (!label.IsRead() && !state.function.has_asm)
+            checker_warning_at(label.declared.place, Message::LabelNotUsed, label.name);
+    } else if (label.hidden) {
+        checker_error_at(label.declared.place, Message::NotALabel, label.name);
+    } else {
+        checker_error(Message::UndefinedLabel, label.name);
+    }
+}
+
+}  // namespace
+
+void declare_label(ParseState& state, Identifier& name) {
+    if (name.symbol) checker_warning(Message::LabelNamedLikeIdentifier, name.text);
+    Symbol& label = find_or_make_label(state, name);
+    if (label.Has(kHasValue)) return report_conflict(Message::RedeclarationDiffers, label);
+    label.flags |= kHasValue;
+    label.declared = {&state.module.CurrentFile(), state.module.Place()};
+}
+
+void refer_to_label(ParseState& state, Identifier& name) {
+    find_or_make_label(state, name).flags |= kRead;
+}
+
+void close_labels(ParseState& state) {
+    for (const Symbol* const label : std::views::reverse(state.function.labels)) {
+        check_label(state, *label);
+        label->identifier->label = nullptr;
+        ++state.walker.metrics.distinct_operands;
+    }
+    state.function.labels.clear();
+}
+
+}  // namespace checker

@@ -41,7 +41,8 @@ int main() {
     const test::Sandbox sandbox;
     const Words modules = bench::make_c_project("C:\\WORK", kModules, kFunctions);
     const double lint = bench::best_command_seconds(lint_command(modules), kRuns);
-    const double tcc = bench::best_command_seconds(with_modules({"tcc", "-r", "-o", "all.o"}, modules), kRuns);
+    const double tcc =
+        bench::best_command_seconds(with_modules({"tcc", "-r", "-o", "all.o"}, modules), kRuns);
     bench::report_ratio("lint 220,000 lines / compile them with tcc", lint, tcc, 1.5);
     bench::report_ratio("peak memory of that lint / its budget", peak_megabytes(lint_command(modules)),
                         kMemoryBudgetMegabytes, 1, "MB");

@@ -78,7 +78,7 @@ public:
     MessageList& messages;
     const int index;
     SymbolFileWriter* const symbol_file;  // null outside the checking pass
-    MetricsReport* const metrics_report;       // null unless one is being written
+    MetricsReport* const metrics_report;  // null unless one is being written
     Pragmas pragmas;
 
     std::pmr::monotonic_buffer_resource arena;  // for what lives as long as the module

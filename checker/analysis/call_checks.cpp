@@ -16,8 +16,13 @@ constexpr struct {
     std::string_view name;
     int kind;
 } kStandardFunctions[] = {
-    {"printf", 1}, {"sprintf", 2}, {"fprintf", 2}, {"scanf", kScanf + 1}, {"fscanf", kScanf + 2},
-    {"sscanf", kScanf + 2}, {"exit", SpecialFunction::kNeverReturns},
+    {"printf", 1},
+    {"sprintf", 2},
+    {"fprintf", 2},
+    {"scanf", kScanf + 1},
+    {"fscanf", kScanf + 2},
+    {"sscanf", kScanf + 2},
+    {"exit", SpecialFunction::kNeverReturns},
 };
 
 // Null when the callee is no name, be it behind some '*'.
@@ -28,7 +33,8 @@ const Symbol* named_callee(const Node* callee) {
 }
 
 // `function` is null for a call through a pointer.
-void check_call_arguments(ParseState& state, const Symbol* function, const ParamList& params, std::span<Node*> arguments) {
+void check_call_arguments(ParseState& state, const Symbol* function, const ParamList& params,
+                          std::span<Node*> arguments) {
     const Symbol* parameter = params.parameters.First();
     for (Node*& argument : arguments) {
         if (!parameter) break;
@@ -39,7 +45,8 @@ void check_call_arguments(ParseState& state, const Symbol* function, const Param
     if (parameter)
         checker_error(function ? Message::TooFewArgumentsInNamedCall : Message::TooFewArgumentsInCall, name);
     else if (std::ssize(arguments) > params.parameters.Count() && !params.has_ellipsis)
-        checker_error(function ? Message::TooManyArgumentsInNamedCall : Message::TooManyArgumentsInCall, name);
+        checker_error(function ? Message::TooManyArgumentsInNamedCall : Message::TooManyArgumentsInCall,
+                      name);
 }
 
 void check_special_call(ParseState& state, const Symbol& callee, std::span<Node* const> arguments) {
@@ -61,7 +68,8 @@ void check_special_call(ParseState& state, const Symbol& callee, std::span<Node*
 
 SpecialFunctions::SpecialFunctions(ModuleContext& module) {
     const auto add_special_function = [&](std::string_view name, int kind) {
-        if (entries_.size() < kMostSpecialFunctions) entries_.push_back({&module.identifiers.Intern(name), kind});
+        if (entries_.size() < kMostSpecialFunctions)
+            entries_.push_back({&module.identifiers.Intern(name), kind});
     };
     for (const auto& function : kStandardFunctions)
         add_special_function(function.name, function.kind);
@@ -72,7 +80,8 @@ SpecialFunctions::SpecialFunctions(ModuleContext& module) {
 }
 
 int SpecialFunctions::KindOf(const Identifier& name) const {
-    const auto found = std::find_if(entries_.rbegin(), entries_.rend(), [&](const Entry& entry) { return entry.name == &name; });
+    const auto found = std::find_if(entries_.rbegin(), entries_.rend(),
+                                    [&](const Entry& entry) { return entry.name == &name; });
     return found == entries_.rend() ? kOrdinary : found->kind;
 }
 
@@ -88,8 +97,10 @@ Node* reduce_call(ParseState& state, Node* callee, std::span<Node*> arguments) {
     else if (type.derivation->params)
         check_call_arguments(state, function, *type.derivation->params, arguments);
     else if (state.IsOn(Switch::Prototypes))
-        checker_warning(function ? Message::NamedCallWithoutPrototype : Message::CallWithoutPrototype, function ? function->name : "");
-    if (named && !arguments.empty() && state.IsOn(Switch::PrintfFormats)) check_special_call(state, *named, arguments);
+        checker_warning(function ? Message::NamedCallWithoutPrototype : Message::CallWithoutPrototype,
+                        function ? function->name : "");
+    if (named && !arguments.empty() && state.IsOn(Switch::PrintfFormats))
+        check_special_call(state, *named, arguments);
 
     Node* list = nullptr;
     for (Node* const argument : arguments)

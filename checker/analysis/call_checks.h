@@ -1,4 +1,5 @@
-// Checks a call's arguments against the callee's prototype and, for the special functions, against its format.
+// Checks a call's arguments against the callee's prototype and, for the special functions, against its
+// format.
 #pragma once
 
 #include <span>

@@ -12,8 +12,18 @@ namespace {
 
 // What becomes of an operator that has one constant operand. "Other" is the operand that is not constant.
 enum class Action : std::uint8_t {
-    Keep, Zero, One, AllOnes, Other, NegatedOther, ComplementedOther,
-    IsEqual, IsNotEqual, NeverTrue, AlwaysTrue, DividesByZero,
+    Keep,
+    Zero,
+    One,
+    AllOnes,
+    Other,
+    NegatedOther,
+    ComplementedOther,
+    IsEqual,
+    IsNotEqual,
+    NeverTrue,
+    AlwaysTrue,
+    DividesByZero,
 };
 
 struct Actions {
@@ -36,11 +46,15 @@ constexpr Simplification simplification(Op op, bool is_unsigned) {
     switch (op) {
     case Op::Plus: return {kIdentityAtZero, kIdentityAtZero};
     case Op::Minus: return {{Keep, NegatedOther}, kIdentityAtZero};
-    case Op::Times: case Op::ScaleChar: case Op::ScaleShort: case Op::ScaleInt: return {kFactor, kFactor};
+    case Op::Times:
+    case Op::ScaleChar:
+    case Op::ScaleShort:
+    case Op::ScaleInt: return {kFactor, kFactor};
     case Op::PointerDifference:
     case Op::Divide: return {kZeroAtZero, {is_unsigned ? Keep : NegatedOther, DividesByZero, Other}};
     case Op::Remainder: return {kZeroAtZero, {Keep, DividesByZero}};
-    case Op::ShiftRight: case Op::ShiftLeft: return {kZeroAtZero, kIdentityAtZero};
+    case Op::ShiftRight:
+    case Op::ShiftLeft: return {kZeroAtZero, kIdentityAtZero};
     case Op::And: return {{Other, Zero}, {Other, Zero}};
     case Op::Or: return {{AllOnes, Other}, {AllOnes, Other}};
     case Op::Xor: return {{ComplementedOther, Other}, {ComplementedOther, Other}};
@@ -104,11 +118,14 @@ bool simplify_one_constant(const ModuleContext& module, Node& node, bool evaluat
     case Action::Other: replace_with(node, *other); return true;
     case Action::NegatedOther:
     case Action::ComplementedOther:
-        node = {.op = action == Action::NegatedOther ? Op::Negate : Op::Complement, .type = node.type, .left = other};
+        node = {.op = action == Action::NegatedOther ? Op::Negate : Op::Complement,
+                .type = node.type,
+                .left = other};
         return true;
     case Action::IsEqual:
     case Action::IsNotEqual:
-        if (warns && module.IsOn(Switch::DegenerateUnsigned)) checker_warning(Message::DegenerateUnsignedComparison);
+        if (warns && module.IsOn(Switch::DegenerateUnsigned))
+            checker_warning(Message::DegenerateUnsignedComparison);
         node.op = action == Action::IsEqual ? Op::Equal : Op::NotEqual;
         return false;
     case Action::NeverTrue:
@@ -128,30 +145,39 @@ std::optional<Number> combine(Op op, Number a, Number b) {
     switch (op) {
     case Op::Plus: return a + b;
     case Op::Minus: return a - b;
-    case Op::Divide: case Op::PointerDifference: return a / b;
+    case Op::Divide:
+    case Op::PointerDifference: return a / b;
     case Op::LogicalAnd: return a != 0 && b != 0;
     case Op::LogicalOr: return a != 0 || b != 0;
     case Op::Equal: return a == b;
     case Op::NotEqual: return a != b;
-    case Op::LessEqual: case Op::UnsignedLessEqual: return a <= b;
-    case Op::Less: case Op::UnsignedLess: return a < b;
-    case Op::GreaterEqual: case Op::UnsignedGreaterEqual: return a >= b;
-    case Op::Greater: case Op::UnsignedGreater: return a > b;
+    case Op::LessEqual:
+    case Op::UnsignedLessEqual: return a <= b;
+    case Op::Less:
+    case Op::UnsignedLess: return a < b;
+    case Op::GreaterEqual:
+    case Op::UnsignedGreaterEqual: return a >= b;
+    case Op::Greater:
+    case Op::UnsignedGreater: return a > b;
     default: return std::nullopt;
     }
 }
 
 std::optional<std::int64_t> combine_integers(const Node& node) {
     constexpr int kShiftMask = 31;
-    const bool is_unsigned = is_unsigned_type(node.type) || (is_comparison(node.op) && node.op >= Op::UnsignedLessEqual);
+    const bool is_unsigned =
+        is_unsigned_type(node.type) || (is_comparison(node.op) && node.op >= Op::UnsignedLessEqual);
     const auto widen = [&](std::int32_t value) {
         return is_unsigned ? std::int64_t{static_cast<std::uint32_t>(value)} : std::int64_t{value};
     };
     const std::int64_t a = widen(node.left->value);
     const std::int64_t b = widen(node.right->value);
     switch (node.op) {
-    case Op::Times: case Op::ScaleChar: case Op::ScaleShort: case Op::ScaleInt: case Op::ScaleLong:
-        return std::int64_t{node.left->value} * node.right->value;
+    case Op::Times:
+    case Op::ScaleChar:
+    case Op::ScaleShort:
+    case Op::ScaleInt:
+    case Op::ScaleLong: return std::int64_t{node.left->value} * node.right->value;
     case Op::Remainder: return a % b;
     case Op::ShiftRight: return a >> (b & kShiftMask);
     case Op::ShiftLeft: return a << (b & kShiftMask);

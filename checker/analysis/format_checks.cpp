@@ -27,7 +27,8 @@ public:
         if (format.op != Op::Address || format.left->op != Op::String) return;
         for (cursor_ = format.left->text; (cursor_ = std::strchr(cursor_, '%'));) {
             ++cursor_;
-            if (!accept("%") && !(this->*conversion)()) return checker_warning(FormatTooFewArguments, function_);
+            if (!accept("%") && !(this->*conversion)())
+                return checker_warning(FormatTooFewArguments, function_);
         }
         if (has_argument()) checker_warning(FormatUnusedArguments, function_, arguments_.size() - number_);
     }
@@ -131,7 +132,8 @@ private:
         const bool is_pointer = type.IsPointer();
         if (letter_ == 's') require(is_pointer && pop_derivation(type).IsCharacter(), FormatNeedsString);
         if (letter_ == 'p' && !is_pointer) warn_with(FormatNeedsPointer);
-        if (letter_ == 'n' && !(is_pointer && pop_derivation(type).IsInt())) warn_with(FormatCountNeedsIntPointer);
+        if (letter_ == 'n' && !(is_pointer && pop_derivation(type).IsInt()))
+            warn_with(FormatCountNeedsIntPointer);
         if (is_pointer) check_model(size_, type);
     }
 
@@ -191,11 +193,13 @@ private:
 
 }  // namespace
 
-void check_printf_format(const ModuleContext& module, std::string_view function, std::span<Node* const> arguments) {
+void check_printf_format(const ModuleContext& module, std::string_view function,
+                         std::span<Node* const> arguments) {
     FormatCheck(module, function, arguments).Run(&FormatCheck::PrintConversion);
 }
 
-void check_scanf_format(const ModuleContext& module, std::string_view function, std::span<Node* const> arguments) {
+void check_scanf_format(const ModuleContext& module, std::string_view function,
+                        std::span<Node* const> arguments) {
     FormatCheck(module, function, arguments).Run(&FormatCheck::ScanConversion);
 }
 

@@ -10,7 +10,9 @@ class ModuleContext;
 struct Node;
 
 // `arguments` begin with the format. One that is not a string literal is not checked.
-void check_printf_format(const ModuleContext& module, std::string_view function, std::span<Node* const> arguments);
-void check_scanf_format(const ModuleContext& module, std::string_view function, std::span<Node* const> arguments);
+void check_printf_format(const ModuleContext& module, std::string_view function,
+                         std::span<Node* const> arguments);
+void check_scanf_format(const ModuleContext& module, std::string_view function,
+                        std::span<Node* const> arguments);
 
 }  // namespace checker

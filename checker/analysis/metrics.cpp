@@ -13,12 +13,14 @@ double FunctionMetrics::Effort() const {
     if (operands == 0) return 0;
     const auto kinds = static_cast<double>(operators_seen.count());
     const auto uses = static_cast<double>(operands);
-    const double distinct = distinct_operands != 0 ? static_cast<double>(distinct_operands) : std::floor(std::sqrt(uses)) + 1;
+    const double distinct =
+        distinct_operands != 0 ? static_cast<double>(distinct_operands) : std::floor(std::sqrt(uses)) + 1;
     const double volume = (static_cast<double>(operators) + uses) * std::log2(kinds + distinct);
     return kinds * uses * volume / (2 * distinct);
 }
 
-void MetricsReport::Write(std::string_view file_name, std::string_view function, const FunctionMetrics& metrics) {
+void MetricsReport::Write(std::string_view file_name, std::string_view function,
+                          const FunctionMetrics& metrics) {
     constexpr std::size_t kFileNameWidth = 16;
     if (!std::exchange(has_header_, true))
         file_.Puts("Filename        Line             Function  Lines Stack Loop Goto Cont Effort\r\n");

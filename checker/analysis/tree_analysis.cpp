@@ -1,5 +1,5 @@
-// A variable becomes a Location, which then absorbs the &, * and constant offsets around it. So "&a[2].m" ends
-// as one node, which is what lets it count as a constant, and lets two references be seen as the same.
+// A variable becomes a Location, which then absorbs the &, * and constant offsets around it. So "&a[2].m"
+// ends as one node, which is what lets it count as a constant, and lets two references be seen as the same.
 #include "checker/analysis/tree_analysis.h"
 
 #include <utility>
@@ -67,7 +67,9 @@ private:
         case Op::Indirect: return analyse_indirection(node);
         case Op::Conditional: return analyse_conditional(node);
         case Op::BitField: return Analyse(*node.left);
-        case Op::Call: case Op::Argument: case Op::Comma:
+        case Op::Call:
+        case Op::Argument:
+        case Op::Comma:
             Analyse(*node.left);
             if (node.right) Analyse(*node.right);
             return;
@@ -124,7 +126,8 @@ private:
     void analyse_binary(Node& node) {
         Analyse(*node.left);
         const bool is_logical = node.op == Op::LogicalAnd || node.op == Op::LogicalOr;
-        const bool decided = is_logical && node.left->IsConstant() && node.left->IsZero() == (node.op == Op::LogicalAnd);
+        const bool decided =
+            is_logical && node.left->IsConstant() && node.left->IsZero() == (node.op == Op::LogicalAnd);
         analyse_operand(*node.right, !decided);
         if (simplify_binary(module_, node, evaluated_)) return;
         if (node.op == Op::Plus || node.op == Op::Minus) fold_address_offset(node);

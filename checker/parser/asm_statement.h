@@ -5,7 +5,8 @@ namespace checker {
 
 struct ParseState;
 
-// After the keyword: { ... } | ( string ) | words up to a ';' or the line end. True when a ';' must still follow.
+// After the keyword: { ... } | ( string ) | words up to a ';' or the line end. True when a ';' must still
+// follow.
 bool parse_asm(ParseState& state);
 
 }  // namespace checker

@@ -22,7 +22,8 @@ Condition read_expression(ParseState& state, Role role) {
 
     // Arithmetic on characters may well leave their range.
     Condition condition{.type = root->type};
-    const bool is_calculated = is_arithmetic(root->op) || root->op == Op::Negate || root->op == Op::Conditional;
+    const bool is_calculated =
+        is_arithmetic(root->op) || root->op == Op::Negate || root->op == Op::Conditional;
     if (root->type.IsCharacter() && is_calculated) condition.type = {BaseType::Int};
 
     finish_expression(state, *root);

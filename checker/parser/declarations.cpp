@@ -28,12 +28,14 @@ Symbol& enter_new_symbol(ParseState& state, const Declarator& declarator, Symbol
 // The programmer's own declaration of the name in the innermost scope.
 Symbol* declared_here(const ParseState& state, const Identifier& name) {
     Symbol* const symbol = name.symbol;
-    return symbol && symbol->scope_level == state.scopes.Level() && !symbol->is_provisional ? symbol : nullptr;
+    return symbol && symbol->scope_level == state.scopes.Level() && !symbol->is_provisional ? symbol
+                                                                                            : nullptr;
 }
 
 void declare_typedef(ParseState& state, const Declarator& declarator) {
     const Symbol* const earlier = declared_here(state, *declarator.name);
-    if (earlier && !(earlier->kind == SymbolKind::Typedef && types_compatible(earlier->type, declarator.type)))
+    if (earlier &&
+        !(earlier->kind == SymbolKind::Typedef && types_compatible(earlier->type, declarator.type)))
         report_conflict(Message::RedeclarationDiffers, *earlier);
     check_typedef_name(state.module, enter_new_symbol(state, declarator, SymbolKind::Typedef));
 }
@@ -96,7 +98,8 @@ void define_object(ParseState& state, Symbol& symbol, const Declarator& declarat
         else
             move_place(state, symbol, declarator);
         if (symbol.kind != SymbolKind::Static) symbol.kind = SymbolKind::Global;
-        const bool in_library = state.module.options.mark_library_definitions && symbol.kind == SymbolKind::Global;
+        const bool in_library =
+            state.module.options.mark_library_definitions && symbol.kind == SymbolKind::Global;
         symbol.flags |= kDefinition | kHasValue | (in_library ? kLibrary : kAssigned);
         parse_initialiser(state, symbol);
     } else {
@@ -144,7 +147,8 @@ bool parse_file_declarator(ParseState& state, const Specifiers& specifiers) {
     return true;
 }
 
-// A block's own view of a variable or function of the file. A name that the file has not declared stays known.
+// A block's own view of a variable or function of the file. A name that the file has not declared stays
+// known.
 Symbol& declare_block_extern(ParseState& state, const Declarator& declarator, SymbolKind kind) {
     Symbol* linked = state.scopes.FindLinked(*declarator.name);
     if (!linked) {
@@ -156,13 +160,16 @@ Symbol& declare_block_extern(ParseState& state, const Declarator& declarator, Sy
     if (earlier && !earlier->linked) report_conflict(Message::RedeclarationDiffers, *earlier);
     Symbol& symbol = enter_new_symbol(state, declarator, SymbolKind::Extern);
     symbol.linked = linked;
-    if (types_compatible(linked->type, symbol.type)) symbol.type = state.types.Composite(linked->type, symbol.type);
+    if (types_compatible(linked->type, symbol.type))
+        symbol.type = state.types.Composite(linked->type, symbol.type);
     return symbol;
 }
 
 void declare_block_function(ParseState& state, const Declarator& declarator, Storage storage) {
-    if (storage == Storage::Auto || storage == Storage::Register) checker_error(Message::BadFunctionStorageClass);
-    declare_block_extern(state, declarator, storage == Storage::Static ? SymbolKind::Static : SymbolKind::Extern);
+    if (storage == Storage::Auto || storage == Storage::Register)
+        checker_error(Message::BadFunctionStorageClass);
+    declare_block_extern(state, declarator,
+                         storage == Storage::Static ? SymbolKind::Static : SymbolKind::Extern);
 }
 
 void define_variable(ParseState& state, const Declarator& declarator, Storage storage) {
@@ -206,7 +213,8 @@ void parse_block_declaration(ParseState& state, const Specifiers& specifiers) {
     bool sound = true;
     for (bool more = state.PeekKind() != Semicolon; more; more = sound && state.lexer.Accept(Comma))
         sound = parse_block_declarator(state, specifiers);
-    if (sound && state.PeekKind() != Semicolon && state.PeekKind() != RightBrace) declaration_syntax_error(state);
+    if (sound && state.PeekKind() != Semicolon && state.PeekKind() != RightBrace)
+        declaration_syntax_error(state);
     state.lexer.Accept(Semicolon);
 }
 
@@ -224,7 +232,8 @@ void end_of_scope_symbol(const ParseState& state, const Symbol& symbol) {
     if (symbol.linked && !types_compatible(symbol.type, symbol.linked->type))
         report_conflict(Message::ExternalDeclarationDiffers, *symbol.linked, &symbol.declared.place);
     const bool is_variable = symbol.IsAutomatic() || symbol.kind == SymbolKind::LocalStatic;
-    if (is_variable && !symbol.IsRead() && state.IsOn(Switch::UnusedNames) && !state.module.options.skip_function_bodies)
+    if (is_variable && !symbol.IsRead() && state.IsOn(Switch::UnusedNames) &&
+        !state.module.options.skip_function_bodies)
         report_unused(state, symbol);
 }
 

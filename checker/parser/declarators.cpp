@@ -1,5 +1,5 @@
-// The derivations are met from the name outwards, which is outermost first; they are gathered, and then put on
-// the base type in reverse.
+// The derivations are met from the name outwards, which is outermost first; they are gathered, and then put
+// on the base type in reverse.
 #include "checker/parser/declarators.h"
 
 #include <array>
@@ -31,7 +31,8 @@ void add_modifier(Modifiers& modifiers, TokenKind kind) {
 // The name becomes a typedef, so that it is reported once.
 TypeBlock assume_type_name(ParseState& state, const Declarator& declarator) {
     checker_warning(Message::UndeclaredTypeName, declarator.name->text);
-    Symbol& symbol = state.scopes.NewSymbol(declarator.name, SymbolKind::Typedef, declarator.type, declarator.place);
+    Symbol& symbol =
+        state.scopes.NewSymbol(declarator.name, SymbolKind::Typedef, declarator.type, declarator.place);
     symbol.is_provisional = true;
     state.scopes.Enter(symbol);
     TypeBlock type = declarator.type;
@@ -53,7 +54,9 @@ public:
         } while (sound && !list_.has_ellipsis && state_.lexer.Accept(Comma));
         state_.scopes.Close();
         if (sound && state_.lexer.Accept(RightParen)) return &list_;
-        if (sound) checker_error(list_.has_ellipsis ? Message::MissingRightParenAfterEllipsis : Message::DeclarationSyntax);
+        if (sound)
+            checker_error(list_.has_ellipsis ? Message::MissingRightParenAfterEllipsis
+                                             : Message::DeclarationSyntax);
         skip_to_recovery_token(state_);
         return nullptr;
     }
@@ -72,7 +75,8 @@ private:
             return true;
         }
         std::optional<Specifiers> specifiers = parse_decl_specifiers(state_);
-        Declarator declarator = parse_declarator(state_, specifiers.value_or(Specifiers{}).type, specifiers ? Naming::Optional : Naming::Required);
+        Declarator declarator = parse_declarator(state_, specifiers.value_or(Specifiers{}).type,
+                                                 specifiers ? Naming::Optional : Naming::Required);
         if (!specifiers && !declarator.failed && state_.PeekKind() == Star) {
             specifiers = {Storage::None, assume_type_name(state_, declarator)};
             declarator = parse_declarator(state_, specifiers->type, Naming::Optional);
@@ -96,7 +100,8 @@ private:
             if (!declarator.name && list_.parameters.Count() == 0 && state_.PeekKind() == RightParen) return;
             checker_error(Message::IllegalVoidType, declarator.name ? declarator.name->text : "");
         }
-        if (storage != Storage::None && storage != Storage::Register) checker_error(Message::ConflictingStorageClasses);
+        if (storage != Storage::None && storage != Storage::Register)
+            checker_error(Message::ConflictingStorageClasses);
         const SymbolKind kind = storage == Storage::Register ? SymbolKind::Register : SymbolKind::Parameter;
         Symbol& parameter = state_.scopes.NewSymbol(declarator.name, kind, declarator.type, declarator.place);
         if (declarator.name) state_.scopes.Enter(parameter);
@@ -110,7 +115,8 @@ private:
 
 class DeclaratorReader {
 public:
-    DeclaratorReader(ParseState& state, Naming naming) : state_(state), lexer_(state.lexer), naming_(naming) {}
+    DeclaratorReader(ParseState& state, Naming naming)
+        : state_(state), lexer_(state.lexer), naming_(naming) {}
 
     Declarator Read(TypeBlock type) {
         result_.place = lexer_.Peek().place;
@@ -268,7 +274,8 @@ void check_object_type(const Declarator& declarator) {
     if (type.IsVoid()) {
         checker_error(Message::IllegalVoidType, declarator.name->text);
     } else if (type.IsStructOrUnion() && type.tag->members.Count() == 0) {
-        checker_warning(Message::TagUsedBeforeDefinition, type.Is(BaseType::Struct) ? "struct" : "union", type.tag->symbol->name);
+        checker_warning(Message::TagUsedBeforeDefinition, type.Is(BaseType::Struct) ? "struct" : "union",
+                        type.tag->symbol->name);
     } else if (type.IsEnum() && type.tag->members.Count() == 0) {
         checker_warning(Message::EnumWithoutEnumerators, type.tag->symbol->name);
     }

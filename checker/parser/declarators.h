@@ -10,7 +10,7 @@ struct Declarator {
     SourcePlace place;
     TypeBlock type;
     const ParamList* parameter_names = nullptr;  // of a function declared as f(a, b)
-    bool failed = false;  // reported, and the tokens up to a recovery token skipped
+    bool failed = false;                         // reported, and the tokens up to a recovery token skipped
 };
 
 enum class Naming { Required, Optional, None };

@@ -16,12 +16,24 @@ namespace {
 using enum TokenKind;
 
 enum Priority : std::uint8_t {
-    kNoOperator, kComma, kAssignment, kConditional, kLogicalOr, kLogicalAnd, kOr, kXor, kAnd,
-    kEquality, kRelation, kShift, kSum, kProduct,
+    kNoOperator,
+    kComma,
+    kAssignment,
+    kConditional,
+    kLogicalOr,
+    kLogicalAnd,
+    kOr,
+    kXor,
+    kAnd,
+    kEquality,
+    kRelation,
+    kShift,
+    kSum,
+    kProduct,
 };
 
-// What a token does where an operator is expected. The tokens that can only begin an operand act as a '+' that
-// was left out.
+// What a token does where an operator is expected. The tokens that can only begin an operand act as a '+'
+// that was left out.
 constexpr std::array<Priority, 256> kPriorities = [] {
     std::array<Priority, 256> priorities{};
     const auto set = [&](TokenKind first, TokenKind last, Priority priority) {
@@ -59,7 +71,10 @@ struct SyntaxError {};
 class ExpressionParser {
 public:
     ExpressionParser(ParseState& state, ExpressionMode mode)
-        : state_(state), lexer_(state.lexer), nodes_(state.nodes), mode_(mode),
+        : state_(state),
+          lexer_(state.lexer),
+          nodes_(state.nodes),
+          mode_(mode),
           in_directive_(state.module.messages.InDirective()) {}
 
     Node* Parse() { return parse_binary(mode_ == ExpressionMode::Full ? kComma : kAssignment); }
@@ -68,7 +83,8 @@ private:
     // Counts an operator or bracket that waits for its operand.
     class Pending {
     public:
-        explicit Pending(ExpressionParser& parser) : count_(parser.pending_), nesting_(parser.state_, Message::ExpressionTooComplex) {
+        explicit Pending(ExpressionParser& parser)
+            : count_(parser.pending_), nesting_(parser.state_, Message::ExpressionTooComplex) {
             if (++count_ <= kMostPendingOperators) return;
             checker_internal_error(Message::ExpressionTooComplex);
             parser.state_.module.Abandon();
@@ -88,8 +104,8 @@ private:
         throw SyntaxError{};
     }
 
-    // unary {operator unary}, for operators of at least that priority. `waiting` is that of the operator whose
-    // right operand this is.
+    // unary {operator unary}, for operators of at least that priority. `waiting` is that of the operator
+    // whose right operand this is.
     Node* parse_binary(Priority lowest, Priority waiting = kNoOperator) {
         Node* left = parse_unary();
         for (Priority priority; (priority = peek_priority()) >= lowest;) {
@@ -112,7 +128,8 @@ private:
 
     Op read_binary_operator() {
         const TokenKind kind = peek();
-        if (kind < Plus || kind > Assign) return kind == Comma ? (lexer_.Next(), Op::Comma) : make_up_operator(kind);
+        if (kind < Plus || kind > Assign)
+            return kind == Comma ? (lexer_.Next(), Op::Comma) : make_up_operator(kind);
         lexer_.Next();
         const auto op = static_cast<Op>(kind);
         // Early C allowed a blank inside "+=".
@@ -142,7 +159,8 @@ private:
     Node* parse_conditional(Node* condition) {
         lexer_.Next();
         Node* const when_true = parse_bracketed(kComma);
-        if (!state_.Expect(Colon, Message::ConditionalWithoutColon)) return reduce_binary(state_, Op::Comma, condition, when_true);
+        if (!state_.Expect(Colon, Message::ConditionalWithoutColon))
+            return reduce_binary(state_, Op::Comma, condition, when_true);
         const NestingGuard guard(state_, Message::ExpressionTooComplex);
         return reduce_conditional(state_, condition, when_true, parse_binary(kConditional));
     }
@@ -163,8 +181,10 @@ private:
         after_parenthesis_ = false;
         switch (token.kind) {
         case Name: return parse_postfix(parse_name(*token.name));
-        case Integer: case Long: return parse_postfix(make_integer(token));
-        case Double: case LongDouble: return parse_postfix(make_real(token));
+        case Integer:
+        case Long: return parse_postfix(make_integer(token));
+        case Double:
+        case LongDouble: return parse_postfix(make_real(token));
         case String: return parse_postfix(parse_string(token.is_wide));
         case LeftParen: return starts_type_name(state_) ? parse_cast() : parse_postfix(parse_group());
         case Minus: return reduce_unary(state_, Op::Negate, parse_operand());
@@ -195,12 +215,14 @@ private:
     Node* make_integer(const Token& token) {
         const BaseType signed_base = token.kind == Long ? BaseType::Long : BaseType::Int;
         const BaseType unsigned_base = token.kind == Long ? BaseType::UnsignedLong : BaseType::UnsignedInt;
-        return nodes_.new_int_constant(static_cast<std::int32_t>(token.value), token.is_unsigned ? unsigned_base : signed_base);
+        return nodes_.new_int_constant(static_cast<std::int32_t>(token.value),
+                                       token.is_unsigned ? unsigned_base : signed_base);
     }
 
     Node* make_real(const Token& token) {
         if (in_directive_) return refuse_in_directive(Message::FloatInDirective);
-        Node* const node = nodes_.new_node(Op::Real, {token.kind == Double ? BaseType::Double : BaseType::LongDouble});
+        Node* const node =
+            nodes_.new_node(Op::Real, {token.kind == Double ? BaseType::Double : BaseType::LongDouble});
         node->real = token.real;
         return node;
     }
@@ -224,7 +246,8 @@ private:
         if (in_directive_ && sizeof_depth_ == 0) return nodes_.new_int_constant(0);
         Symbol& symbol = name.symbol ? *name.symbol : declare_undeclared(name);
         if (symbol.kind == SymbolKind::Typedef) fail(Message::ExpressionSyntax);
-        Node* const node = nodes_.new_node(symbol.kind == SymbolKind::Enumerator ? Op::Integer : Op::Name, symbol.type);
+        Node* const node =
+            nodes_.new_node(symbol.kind == SymbolKind::Enumerator ? Op::Integer : Op::Name, symbol.type);
         if (node->op == Op::Integer) node->value = symbol.value;
         node->symbol = symbol.linked ? symbol.linked : &symbol;
         return node;
@@ -232,7 +255,8 @@ private:
 
     Symbol& declare_undeclared(Identifier& name) {
         const SourcePlace place = state_.module.Place();
-        return peek() == LeftParen ? declare_implicit_function(state_, name, place) : declare_undefined_name(state_, name, place);
+        return peek() == LeftParen ? declare_implicit_function(state_, name, place)
+                                   : declare_undefined_name(state_, name, place);
     }
 
     // After the '(': expression )
@@ -264,11 +288,13 @@ private:
         check_cast_is_allowed();
         ++sizeof_depth_;
         const bool parenthesized = lexer_.Accept(LeftParen);
-        const TypeBlock type = parenthesized && starts_type_name(state_)
-                                   ? parse_parenthesized_type()
-                                   : measured_type(*(parenthesized ? parse_postfix(parse_group()) : parse_operand()));
+        const TypeBlock type =
+            parenthesized && starts_type_name(state_)
+                ? parse_parenthesized_type()
+                : measured_type(*(parenthesized ? parse_postfix(parse_group()) : parse_operand()));
         --sizeof_depth_;
-        return nodes_.new_int_constant(static_cast<std::int32_t>(state_.types.type_size(type)), BaseType::UnsignedInt);
+        return nodes_.new_int_constant(static_cast<std::int32_t>(state_.types.type_size(type)),
+                                       BaseType::UnsignedInt);
     }
 
     // The operand is counted but not analysed, as it is not evaluated. Arithmetic on small integers keeps its
@@ -277,12 +303,14 @@ private:
         const std::size_t mark = state_.walker.Mark();
         state_.walker.walk_expression(operand, state_.module.Place());
         state_.walker.ReportSince(mark);
-        const bool is_promoted = is_arithmetic(operand.op) || operand.op == Op::Conditional || operand.op == Op::Negate ||
-                                 operand.op == Op::Complement;
+        const bool is_promoted = is_arithmetic(operand.op) || operand.op == Op::Conditional ||
+                                 operand.op == Op::Negate || operand.op == Op::Complement;
         return is_promoted && conversion_rank(operand.type) < Rank::Int ? TypeBlock{} : operand.type;
     }
 
-    Node* make_step(Op op, Node* operand) { return reduce_assignment(state_, op, operand, nodes_.new_int_constant(1)); }
+    Node* make_step(Op op, Node* operand) {
+        return reduce_assignment(state_, op, operand, nodes_.new_int_constant(1));
+    }
 
     Node* parse_postfix(Node* operand) {
         while (true) {

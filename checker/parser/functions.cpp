@@ -16,7 +16,8 @@ void type_old_style_parameter(const ParamList* names, const Declarator& declarat
     Symbol* const parameter = names ? names->parameters.Find(declarator.name) : nullptr;
     if (!parameter) return checker_error(Message::NotAnArgument, declarator.name->text);
     if (parameter->IsDefined()) report_conflict(Message::RedeclarationDiffers, *parameter);
-    if (storage != Storage::None && storage != Storage::Register) checker_error(Message::ConflictingStorageClasses);
+    if (storage != Storage::None && storage != Storage::Register)
+        checker_error(Message::ConflictingStorageClasses);
     if (declarator.type.IsVoid()) check_object_type(declarator);
     parameter->flags |= kDefinition;
     parameter->type = declarator.type;
@@ -63,7 +64,8 @@ void bind_parameters(ParseState& state, const ParamList& list) {
         ++state.walker.metrics.distinct_operands;
         any_unnamed |= !parameter.identifier;
         if (!parameter.identifier) continue;
-        const SymbolKind kind = parameter.kind == SymbolKind::Register ? SymbolKind::Register : SymbolKind::Auto;
+        const SymbolKind kind =
+            parameter.kind == SymbolKind::Register ? SymbolKind::Register : SymbolKind::Auto;
         Symbol& variable = declare_local(state, {parameter.identifier, parameter.declared.place, type}, kind);
         variable.flags = kParameter | kDefinition | (all_used ? kRead : 0);
     }
@@ -83,7 +85,9 @@ void read_parameters(ParseState& state, const Symbol& function, const Declarator
     static const ParamList kNoParameters;
     const ParamList* const written = declarator.type.derivation->params;
     const ParamList* const prototype = function.type.derivation->params;
-    const ParamList& parameters = written ? *written : declarator.parameter_names ? *declarator.parameter_names : kNoParameters;
+    const ParamList& parameters = written                      ? *written
+                                  : declarator.parameter_names ? *declarator.parameter_names
+                                                               : kNoParameters;
 
     parse_old_style_declarations(state, declarator.parameter_names);
     if (!written && prototype) compare_with_prototype(parameters, *prototype);

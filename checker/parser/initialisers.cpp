@@ -21,7 +21,8 @@ struct BadInitialiser {};
 // Each Read function takes the values of one object, and leaves the ',' or '}' after them.
 class InitialiserReader {
 public:
-    InitialiserReader(ParseState& state, Symbol& symbol) : state_(state), lexer_(state.lexer), symbol_(symbol) {}
+    InitialiserReader(ParseState& state, Symbol& symbol)
+        : state_(state), lexer_(state.lexer), symbol_(symbol) {}
 
     void Read() {
         const TypeBlock type = symbol_.type;
@@ -52,7 +53,8 @@ private:
 
     std::int32_t read_whole_array(const TypeBlock& array) {
         if (state_.types.element_size(array) == 0) fail(Message::UnknownObjectSize);
-        if (array.derivation->count == 0 && !array.IsOpenArray()) fail(Message::ZeroLengthObject, symbol_.name);
+        if (array.derivation->count == 0 && !array.IsOpenArray())
+            fail(Message::ZeroLengthObject, symbol_.name);
         return read_array(array, Braces::Required);
     }
 
@@ -83,7 +85,8 @@ private:
             count = read_string();
             lexer_.Accept(Comma);
         } else {
-            count = read_elements(element, array.IsOpenArray() ? kUnbounded : array.derivation->count, braced, braces);
+            count = read_elements(element, array.IsOpenArray() ? kUnbounded : array.derivation->count, braced,
+                                  braces);
         }
         if (braced) close_braces(Message::TooManyInitializers);
         return count;
@@ -170,7 +173,8 @@ private:
             checker_error(Message::UnexpectedCharacter, ';');
         }
         if (!lexer_.Accept(RightBrace))
-            fail(at_value_ && state_.PeekKind() != End ? when_too_many : Message::MissingRightBrace, symbol_.name);
+            fail(at_value_ && state_.PeekKind() != End ? when_too_many : Message::MissingRightBrace,
+                 symbol_.name);
         --depth_;
     }
 

@@ -13,8 +13,8 @@ namespace checker {
 
 // An operator that is also a token has the token's number. The metrics count each number apart.
 enum class Op : std::uint8_t {
-    Argument = 9,  // left: the arguments before; right: this one
-    Cast = 11,     // between types of one rank
+    Argument = 9,            // left: the arguments before; right: this one
+    Cast = 11,               // between types of one rank
     PointerDifference = 13,  // divides by the element size on its right
     ScaleChar = 14,          // these three multiply an index by the element size on their right
     ScaleShort = 15,
@@ -27,12 +27,34 @@ enum class Op : std::uint8_t {
     Real = 23,
     Location = 28,  // what the analysis makes of a name or string
 
-    PreIncrement = 30, PreDecrement = 31, PostIncrement = 32, PostDecrement = 33,
-    Address = 35, Indirect = 36,
-    Plus = 40, Minus = 41, Times = 42, Divide = 43, Remainder = 44, ShiftRight = 45, ShiftLeft = 46,
-    And = 47, Or = 48, Xor = 49, LogicalAnd = 53, LogicalOr = 54,
-    Equal = 60, NotEqual = 61, LessEqual = 62, Less = 63, GreaterEqual = 64, Greater = 65,
-    UnsignedLessEqual = 66, UnsignedLess = 67, UnsignedGreaterEqual = 68, UnsignedGreater = 69,
+    PreIncrement = 30,
+    PreDecrement = 31,
+    PostIncrement = 32,
+    PostDecrement = 33,
+    Address = 35,
+    Indirect = 36,
+    Plus = 40,
+    Minus = 41,
+    Times = 42,
+    Divide = 43,
+    Remainder = 44,
+    ShiftRight = 45,
+    ShiftLeft = 46,
+    And = 47,
+    Or = 48,
+    Xor = 49,
+    LogicalAnd = 53,
+    LogicalOr = 54,
+    Equal = 60,
+    NotEqual = 61,
+    LessEqual = 62,
+    Less = 63,
+    GreaterEqual = 64,
+    Greater = 65,
+    UnsignedLessEqual = 66,
+    UnsignedLess = 67,
+    UnsignedGreaterEqual = 68,
+    UnsignedGreater = 69,
     PlusAssign = 70,  // and so on, in the order of the plain operators
     MinusAssign = 71,
     XorAssign = 79,
@@ -49,15 +71,31 @@ enum class Op : std::uint8_t {
     BitField = 165,
 };
 
-constexpr Op offset_op(Op op, int by) { return static_cast<Op>(static_cast<int>(op) + by); }
-constexpr int op_distance(Op from, Op to) { return static_cast<int>(to) - static_cast<int>(from); }
+constexpr Op offset_op(Op op, int by) {
+    return static_cast<Op>(static_cast<int>(op) + by);
+}
+constexpr int op_distance(Op from, Op to) {
+    return static_cast<int>(to) - static_cast<int>(from);
+}
 
-constexpr bool is_operand(Op op) { return op >= Op::Name && op <= Op::Location; }
-constexpr bool is_step(Op op) { return op >= Op::PreIncrement && op <= Op::PostDecrement; }
-constexpr bool is_arithmetic(Op op) { return op >= Op::Plus && op <= Op::Xor; }
-constexpr bool is_comparison(Op op) { return op >= Op::Equal && op <= Op::UnsignedGreater; }
-constexpr bool is_compound_assignment(Op op) { return op >= Op::PlusAssign && op <= Op::XorAssign; }
-constexpr bool is_assignment(Op op) { return op >= Op::PlusAssign && op <= Op::Assign; }
+constexpr bool is_operand(Op op) {
+    return op >= Op::Name && op <= Op::Location;
+}
+constexpr bool is_step(Op op) {
+    return op >= Op::PreIncrement && op <= Op::PostDecrement;
+}
+constexpr bool is_arithmetic(Op op) {
+    return op >= Op::Plus && op <= Op::Xor;
+}
+constexpr bool is_comparison(Op op) {
+    return op >= Op::Equal && op <= Op::UnsignedGreater;
+}
+constexpr bool is_compound_assignment(Op op) {
+    return op >= Op::PlusAssign && op <= Op::XorAssign;
+}
+constexpr bool is_assignment(Op op) {
+    return op >= Op::PlusAssign && op <= Op::Assign;
+}
 constexpr bool is_conversion(Op op) {
     return op == Op::Cast || (op >= Op::FirstConversion && op <= Op::LastConversion);
 }
@@ -66,14 +104,16 @@ constexpr bool is_conversion(Op op) {
 constexpr Op plain_operator(Op op) {
     return is_compound_assignment(op) ? offset_op(op, op_distance(Op::PlusAssign, Op::Plus)) : op;
 }
-constexpr Op compound_operator(Op op) { return offset_op(op, op_distance(Op::Plus, Op::PlusAssign)); }
+constexpr Op compound_operator(Op op) {
+    return offset_op(op, op_distance(Op::Plus, Op::PlusAssign));
+}
 
 // What a Location says of its variable.
 enum class AddressMark : std::uint8_t {
     Value,
-    Pointee,          // what it points to, `offset` bytes on
+    Pointee,  // what it points to, `offset` bytes on
     ValuePlusOffset,
-    Address,          // plus `value` bytes
+    Address,  // plus `value` bytes
 };
 
 struct Node {
@@ -86,9 +126,9 @@ struct Node {
     Node* right = nullptr;
     Symbol* symbol = nullptr;  // Name; Location, unless it is a string's; Integer, if it is an enumerator
     union {
-        double real = 0;       // Real
-        const char* text;      // String, terminated
-        std::int32_t offset;   // Location
+        double real = 0;      // Real
+        const char* text;     // String, terminated
+        std::int32_t offset;  // Location
     };
 
     bool IsConstant() const { return op == Op::Integer || op == Op::Real; }
@@ -116,7 +156,11 @@ public:
         ++used_;
         const int below = std::max<int>(left ? left->height : 0, right ? right->height : 0);
         if (below == kTallestTree) refuse_tree();
-        node = {.op = op, .height = static_cast<std::uint16_t>(below + 1), .type = type, .left = left, .right = right};
+        node = {.op = op,
+                .height = static_cast<std::uint16_t>(below + 1),
+                .type = type,
+                .left = left,
+                .right = right};
         return &node;
     }
 

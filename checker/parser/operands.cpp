@@ -33,7 +33,9 @@ std::string_view enum_display_name(const TypeBlock& type) {
 void report_constant_with_enum(Op op, const TypeBlock& type, const Node& constant) {
     if (constant.symbol)
         return checker_warning(Message::EnumeratorNotInEnum, constant.symbol->name, enum_display_name(type));
-    const char* const use = op == Op::Assign ? "assigned to" : op == Op::Branches ? "used with" : "compared with";
+    const char* const use = op == Op::Assign     ? "assigned to"
+                            : op == Op::Branches ? "used with"
+                                                 : "compared with";
     checker_warning(Message::ConstantWithEnum, use, enum_display_name(type));
 }
 
@@ -55,7 +57,9 @@ TypeBlock common_type(const ParseState& state, const TypeBlock& left, const Type
     const TypeBlock& wider = conversion_rank(right) > conversion_rank(left) ? right : left;
     const BaseType base = wider.IsEnum() ? BaseType::Int : wider.base;
     if (wider.IsFloating() || !(stays_unsigned(state, left) || stays_unsigned(state, right))) return {base};
-    return {wider.IsLong() ? BaseType::UnsignedLong : wider.IsShort() ? BaseType::UnsignedShort : BaseType::UnsignedInt};
+    return {wider.IsLong()    ? BaseType::UnsignedLong
+            : wider.IsShort() ? BaseType::UnsignedShort
+                              : BaseType::UnsignedInt};
 }
 
 Node* scale_index(ParseState& state, Node* index, const TypeBlock& pointer) {

@@ -34,7 +34,8 @@ Op unsigned_form(Op op) {
 }
 
 Node* reduce_pointer_difference(ParseState& state, Node* left, Node* right) {
-    const bool of_characters = pop_derivation(left->type).IsCharacter() && pop_derivation(right->type).IsCharacter();
+    const bool of_characters =
+        pop_derivation(left->type).IsCharacter() && pop_derivation(right->type).IsCharacter();
     if (of_characters)
         check_pointer_mix(state, *left, *right);
     else if (!types_equal(left->type, right->type) && !types_equal(right->type, left->type))
@@ -43,7 +44,8 @@ Node* reduce_pointer_difference(ParseState& state, Node* left, Node* right) {
     NodePool& nodes = state.nodes;
     const auto size = static_cast<std::int32_t>(state.types.element_size(left->type));
     Node* const bytes = nodes.new_node(Op::Minus, {BaseType::Long}, left, right);
-    return nodes.new_node(Op::PointerDifference, bytes->type, bytes, nodes.new_int_constant(std::max(size, 1)));
+    return nodes.new_node(Op::PointerDifference, bytes->type, bytes,
+                          nodes.new_int_constant(std::max(size, 1)));
 }
 
 // An arithmetic operator or compound assignment with a pointer among its operands.
@@ -71,8 +73,8 @@ Node* reduce_comparison(ParseState& state, Op op, Node* left, Node* right) {
         return state.nodes.new_node(unsigned_form(op), {}, left, right);
     }
     const TypeBlock type = common_type(state, left->type, right->type);
-    return state.nodes.new_node(is_unsigned_type(type) ? unsigned_form(op) : op, {}, make_conversion(state, left, type),
-                                make_conversion(state, right, type));
+    return state.nodes.new_node(is_unsigned_type(type) ? unsigned_form(op) : op, {},
+                                make_conversion(state, left, type), make_conversion(state, right, type));
 }
 
 void check_integral_operands(Op op, const Node& left, const Node& right) {
@@ -81,20 +83,25 @@ void check_integral_operands(Op op, const Node& left, const Node& right) {
 
 Node* reduce_arithmetic(ParseState& state, Op op, Node* left, Node* right) {
     check_integral_operands(op, *left, *right);
-    if (left->type.IsPointer() || right->type.IsPointer()) return reduce_pointer_arithmetic(state, op, left, right);
+    if (left->type.IsPointer() || right->type.IsPointer())
+        return reduce_pointer_arithmetic(state, op, left, right);
     const TypeBlock type = common_type(state, left->type, is_shift(op) ? left->type : right->type);
-    return state.nodes.new_node(op, type, make_conversion(state, left, type), convert_implicitly(state, right, type));
+    return state.nodes.new_node(op, type, make_conversion(state, left, type),
+                                convert_implicitly(state, right, type));
 }
 
 Node* reduce_compound_assignment(ParseState& state, Op op, Node* target, Node* value) {
-    if (either_is_struct(*target, *value)) return reject(state, Message::IllegalStructOperation, target, value);
+    if (either_is_struct(*target, *value))
+        return reject(state, Message::IllegalStructOperation, target, value);
     if (is_step(op)) return state.nodes.new_node(op, target->type, target, value);
     check_integral_operands(op, *target, *value);
-    if (target->type.IsPointer() || value->type.IsPointer()) return reduce_pointer_arithmetic(state, op, target, value);
+    if (target->type.IsPointer() || value->type.IsPointer())
+        return reduce_pointer_arithmetic(state, op, target, value);
 
     // In "n /= 0.5" the divisor is not cut to an int.
     const bool is_fraction = value->type.IsFloating() && !target->type.IsFloating();
-    return state.nodes.new_node(op, target->type, target, is_fraction ? value : convert_implicitly(state, value, target->type));
+    return state.nodes.new_node(op, target->type, target,
+                                is_fraction ? value : convert_implicitly(state, value, target->type));
 }
 
 // The result is a pointer to void if either is, null constants aside, and to const if either is.
@@ -103,12 +110,14 @@ TypeBlock pointer_branch_type(ParseState& state, const Node& left, const Node& r
     if (!left.type.IsPointer() || is_null_constant(left)) return right.type;
     const TypeBlock& type = points_to_void(right.type) ? right.type : left.type;
     const bool to_const = pop_derivation(left.type).IsConst() || pop_derivation(right.type).IsConst();
-    return to_const ? state.types.PointerTo(state.types.Qualified(pop_derivation(type), modifier::kConst)) : type;
+    return to_const ? state.types.PointerTo(state.types.Qualified(pop_derivation(type), modifier::kConst))
+                    : type;
 }
 
 Node* reduce_branches(ParseState& state, Node* left, Node* right) {
     NodePool& nodes = state.nodes;
-    if (left->type.IsVoid() && right->type.IsVoid()) return nodes.new_node(Op::Branches, left->type, left, right);
+    if (left->type.IsVoid() && right->type.IsVoid())
+        return nodes.new_node(Op::Branches, left->type, left, right);
     left = value_of(state, left);
     right = value_of(state, right);
     check_enum_mix(state, Op::Branches, *left, *right);
@@ -122,7 +131,8 @@ Node* reduce_branches(ParseState& state, Node* left, Node* right) {
     }
     const bool of_one_enum = left->type.IsEnum() && right->type.IsEnum() && left->type.tag == right->type.tag;
     const TypeBlock type = of_one_enum ? left->type : common_type(state, left->type, right->type);
-    return nodes.new_node(Op::Branches, type, make_conversion(state, left, type), make_conversion(state, right, type));
+    return nodes.new_node(Op::Branches, type, make_conversion(state, left, type),
+                          make_conversion(state, right, type));
 }
 
 }  // namespace
@@ -171,7 +181,8 @@ Node* convert_for_assignment(ParseState& state, const TypeBlock& target_type, No
 }
 
 void check_const_pointer_assignment(const TypeBlock& target, const TypeBlock& value) {
-    if (target.IsPointer() && value.IsPointer() && pop_derivation(value).IsConst() && !pop_derivation(target).IsConst())
+    if (target.IsPointer() && value.IsPointer() && pop_derivation(value).IsConst() &&
+        !pop_derivation(target).IsConst())
         checker_error(Message::PointerConstViolation);
 }
 

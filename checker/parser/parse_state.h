@@ -52,7 +52,7 @@ struct ParseState {
     CodeWalker walker;
     SpecialFunctions special_functions;
     FunctionState function;
-    std::vector<Node*> arguments;  // of the calls being read
+    std::vector<Node*> arguments;             // of the calls being read
     std::vector<Symbol*> incomplete_objects;  // tentative definitions whose struct may yet be completed
     int anonymous_tags = 0;
     int statements_read = 0;
@@ -90,7 +90,8 @@ inline void declaration_syntax_error(ParseState& state) {
 }
 
 inline bool is_typedef_name(const Token& token) {
-    return token.kind == TokenKind::Name && token.name->symbol && token.name->symbol->kind == SymbolKind::Typedef;
+    return token.kind == TokenKind::Name && token.name->symbol &&
+           token.name->symbol->kind == SymbolKind::Typedef;
 }
 
 }  // namespace checker

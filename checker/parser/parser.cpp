@@ -11,13 +11,14 @@ namespace {
 
 using enum TokenKind;
 
-constexpr std::string_view kWordRegisters[] = {"_AX", "_BX", "_CX", "_DX", "_CS", "_DS", "_SS",
+constexpr std::string_view kWordRegisters[] = {"_AX", "_BX", "_CX", "_DX", "_CS", "_DS",   "_SS",
                                                "_ES", "_SP", "_BP", "_DI", "_SI", "_FLAGS"};
 constexpr std::string_view kByteRegisters[] = {"_AL", "_AH", "_BL", "_BH", "_CL", "_CH", "_DL", "_DH"};
 
 void enter_pseudo_registers(ParseState& state, std::span<const std::string_view> names, BaseType base) {
     for (const std::string_view name : names) {
-        Symbol& symbol = state.scopes.NewSymbol(&state.module.identifiers.Intern(name), SymbolKind::Register, {base}, {});
+        Symbol& symbol =
+            state.scopes.NewSymbol(&state.module.identifiers.Intern(name), SymbolKind::Register, {base}, {});
         symbol.is_provisional = true;
         symbol.flags = symbol_flag::kDefinition | symbol_flag::kRead;
         state.scopes.Enter(symbol);
@@ -41,15 +42,18 @@ void skip_convention_prefix(ParseState& state) {
 
 void parse_without_specifiers(ParseState& state) {
     switch (state.PeekKind()) {
-    case Name: case Star: return parse_file_declarators(state, {Storage::Extern});
-    case Cdecl: case Pascal: case Fortran: case Fastcall: case Interrupt: return skip_convention_prefix(state);
+    case Name:
+    case Star: return parse_file_declarators(state, {Storage::Extern});
+    case Cdecl:
+    case Pascal:
+    case Fortran:
+    case Fastcall:
+    case Interrupt: return skip_convention_prefix(state);
     case Asm:
         state.lexer.Next();
         if (parse_asm(state)) state.Expect(Semicolon, Message::MissingSemicolon);
         return;
-    case RightBrace:
-        state.lexer.Next();
-        return checker_error(Message::TooManyRightBraces);
+    case RightBrace: state.lexer.Next(); return checker_error(Message::TooManyRightBraces);
     default: return recover_at_file_level(state, Message::IdentifierExpected);
     }
 }

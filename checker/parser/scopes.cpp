@@ -17,7 +17,8 @@ void Scopes::Close() {
     starts_.pop_back();
 }
 
-Symbol& Scopes::NewSymbol(Identifier* name, SymbolKind kind, const TypeBlock& type, const SourcePlace& place) {
+Symbol& Scopes::NewSymbol(Identifier* name, SymbolKind kind, const TypeBlock& type,
+                          const SourcePlace& place) {
     return *module_.New(Symbol{.name = name ? name->text : std::string_view(),
                                .identifier = name,
                                .kind = kind,

@@ -1,5 +1,5 @@
-// Which declaration each name stands for. A name points straight at its innermost symbol, and each symbol at the
-// one it hides, so a scope only has to remember what to undo.
+// Which declaration each name stands for. A name points straight at its innermost symbol, and each symbol at
+// the one it hides, so a scope only has to remember what to undo.
 #pragma once
 
 #include <cstddef>

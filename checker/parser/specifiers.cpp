@@ -47,7 +47,8 @@ private:
         case Typedef: set_storage(Storage::Typedef); break;
         case Register: set_register(token.place); break;
         case Based: skip_based_operand(state_); break;
-        case Const: case Volatile: add_modifier(kind, modifier_keyword(kind).bits); return true;
+        case Const:
+        case Volatile: add_modifier(kind, modifier_keyword(kind).bits); return true;
         case Name: return read_typedef_name(token);
         default: return read_model(kind);
         }
@@ -72,7 +73,8 @@ private:
             return false;
         }
         const Token name = next;
-        if ((is_long_ || is_short_ || is_unsigned_ || is_signed_) && state_.PeekKind() != Name && state_.PeekKind() != Star) {
+        if ((is_long_ || is_short_ || is_unsigned_ || is_signed_) && state_.PeekKind() != Name &&
+            state_.PeekKind() != Star) {
             lexer_.PushBack(name);
             return false;
         }
@@ -162,7 +164,8 @@ private:
     }
 
     void apply_unsigned() {
-        if (is_signed_ || !type_.IsIntegral() || type_.IsEnum()) return checker_error(Message::MisplacedUnsigned);
+        if (is_signed_ || !type_.IsIntegral() || type_.IsEnum())
+            return checker_error(Message::MisplacedUnsigned);
         type_.base = type_.IsInt()     ? BaseType::UnsignedInt
                      : type_.IsShort() ? BaseType::UnsignedShort
                      : type_.IsLong()  ? BaseType::UnsignedLong

@@ -134,7 +134,7 @@ private:
         case While: return parse_while();
         case Do: return parse_do();
         case For: return parse_for();
-        case TokenKind::Switch: return parse_switch();
+        case SwitchKeyword: return parse_switch();
         case Goto: return parse_goto();
         case Return: return parse_return();
         case Break: return parse_break();
@@ -212,7 +212,8 @@ private:
         const TokenKind suspect = state_.IsOn(Switch::AllowEmptyBraces) ? Semicolon : LeftBrace;
         const bool is_suspect = state_.PeekKind() == suspect;
         const std::size_t mark = state_.walker.Mark();
-        if (!ParseStatement() && is_suspect && state_.IsOn(Switch::EmptyBodies)) checker_warning(when_empty, clause);
+        if (!ParseStatement() && is_suspect && state_.IsOn(Switch::EmptyBodies))
+            checker_warning(when_empty, clause);
         state_.walker.ReportSince(mark);
     }
 
@@ -237,13 +238,15 @@ private:
         const std::optional<Condition> condition = parse_for_clauses(state_);
         if (condition) warn_if_constant(state_, *condition, "for", {-1});
         function_.reachable = !condition || !condition->IsFalse();
-        function_.reachable = parse_loop_body("for", Switch::ForBraces) || (condition && !condition->IsEndless());
+        function_.reachable =
+            parse_loop_body("for", Switch::ForBraces) || (condition && !condition->IsEndless());
     }
 
     void parse_switch() {
         const std::size_t mark = state_.walker.Mark();
         const Condition selector = parse_condition(state_, "switch");
-        if (selector.value && state_.IsOn(Switch::ConstantConditions)) checker_warning(Message::ConstantSwitchExpression);
+        if (selector.value && state_.IsOn(Switch::ConstantConditions))
+            checker_warning(Message::ConstantSwitchExpression);
 
         SwitchState inner;
         SwitchState* const outer = std::exchange(switch_, &inner);
@@ -304,7 +307,8 @@ private:
 
         const std::size_t mark = state_.walker.Mark();
         finish_expression(state_, *value);
-        if (type.IsStructOrUnion() && state_.IsOn(Switch::StructValues)) checker_warning(Message::StructReturned);
+        if (type.IsStructOrUnion() && state_.IsOn(Switch::StructValues))
+            checker_warning(Message::StructReturned);
         if (type.IsVoid()) checker_error(Message::VoidFunctionReturnsValue);
         state_.walker.ReportSince(mark);
         return true;
@@ -329,7 +333,8 @@ private:
     void check_reachable(bool is_break) {
         const bool was_reported = std::exchange(function_.unreachable_reported, !function_.reachable);
         if (function_.reachable || was_reported || !state_.IsOn(Switch::UnreachableCode)) return;
-        if (!is_break || !state_.IsOn(Switch::AllowUnreachableBreak)) checker_warning(Message::UnreachableCode);
+        if (!is_break || !state_.IsOn(Switch::AllowUnreachableBreak))
+            checker_warning(Message::UnreachableCode);
     }
 
     void check_brace_needed(const char* keyword, Switch needs_braces) {

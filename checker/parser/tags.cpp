@@ -1,4 +1,5 @@
-// Structs, unions and enums. Members are packed without padding, and each tag has its own list of their names.
+// Structs, unions and enums. Members are packed without padding, and each tag has its own list of their
+// names.
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -28,7 +29,8 @@ bool is_or_holds_const(const TypeBlock& type) {
 
 class MemberListReader {
 public:
-    MemberListReader(ParseState& state, TagInfo& tag, bool is_union) : state_(state), tag_(tag), is_union_(is_union) {}
+    MemberListReader(ParseState& state, TagInfo& tag, bool is_union)
+        : state_(state), tag_(tag), is_union_(is_union) {}
 
     // After the '{': {specifiers [member {, member}] ;} }
     void Read() {
@@ -65,7 +67,8 @@ private:
         if (const Symbol* const earlier = tag_.members.Find(declarator.name))
             report_conflict(Message::RedeclarationDiffers, *earlier);
 
-        Symbol& member = state_.scopes.NewSymbol(declarator.name, SymbolKind::Member, declarator.type, declarator.place);
+        Symbol& member =
+            state_.scopes.NewSymbol(declarator.name, SymbolKind::Member, declarator.type, declarator.place);
         if (state_.lexer.Accept(Colon)) {
             member.flags = symbol_flag::kBitField;
             member.value = place_bits(member.type);
@@ -158,13 +161,15 @@ void read_enumerators(ParseState& state, TagInfo& tag) {
 
 Identifier& make_up_tag_name(ParseState& state, BaseType base) {
     const char letter = base == BaseType::Enum ? 'E' : base == BaseType::Union ? 'U' : 'S';
-    return state.module.identifiers.Intern(std::string("%anon") + letter + std::to_string(state.module.index) + '_' +
+    return state.module.identifiers.Intern(std::string("%anon") + letter +
+                                           std::to_string(state.module.index) + '_' +
                                            std::to_string(++state.anonymous_tags));
 }
 
 TagInfo& new_tag(ParseState& state, Identifier& name, BaseType base) {
     TagInfo& tag = *state.module.New(TagInfo{});
-    tag.symbol = &state.scopes.NewSymbol(&name, SymbolKind::Tag, {.base = base, .tag = &tag}, state.module.Place());
+    tag.symbol =
+        &state.scopes.NewSymbol(&name, SymbolKind::Tag, {.base = base, .tag = &tag}, state.module.Place());
     state.scopes.Enter(*tag.symbol);
     return tag;
 }
@@ -190,11 +195,12 @@ TagInfo& tag_to_define(ParseState& state, Identifier& name, BaseType base) {
 
 // "struct s;" on its own declares a new tag, whatever an outer scope has.
 TagInfo& tag_referred_to(ParseState& state, Identifier& name, BaseType base) {
-    const bool declares = name.tag && name.tag->scope_level < state.scopes.Level() && base != BaseType::Enum &&
-                          state.PeekKind() == Semicolon;
+    const bool declares = name.tag && name.tag->scope_level < state.scopes.Level() &&
+                          base != BaseType::Enum && state.PeekKind() == Semicolon;
     if (name.tag && !declares) {
         if (!is_same_sort(*name.tag, base)) checker_error(Message::BadTagName);
-        if (base != BaseType::Enum || !name.tag->type.IsEnum() || name.tag->type.tag->has_list) return *name.tag->type.tag;
+        if (base != BaseType::Enum || !name.tag->type.IsEnum() || name.tag->type.tag->has_list)
+            return *name.tag->type.tag;
     }
     if (base == BaseType::Enum) checker_error(Message::EnumeratorListNeeded, name.text);
     return new_tag(state, name, base);

@@ -30,7 +30,8 @@ bool bases_compatible(const TypeBlock& a, const TypeBlock& b) {
 
 bool chains_compatible(const Derivation* a, const Derivation* b) {
     for (; a != b; a = a->next, b = b->next) {
-        if (!a || !b || a->kind != b->kind || ((a->modifiers ^ b->modifiers) & ~kLinkingModifiers)) return false;
+        if (!a || !b || a->kind != b->kind || ((a->modifiers ^ b->modifiers) & ~kLinkingModifiers))
+            return false;
         if (a->count != b->count && !a->is_open && !b->is_open) return false;
         if (!param_lists_equal(a->params, b->params)) return false;
     }
@@ -80,7 +81,8 @@ bool types_equal(const TypeBlock& a, const TypeBlock& b) {
 }
 
 bool types_compatible(const TypeBlock& a, const TypeBlock& b) {
-    return bases_compatible(a, b) && a.qualifiers == b.qualifiers && chains_compatible(a.derivation, b.derivation);
+    return bases_compatible(a, b) && a.qualifiers == b.qualifiers &&
+           chains_compatible(a.derivation, b.derivation);
 }
 
 bool parameter_types_compatible(const TypeBlock& a, const TypeBlock& b) {
@@ -174,12 +176,18 @@ std::uint32_t TypeTable::element_size(const TypeBlock& type) const {
 std::uint32_t TypeTable::BaseSize(const TypeBlock& type) const {
     using enum BaseType;
     switch (type.base) {
-    case Int: case UnsignedInt: case Enum: return int_size_;
-    case Short: case UnsignedShort: return 2;
-    case Long: case UnsignedLong: case Float: return 4;
+    case Int:
+    case UnsignedInt:
+    case Enum: return int_size_;
+    case Short:
+    case UnsignedShort: return 2;
+    case Long:
+    case UnsignedLong:
+    case Float: return 4;
     case Double: return 8;
     case LongDouble: return 10;
-    case Struct: case Union: return type.tag ? type.tag->size : 0;
+    case Struct:
+    case Union: return type.tag ? type.tag->size : 0;
     default: return 1;
     }
 }

@@ -27,7 +27,8 @@ Node* reduce_address(ParseState& state, Node* operand) {
 }
 
 Node* reduce_indirection(ParseState& state, Node* operand) {
-    if (operand->type.IsPointer()) return state.nodes.new_node(Op::Indirect, pop_derivation(operand->type), operand);
+    if (operand->type.IsPointer())
+        return state.nodes.new_node(Op::Indirect, pop_derivation(operand->type), operand);
     checker_error(Message::IllegalIndirection);
     return unknown_object(state, operand);
 }
@@ -84,7 +85,8 @@ Node* reduce_member(ParseState& state, Node* object, bool through_pointer, const
     }
     NodePool& nodes = state.nodes;
     const TypeBlock type = state.types.Qualified(member->type, aggregate.qualifiers & modifier::kQualifiers);
-    Node* const address = nodes.new_node(Op::Plus, pointer->type, pointer, nodes.new_int_constant(member->value));
+    Node* const address =
+        nodes.new_node(Op::Plus, pointer->type, pointer, nodes.new_int_constant(member->value));
     Node* const value = nodes.new_node(Op::Indirect, type, address);
     return member->Has(symbol_flag::kBitField) ? nodes.new_node(Op::BitField, type, value) : value;
 }

@@ -34,7 +34,7 @@ constexpr Keyword kPlainKeywords[] = {
     {"if", If},
     {"while", While},
     {"else", Else},
-    {"switch", Switch},
+    {"switch", SwitchKeyword},
     {"case", Case},
     {"break", Break},
     {"continue", Continue},

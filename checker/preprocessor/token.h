@@ -74,7 +74,7 @@ enum class TokenKind : std::uint8_t {
     If = 172,
     While = 173,
     Else = 174,
-    Switch = 175,
+    SwitchKeyword = 175,
     For = 176,
     Do = 177,
     Case = 178,

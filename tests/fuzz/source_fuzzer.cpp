@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Variant& variant = kVariants[size % std::size(kVariants)];
     checker::MessageList messages;
     checker::CheckerConfig config;
-    CheckerJob job(os::split(std::string("-e0 -w0 ") + variant.options, " "), {"t.c"}, messages, {}, "C:\\WORK", "",
-                   &config);
+    CheckerJob job(os::split(std::string("-e0 -w0 ") + variant.options, " "), {"t.c"}, messages, {},
+                   "C:\\WORK", "", &config);
     (job.*variant.operation)(variant.output);
     return 0;
 }

@@ -56,7 +56,10 @@ TEST(Job, TellsTheHostWhatItReads) {
     CheckerRun run({"a.c", "b.c"}, "",
                    {.ModuleStarted = [&](const std::string& name) { log += '[' + name + "] "; },
                     .ReadingFile = [&](const std::string& name) { log += name + ' '; },
-                    .Progress = [&](std::int64_t module, std::int64_t total) { progress = {module, total}; }});
+                    .Progress =
+                        [&](std::int64_t module, std::int64_t total) {
+                            progress = {module, total};
+                        }});
     run.job.Check();
     EXPECT_TRUE(log.starts_with("a.c [a.c] a.h a.h a.c b.c [b.c] b.c [Libraries] ")) << log;
     EXPECT_EQ(progress, (std::pair<std::int64_t, std::int64_t>(1, 6)));
@@ -103,7 +106,8 @@ TEST(Job, AStoppedRunReadsNoMoreModulesAndLeavesNothingBehind) {
 TEST(Job, EveryPassHeedsTheUsersBreak) {
     write_file("a.c", "#include \"a.h\"\n" + std::string(1000, '\n'));
     write_file("a.h", "\n");
-    for (const auto operation : {&CheckerJob::Check, &CheckerJob::Preprocess, &CheckerJob::WriteDependencies}) {
+    for (const auto operation :
+         {&CheckerJob::Check, &CheckerJob::Preprocess, &CheckerJob::WriteDependencies}) {
         std::optional<CheckerRun> run;
         const auto break_off = [&](const std::string& name) {
             if (name == "a.h") run->messages.Stop();
@@ -130,19 +134,23 @@ TEST(Job, AProcessorFaultBecomesAMessage) {
     // The frames that the fault abandons leak, so they get a process of their own.
     ASSERT_EQ(test::ChildProcess(run_into_fault).Wait(), 0);
     const std::string lines = test::read_file("lines");
-    EXPECT_TRUE(std::regex_match(lines, std::regex("Error a.h: internal error at [0-9a-f]{4}:[0-9a-f]{4}"))) << lines;
+    EXPECT_TRUE(std::regex_match(lines, std::regex("Error a.h: internal error at [0-9a-f]{4}:[0-9a-f]{4}")))
+        << lines;
 }
 
 TEST(Job, NoFailedWritePassesForSuccess) {
     write_file("a.c", kCleanProgram);
-    for (const auto operation : {&CheckerJob::Check, &CheckerJob::Preprocess, &CheckerJob::WriteDependencies}) {
+    for (const auto operation :
+         {&CheckerJob::Check, &CheckerJob::Preprocess, &CheckerJob::WriteDependencies}) {
         std::string lines;
         const auto run_job = [&] {
             CheckerRun run({"a.c"}, "-R:metrics.txt");
             (run.job.*operation)("out.txt");
             lines = run.Lines();
         };
-        const auto check = [&](bool failed) { EXPECT_EQ(lines.starts_with("Error : can't write file '"), failed); };
+        const auto check = [&](bool failed) {
+            EXPECT_EQ(lines.starts_with("Error : can't write file '"), failed);
+        };
         EXPECT_GT(test::fail_each_write(run_job, check), 0);
     }
 }

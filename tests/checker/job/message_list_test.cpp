@@ -12,7 +12,8 @@ using test::kSilent;
 TEST(MessageText, FillsEveryKindOfConversionAtAnyLength) {
     const std::string name(1000, 'n');
     const MessageArgument format[] = {name, 'd', 'd', 2};
-    EXPECT_EQ(format_message(Message::FormatGivenLong, format), name + ": 'long' argument to %d - use %ld (arg 2)");
+    EXPECT_EQ(format_message(Message::FormatGivenLong, format),
+              name + ": 'long' argument to %d - use %ld (arg 2)");
     const MessageArgument address[] = {0x1A, 0xBEEF};
     EXPECT_EQ(format_message(Message::ProcessorFault, address), "internal error at 001a:beef");
 }
@@ -24,8 +25,9 @@ TEST(MessageList, AnEntryLeadsToThePhysicalPlaceAndTheHelpTopic) {
     const MessageEntry& entry = run.messages.Entries().at(1);
     EXPECT_EQ(run.messages.Item(0), "Checking sub\\t.c: ");
     EXPECT_EQ(entry.text, "Error sub\\t.c(500): illegal character '@' [0x40]");
-    EXPECT_EQ(std::tie(entry.location.file, entry.location.line, entry.location.column, entry.location.help_id),
-              std::tuple("c:\\work\\sub\\t.c", 2, 5, 99));
+    EXPECT_EQ(
+        std::tie(entry.location.file, entry.location.line, entry.location.column, entry.location.help_id),
+        std::tuple("c:\\work\\sub\\t.c", 2, 5, 99));
 }
 
 TEST(MessageList, TellsTheHostOfCountsAndEntries) {
@@ -51,9 +53,10 @@ TEST(MessageList, TellsTheHostOfCountsAndEntries) {
 }
 
 const Case kLimitCases[] = {
-    {"error limit", "#else\n#else", "Error t.c(1): #else not within a conditional\nToo many error messages.", "-e1"},
-    {"warning limit", "#undef A B\n#else", "Warning t.c(1): text after #undef argument\nToo many warning messages.",
-     "-w1"},
+    {"error limit", "#else\n#else", "Error t.c(1): #else not within a conditional\nToo many error messages.",
+     "-e1"},
+    {"warning limit", "#undef A B\n#else",
+     "Warning t.c(1): text after #undef argument\nToo many warning messages.", "-w1"},
     {"no messages", "#undef A B\n#else", kSilent, "-w-all"},
     {"a library run shows only errors", "#undef A B\n#else", "Error t.c(2): #else not within a conditional",
      "-Lout.dvb -w1"},

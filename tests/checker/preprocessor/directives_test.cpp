@@ -101,9 +101,11 @@ TEST(Include, FiltersWarningsByTheClassOfTheFile) {
         write_file(path, "#undef A B");
     write_file("system.h", "#include \"inner.h\"\n#endif\n");
     const char* const source = "#include \"user.h\"\n#include <system.h>\n#include <code.inc>\n#undef A B";
-    const auto warning = [](const std::string& place) { return "Warning " + place + ": text after #undef argument"; };
-    const std::string always = "\nError system.h(2): #endif not in conditional\n" + warning("code.inc(1)") + '\n' +
-                               warning("t.c(4)");
+    const auto warning = [](const std::string& place) {
+        return "Warning " + place + ": text after #undef argument";
+    };
+    const std::string always = "\nError system.h(2): #endif not in conditional\n" + warning("code.inc(1)") +
+                               '\n' + warning("t.c(4)");
     EXPECT_EQ(lint(source), warning("user.h(1)") + always);
     EXPECT_EQ(lint(source, "-w-hdr -wshd"), warning("inner.h(1)") + always);
 }

@@ -94,7 +94,10 @@ TEST(Lexer, CountsLinesThroughSplicesCommentsAndMacros) {
 }
 
 TEST(Lexer, ReadsAnyBytesAndAnyLength) {
-    EXPECT_EQ(Scanner("a\0 dropped\nb\rc\n\x1A" "after the end"s).Kinds(), std::vector(3, Name));
+    EXPECT_EQ(Scanner("a\0 dropped\nb\rc\n\x1A"
+                      "after the end"s)
+                  .Kinds(),
+              std::vector(3, Name));
     EXPECT_EQ(Scanner(std::string(8190, ' ') + "whole \\\n").Kinds(), std::vector{Name});
     EXPECT_TRUE(Scanner("").Kinds().empty());
 }

@@ -57,7 +57,8 @@ const Case kExpansions[] = {
     {"stringize", R"(#define S(x) #x
 S(  a	 /**/ "b  \n" '"'
 \n )
-)", R"("a \"b  \\n\" '\"' \n")"},
+)",
+     R"("a \"b  \\n\" '\"' \n")"},
     {"stringize after expansion", "#define S(x) #x\n#define X(x) S(x)\n#define V(n) v ## n \nX(V( 2 ).h)",
      "\"v2.h\""},
     {"stringized argument is not expanded", "#define S(x) #x\n#define F(a) a\nS(F(1, 2))", "\"F(1, 2)\""},
@@ -79,7 +80,8 @@ const Case kMessageCases[] = {
     {"digit parameter", "#define F(a, 1)", "Error t.c(1): parameter name starts with a digit in #define"},
     {"bad list", "#define F(a b)", "Error t.c(1): badly punctuated parameter list in #define"},
     {"open list", "#define F(a,", "Error t.c(1): unterminated parameter list in #define"},
-    {"# without parameter", "#define F(a) #b", "Error t.c(1): # operator should be followed by an argument name"},
+    {"# without parameter", "#define F(a) #b",
+     "Error t.c(1): # operator should be followed by an argument name"},
     {"open string", "#define A \"x", "Error t.c(1): newline in string"},
     {"same but for blanks", "#define F(a,b) a  + b\n#define F( a, b )  a /**/ \\\n + b ", kSilent},
     {"other parameter", "#define F(a) a\n#define F(b) b", "Error t.c(2): redefinition of 'F' not identical"},
@@ -90,7 +92,8 @@ const Case kMessageCases[] = {
     {"two for three", "#define F(a, b, c)\nF(1, 2)", "Error t.c(2): only 2 arguments to macro 'F'"},
     {"three for two", "#define F(a, b)\nF(1, 2, 3)", "Error t.c(2): too many (3) arguments to macro 'F'"},
     {"open call", "#define F(a)\nF((1)\n@", "Error t.c(3): end of file in macro call"},
-    {"a marked name reaches the parser", "int z[2];\n#define z z[0]\n#define I(x) x\nint *p = &I(I(z));", kSilent},
+    {"a marked name reaches the parser", "int z[2];\n#define z z[0]\n#define I(x) x\nint *p = &I(I(z));",
+     kSilent},
 };
 
 TEST(Macros, Messages) {
@@ -101,7 +104,8 @@ TEST(Macros, RunawayExpansionsEndTheModule) {
     const auto chain = [](int length, int uses) {
         std::string text = "#define M0\n";
         for (int number = 1; number <= length; ++number)
-            text += "#define M" + std::to_string(number) + repeat(" M" + std::to_string(number - 1), uses) + '\n';
+            text +=
+                "#define M" + std::to_string(number) + repeat(" M" + std::to_string(number - 1), uses) + '\n';
         return text + "#line 1\nM" + std::to_string(length);
     };
     const std::string too_deep = "Internal Error t.c(1): macro calls nested too deep";
@@ -110,7 +114,8 @@ TEST(Macros, RunawayExpansionsEndTheModule) {
     EXPECT_EQ(lint(chain(40, 2)), too_deep);
 
     const auto nested = [](const std::string& body, int depth) {
-        return "#define F(x) " + body + "\n#line 1\nint a = " + repeat("F(", depth) + '1' + repeat(")", depth) + ';';
+        return "#define F(x) " + body + "\n#line 1\nint a = " + repeat("F(", depth) + '1' +
+               repeat(")", depth) + ';';
     };
     EXPECT_EQ(lint(nested("x", 100)), kSilent);
     EXPECT_EQ(lint(nested("x", 200)), too_deep);

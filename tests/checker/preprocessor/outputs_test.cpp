@@ -39,8 +39,9 @@ int last = __LINE__;
 class Dependencies : public testing::Test {
 protected:
     Dependencies() {
-        for (const char* path : {"C:\\INC\\defs.h", "C:\\SYS\\stdio.h", "util.h", "sub\\a_header_with_a_long_name.h",
-                                 "sub\\the_last_header_is_never_wrapped.h", "never.h"})
+        for (const char* path :
+             {"C:\\INC\\defs.h", "C:\\SYS\\stdio.h", "util.h", "sub\\a_header_with_a_long_name.h",
+              "sub\\the_last_header_is_never_wrapped.h", "never.h"})
             write_file(path, "");
         write_file("main.c", R"(#include <stdio.h>
 #include "defs.h"

@@ -10,6 +10,8 @@
 
 namespace dbase {
 
+inline constexpr char kTooManyAttachments[] = "Can't have more than 16 attached files.";
+
 // "mail" in the program's directory, which is made when missing.
 os::Result<std::string> make_mail_directory();
 std::string mail_directory();

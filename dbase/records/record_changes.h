@@ -14,7 +14,6 @@
 namespace dbase {
 
 inline constexpr char kTooManyNotes[] = "Can't have more than 16 notes.";
-inline constexpr char kTooManyAttachments[] = "Can't have more than 16 attached files.";
 
 struct RecordEdit {
     int index = kNewRecord;

@@ -7,8 +7,6 @@
 #include "windoc/frame/print_job.h"
 #include "winpp/base/message.h"
 #include "winpp/base/text.h"
-#include "winpp/ui/app.h"
-#include "winpp/ui/main_win.h"
 
 namespace dbase {
 namespace {
@@ -111,7 +109,7 @@ Verdict record_lines(const RecordContext& context, const ProblemRecord& record, 
     return RecordPage(context, record, lines).Compose();
 }
 
-void print_record(const RecordContext& context, const ProblemRecord& record) {
+void print_record(WLWin* owner, const RecordContext& context, const ProblemRecord& record) {
     std::vector<std::string> lines;
     if (const Verdict composed = record_lines(context, record, lines); !composed)
         warning_box("Printer", "%s It is left out of the printout.", composed.refusal.c_str());
@@ -124,7 +122,7 @@ void print_record(const RecordContext& context, const ProblemRecord& record) {
     printer.format.wrap = true;
     printer.Layout();
     printer.format.last_page = printer.CountPages(std::ssize(lines), [&](int line) { return lines[line]; });
-    printer.BeginPrinting(main_window(), context.Title(), printer.format.last_page);
+    printer.BeginPrinting(owner, context.Title(), printer.format.last_page);
     for (const std::string& line : lines) {
         if (!printer.PrintLine(line.empty() ? " " : line)) break;
     }

@@ -13,7 +13,6 @@ inline constexpr int kIdAddFile = 1176;
 // Removes a message's file, and copies a record's.
 inline constexpr int kIdFileAction = 1177;
 
-
 extern const ui::DialogTemplate kAttachDialog;
 
 std::optional<std::string> choose_file_to_attach();

@@ -18,8 +18,8 @@ constexpr std::size_t kLongestKeptEnding = 5;
 constexpr char kSubstitute = '_';
 
 bool has_own_ending(std::string_view name) {
-    return std::ranges::any_of(kOwnEndings,
-                               [&](std::string_view ending) { return ends_with_ignoring_case(name, ending); });
+    return std::ranges::any_of(
+        kOwnEndings, [&](std::string_view ending) { return ends_with_ignoring_case(name, ending); });
 }
 
 std::string numbered_name(const std::string& name, int number, std::size_t max_length) {

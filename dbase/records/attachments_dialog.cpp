@@ -49,9 +49,11 @@ private:
         }
         const std::optional<std::string> path = choose_file_to_attach();
         if (!path || has_title(files_, attachment_name_of(*path))) return;
-        const Answer answer = show_message("Attachments Warning", Buttons::YesNo,
-                                           "You are about to permanently attach the file '%s' to this record. "
-                                           "It can't be deleted or modified. Proceed?", path->c_str());
+        const Answer answer =
+            show_message("Attachments Warning", Buttons::YesNo,
+                         "You are about to permanently attach the file '%s' to this record. "
+                         "It can't be deleted or modified. Proceed?",
+                         path->c_str());
         if (answer == Answer::Yes && accepted(attach_file(context_, files_, *path), kCaption))
             ShowFiles(static_cast<int>(count));
     }
@@ -60,8 +62,8 @@ private:
         const int row = SelectedRow(kIdAttachedFiles);
         std::string name;
         if (row == ui::kNoRow || !accepted(copy_attachment(context_, files_[row], name), kCaption)) return;
-        show_message("Attachment", {}, "The attached file '%s' has been copied to the directory '%s'.", name.c_str(),
-                     mail_directory().c_str());
+        show_message("Attachment", {}, "The attached file '%s' has been copied to the directory '%s'.",
+                     name.c_str(), mail_directory().c_str());
     }
 
     void ShowFiles(int selection) {

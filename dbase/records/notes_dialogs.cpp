@@ -40,7 +40,8 @@ public:
           note_(note),
           may_change_(may_change),
           subject_(note.title) {
-        Bind({make_edit(kIdNoteSubject, subject_, kTitleWidth - 1).Focus(), make_multi_edit(kIdNoteText, text_)});
+        Bind({make_edit(kIdNoteSubject, subject_, kTitleWidth - 1).Focus(),
+              make_multi_edit(kIdNoteText, text_)});
     }
 
     void Open() {
@@ -71,7 +72,8 @@ private:
 
     bool Add() {
         if (subject_.empty()) return accepted({"The note description may not be empty."}, "Notes");
-        if (has_title(notes_, subject_)) return accepted({"There is a note with this subject already."}, "Notes");
+        if (has_title(notes_, subject_))
+            return accepted({"There is a note with this subject already."}, "Notes");
         TextId id = kNoText;
         if (!accepted(context_.Store(id, text_, kCantSave), kCaption)) return false;
         note_ = {id, subject_};
@@ -83,7 +85,8 @@ private:
         if (!accepted(context_.Load(note_.id, latest, kCantRead), kCaption)) return false;
         if (latest != stored_text_ &&
             show_message("Notes", Buttons::YesNo,
-                         "Someone else has changed this note meanwhile. Replace their text by yours?") != Answer::Yes) {
+                         "Someone else has changed this note meanwhile. Replace their text by yours?") !=
+                Answer::Yes) {
             return false;
         }
         return accepted(context_.Store(note_.id, text_, kCantSave), kCaption);

@@ -29,7 +29,8 @@ bool wants_notification(const UserRecord& user, const ProblemRecord* old_record,
         {NewlyAssigned, is_assignee && !was_assignee},
         {Reassigned, was_assignee && !is_assignee},
     };
-    return std::ranges::any_of(events, [&](const auto& event) { return event.second && wishes.Has(event.first); });
+    return std::ranges::any_of(events,
+                               [&](const auto& event) { return event.second && wishes.Has(event.first); });
 }
 
 std::vector<std::string> notify_record_change(const RecordContext& context, const ProblemRecord* old_record,

@@ -16,7 +16,8 @@ constexpr char kCantSaveDescription[] = "Can't save description text for '%s'.";
 constexpr char kCantSaveLog[] = "Can't save logfile text for '%s'.";
 
 Verdict cant_read_record(const RecordContext& context, int index) {
-    return {format_text("Can't read record %ld from database '%s'.", long{index}, context.project.name.c_str())};
+    return {
+        format_text("Can't read record %ld from database '%s'.", long{index}, context.project.name.c_str())};
 }
 
 std::string own_name(const RecordContext& context) {
@@ -27,10 +28,12 @@ bool disposition_differs(const ProblemRecord& a, const ProblemRecord& b) {
     return !equal_ignoring_case(a.values[kDispositionField].text, b.values[kDispositionField].text);
 }
 
-std::string log_line(const RecordContext& context, const ProblemRecord& old_record, const ProblemRecord& record) {
+std::string log_line(const RecordContext& context, const ProblemRecord& old_record,
+                     const ProblemRecord& record) {
     std::string line;
     if (disposition_differs(old_record, record)) {
-        line = format_text("%s changed to '%s'", context.database.Fields()[kDispositionField].PlainName().c_str(),
+        line = format_text("%s changed to '%s'",
+                           context.database.Fields()[kDispositionField].PlainName().c_str(),
                            record.values[kDispositionField].text.c_str());
     }
     if (!equal_ignoring_case(old_record.assignee, record.assignee) && !is_nobody(record.assignee)) {
@@ -38,7 +41,8 @@ std::string log_line(const RecordContext& context, const ProblemRecord& old_reco
                             user_display_name(context.users, record.assignee).c_str());
     }
     if (line.empty()) line = "Modified";
-    return line + format_text(" by %s on ", own_name(context).c_str()) + format_date_time(record.modified) + "\r\n";
+    return line + format_text(" by %s on ", own_name(context).c_str()) + format_date_time(record.modified) +
+           "\r\n";
 }
 
 // One attempt to store, made while the database is locked.
@@ -109,14 +113,16 @@ private:
 
     Verdict WriteChange() {
         record_.modified = current_time();
-        if (disposition_differs(*old_record_, record_) && is_closed(record_)) record_.closed = record_.modified;
+        if (disposition_differs(*old_record_, record_) && is_closed(record_))
+            record_.closed = record_.modified;
         Verdict verdict = edit_.description ? StoreDescription(*edit_.description) : Verdict();
         if (verdict) {
             verdict = context_.Store(record_.log.id, log_line(context_, *old_record_, record_), kCantSaveLog,
                                      StoreMode::Append);
         }
         if (!verdict || (database_.PutProblem(index_, record_) && database_.Save())) return verdict;
-        return {format_text("Can't change record %ld for '%s'.", long{index_}, context_.project.name.c_str())};
+        return {
+            format_text("Can't change record %ld for '%s'.", long{index_}, context_.project.name.c_str())};
     }
 
     // The log must not tell of a change that was reported as failed. If this fails too, the user has

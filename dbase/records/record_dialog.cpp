@@ -30,7 +30,8 @@ constexpr int kMaxDateLength = 19;
 ui::DialogItem field_grid() {
     Items cells;
     for (int field = 0; field < kFieldCount; ++field)
-        cells.insert(cells.end(), {field_label(field_ids(field)), field_value_controls(field_ids(field), 24)});
+        cells.insert(cells.end(),
+                     {field_label(field_ids(field)), field_value_controls(field_ids(field), 24)});
     return grid(4, cells);
 }
 
@@ -65,7 +66,8 @@ public:
           edit_(std::move(edit)),
           rights_(edit_.IsNew() ? rights_to_submit() : rights_to_change(edit_.original)),
           origination_date_(date_or_nothing(edit_.original.originated)) {
-        Bind({make_edit(kIdOriginatedOn, origination_date_, kMaxDateLength), make_multi_edit(kIdDescription).Focus()});
+        Bind({make_edit(kIdOriginatedOn, origination_date_, kMaxDateLength),
+              make_multi_edit(kIdDescription).Focus()});
     }
 
     // Returns whether the record was stored.
@@ -107,7 +109,8 @@ private:
 
     void MarkButtons() {
         SetItemText(kIdRecordNotes, in_use(edit_.edited.notes).empty() ? "&Notes..." : "* &Notes...");
-        SetItemText(kIdRecordAttach, in_use(edit_.edited.attachments).empty() ? "A&ttach..." : "* A&ttach...");
+        SetItemText(kIdRecordAttach,
+                    in_use(edit_.edited.attachments).empty() ? "A&ttach..." : "* A&ttach...");
     }
 
     void ApplyRights() {
@@ -116,7 +119,8 @@ private:
         EnableItem(kIdOriginator, rights_.originator);
         EnableItem(kIdOriginatedOn, rights_.origination_date);
         EnableItem(kIdAssignee, rights_.assignee);
-        for (int field = 0; field < kFieldCount; ++field) EnableField(field, rights_.store);
+        for (int field = 0; field < kFieldCount; ++field)
+            EnableField(field, rights_.store);
         EnableField(kDispositionField, rights_.disposition);
         EnableField(kClassificationField, rights_.classification);
         EnableItem(kIdRecordFields, has_permission(Permission::SpecifyFieldNames));
@@ -131,7 +135,9 @@ private:
 
     bool OnCommand(int id, int code) override {
         switch (id) {
-        case kIdAssignee: if (code == ui::CBN_SELCHANGE) StampAssignment(); break;
+        case kIdAssignee:
+            if (code == ui::CBN_SELCHANGE) StampAssignment();
+            break;
         case kIdRecordAttach: Attach(); break;
         case kIdRecordNotes: Notes(); break;
         case kIdRecordLog: view_log(this, context_, edit_.index, edit_.original.log.id); break;
@@ -149,7 +155,8 @@ private:
     }
 
     void Attach() {
-        if (run_attachment_list(this, context_, edit_.edited.attachments, rights_.attachments)) AllowCancel(false);
+        if (run_attachment_list(this, context_, edit_.edited.attachments, rights_.attachments))
+            AllowCancel(false);
         MarkButtons();
     }
 
@@ -245,7 +252,8 @@ private:
 }  // namespace
 
 bool submit_record(WLWin* parent, ProjectRecord project, int sub_project) {
-    if (!rights_to_submit().store) return accepted({"You are not permitted to originate reports."}, kSubmitCaption);
+    if (!rights_to_submit().store)
+        return accepted({"You are not permitted to originate reports."}, kSubmitCaption);
     const auto database = open_record_database(project, sub_project, kSubmitCaption);
     if (!database) return false;
     const RecordContext context{*session().user_database, *database, std::move(project), sub_project};

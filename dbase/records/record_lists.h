@@ -18,7 +18,8 @@ bool run_attachment_list(WLWin* parent, const RecordContext& context, std::span<
 
 inline StringArray titles_of(std::span<const TextRef> list) {
     StringArray titles;
-    for (const TextRef& entry : in_use(list)) titles.Add(entry.title);
+    for (const TextRef& entry : in_use(list))
+        titles.Add(entry.title);
     return titles;
 }
 

@@ -32,7 +32,8 @@ public:
         : context_(context), record_(record), lines_(lines) {}
 
     Verdict Compose() {
-        Block(format_text("Originated: %s\t\ton ", Name(record_.originator).c_str()) + format_date(record_.originated));
+        Block(format_text("Originated: %s\t\ton ", Name(record_.originator).c_str()) +
+              format_date(record_.originated));
         Block("Last Modified: " + format_date(record_.modified));
         TextBlock("Description:", record_.description.id);
         Block(Assignment());
@@ -41,7 +42,8 @@ public:
         for (const TextRef& note : in_use(record_.notes))
             TextBlock(format_text("Note %d: %s", ++number, note.title.c_str()), note.id);
         std::vector<std::string> names;
-        for (const TextRef& file : in_use(record_.attachments)) names.push_back(file.title);
+        for (const TextRef& file : in_use(record_.attachments))
+            names.push_back(file.title);
         Block("Attachments: " + join_texts(names, ", "));
         Log();
         return verdict_;
@@ -67,7 +69,8 @@ private:
 
     std::string Assignment() const {
         if (is_nobody(record_.assignee)) return "Not assigned.";
-        return format_text("Assigned to: %s\tBy: %s\ton ", Name(record_.assignee).c_str(), Name(record_.assigner).c_str()) +
+        return format_text("Assigned to: %s\tBy: %s\ton ", Name(record_.assignee).c_str(),
+                           Name(record_.assigner).c_str()) +
                format_date(record_.assigned);
     }
 
@@ -105,7 +108,8 @@ void wrap_text_lines(std::vector<std::string>& lines, std::string_view text) {
     }
 }
 
-Verdict record_lines(const RecordContext& context, const ProblemRecord& record, std::vector<std::string>& lines) {
+Verdict record_lines(const RecordContext& context, const ProblemRecord& record,
+                     std::vector<std::string>& lines) {
     return RecordPage(context, record, lines).Compose();
 }
 

@@ -15,7 +15,8 @@ namespace dbase {
 void wrap_text_lines(std::vector<std::string>& lines, std::string_view text);
 
 // A text that can't be read is left out, and the refusal says so.
-Verdict record_lines(const RecordContext& context, const ProblemRecord& record, std::vector<std::string>& lines);
+Verdict record_lines(const RecordContext& context, const ProblemRecord& record,
+                     std::vector<std::string>& lines);
 
 void print_record(WLWin* owner, const RecordContext& context, const ProblemRecord& record);
 

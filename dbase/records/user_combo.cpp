@@ -27,7 +27,8 @@ std::string UserCombo::UserId() const {
     const std::string text = dialog_.ItemText(control_);
     // The row, not its text, says who is meant: two users may have the same name.
     const int row = dialog_.SelectedRow(control_);
-    if (row != ui::kNoRow && row != shown_row_ && dialog_.SelectedText(control_) == text) return row_ids_[row];
+    if (row != ui::kNoRow && row != shown_row_ && dialog_.SelectedText(control_) == text)
+        return row_ids_[row];
     return text == shown_text_ ? shown_id_ : user_id_for(context_.users, text);
 }
 

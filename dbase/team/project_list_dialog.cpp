@@ -1,6 +1,7 @@
 #include "dbase/team/project_list_dialog.h"
 
 #include "dbase/host.h"
+#include "dbase/records/record_dialog.h"
 #include "dbase/reports/report_window.h"
 #include "dbase/store/session.h"
 #include "dbase/store/window_files.h"
@@ -91,6 +92,7 @@ private:
     bool WorkWith(const ProjectRecord& project, int sub_project, int button) {
         switch (button) {
         case kIdDesignFields: configure_database(this, project, sub_project); return true;
+        case kIdSubmitReport: submit_record(this, project, sub_project); return true;
         case kIdReportWindow: CloseAndThen([=] { open_report(project, sub_project); }); return true;
         case kIdQueryWindow: OpenQueryWindow(project, sub_project); return true;
         default: return false;

@@ -1,10 +1,12 @@
 // One run of the checker over a list of source files: what a host builds, runs once and destroys.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,11 +70,16 @@ public:
     // Of the modules that are finished.
     std::int64_t TotalLines() const { return total_lines_; }
 
+    // Each module's arena begins in this same memory: fresh pages for each would cost a third of the run.
+    std::span<std::byte> ModuleMemory() { return {module_memory_.get(), kModuleMemorySize}; }
+
     // Both canonical and in lower case.
     std::string FullPath(std::string_view name) const;
     std::string RelativeFileName(std::string_view name) const;
 
 private:
+    static constexpr std::size_t kModuleMemorySize = 2 << 20;
+
     enum class Outcome { Finished, Stopped, Aborted };
     using Pass = std::function<void(ModuleContext&)>;
 
@@ -87,6 +94,7 @@ private:
     CheckerCallbacks callbacks_;
     std::string base_directory_;
     std::int64_t total_lines_ = 0;
+    std::unique_ptr<std::byte[]> module_memory_ = std::make_unique_for_overwrite<std::byte[]>(kModuleMemorySize);
 };
 
 }  // namespace checker

@@ -10,8 +10,6 @@
 namespace checker {
 namespace {
 
-constexpr std::size_t kFirstArenaBlock = 64 * 1024;
-
 ModuleContext* current_module = nullptr;
 
 }  // namespace
@@ -26,7 +24,7 @@ ModuleContext::ModuleContext(CheckerJob& job, int index, SymbolFileWriter* symbo
       index(index),
       symbol_file(symbol_file),
       metrics_report(metrics_report),
-      arena(kFirstArenaBlock),
+      arena(job.ModuleMemory().data(), job.ModuleMemory().size()),
       identifiers(arena, options.sizeof_in_if),
       reader(*this),
       lexer(*this),

@@ -94,7 +94,8 @@ private:
     CheckerCallbacks callbacks_;
     std::string base_directory_;
     std::int64_t total_lines_ = 0;
-    std::unique_ptr<std::byte[]> module_memory_ = std::make_unique_for_overwrite<std::byte[]>(kModuleMemorySize);
+    std::unique_ptr<std::byte[]> module_memory_ =
+        std::make_unique_for_overwrite<std::byte[]>(kModuleMemorySize);
 };
 
 }  // namespace checker

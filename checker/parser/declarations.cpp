@@ -1,7 +1,6 @@
 #include "checker/parser/declarations.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "checker/parser/functions.h"
 #include "checker/parser/initialisers.h"
@@ -278,9 +277,10 @@ Symbol& declare_local(ParseState& state, const Declarator& declarator, SymbolKin
 }
 
 void close_scope(ParseState& state) {
-    for (const Symbol* const symbol : std::views::reverse(state.scopes.Innermost())) {
-        end_of_scope_symbol(state, *symbol);
-        state.walker.metrics.distinct_operands += symbol->kind != SymbolKind::Tag;
+    const std::span<Symbol* const> symbols = state.scopes.Innermost();
+    for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol) {
+        end_of_scope_symbol(state, **symbol);
+        state.walker.metrics.distinct_operands += (*symbol)->kind != SymbolKind::Tag;
     }
     state.scopes.Close();
 }

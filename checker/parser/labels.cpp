@@ -1,7 +1,5 @@
 #include "checker/parser/labels.h"
 
-#include <ranges>
-
 #include "checker/parser/parse_state.h"
 
 namespace checker {
@@ -43,12 +41,11 @@ void refer_to_label(ParseState& state, Identifier& name) {
 }
 
 void close_labels(ParseState& state) {
-    for (const Symbol* const label : std::views::reverse(state.function.labels)) {
-        check_label(state, *label);
-        label->identifier->label = nullptr;
+    for (std::vector<Symbol*>& labels = state.function.labels; !labels.empty(); labels.pop_back()) {
+        check_label(state, *labels.back());
+        labels.back()->identifier->label = nullptr;
         ++state.walker.metrics.distinct_operands;
     }
-    state.function.labels.clear();
 }
 
 }  // namespace checker

@@ -1,6 +1,10 @@
 #include "dbase/commands.h"
 
 #include "dbase/reports/report_window.h"
+#include "dbase/mail/folder_dialogs.h"
+#include "dbase/mail/folder_view_dialog.h"
+#include "dbase/mail/send_mail_dialog.h"
+#include "dbase/records/in_tray.h"
 #include "dbase/store/retry.h"
 #include "dbase/team/group_dialogs.h"
 #include "dbase/team/mail_setup_dialog.h"
@@ -71,6 +75,24 @@ void network_projects() {
     FollowUp follow_up;
     if (const NetworkCommand command("Projects"); command) follow_up = run_project_list(command.Users());
     if (follow_up) follow_up();
+}
+
+void network_new_mail() {
+    if (const NetworkCommand command("Send Mail"); command) run_send_mail(nullptr, command.Users());
+}
+
+void network_in_basket() {
+    if (const NetworkCommand command("In Basket"); command) run_folder_view(command.Users(), kInBasket);
+}
+
+void network_mail_folders() {
+    const NetworkCommand command("Mail Folders");
+    if (!command) return;
+    if (const std::optional<FolderName> folder = choose_folder_to_open()) run_folder_view(command.Users(), *folder);
+}
+
+void network_notifications() {
+    collect_notifications();
 }
 
 }  // namespace dbase

@@ -19,5 +19,9 @@ void options_mail_setup();
 void network_work_groups();
 void network_users();
 void network_projects();
+void network_new_mail();
+void network_in_basket();
+void network_mail_folders();
+void network_notifications();
 
 }  // namespace dbase

@@ -7,6 +7,7 @@
 
 #include "checker/message_list.h"
 #include "dbase/host.h"
+#include "shell/frame/mail_announcer.h"
 #include "shell/functions/find_function.h"
 #include "shell/tools/bookmarks.h"
 #include "windoc/frame/document_main_frame.h"
@@ -81,6 +82,7 @@ private:
     ButtonBar* bar_ = nullptr;
 
     FunctionSearch function_search_;
+    MailAnnouncer mail_announcer_;
     Bookmarks bookmarks_;
     checker::MessageList messages_;
     std::function<void()> pending_hook_;

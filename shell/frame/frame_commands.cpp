@@ -77,6 +77,10 @@ bool EditMainFrame::RunCommand(int id, int code) {
     case cmd::kUsers: dbase::network_users(); break;
     case cmd::kProjects: dbase::network_projects(); break;
     case cmd::kWorkGroups: dbase::network_work_groups(); break;
+    case cmd::kNewMail: dbase::network_new_mail(); break;
+    case cmd::kInBasket: dbase::network_in_basket(); break;
+    case cmd::kMailFolders: dbase::network_mail_folders(); break;
+    case cmd::kNotifications: dbase::network_notifications(); break;
 
     case cmd::kUsingHelp: ui::show_help_on_help(); break;
     case cmd::kHelpContents: ui::show_help_contents(); break;

@@ -28,6 +28,7 @@ bool EditMainFrame::Idle() {
 
     const int64_t now = os::ticks();
     if (print_mode != PrintMode::Off) return !PrintAndClose(now);
+    mail_announcer_.Idle(Handle(), now);
     RefreshBar(now);
     AutosaveWhenDue(now);
     return true;

@@ -1,10 +1,10 @@
 #include "dbase/commands.h"
 
-#include "dbase/reports/report_window.h"
 #include "dbase/mail/folder_dialogs.h"
 #include "dbase/mail/folder_view_dialog.h"
 #include "dbase/mail/send_mail_dialog.h"
 #include "dbase/records/in_tray.h"
+#include "dbase/reports/report_window.h"
 #include "dbase/store/retry.h"
 #include "dbase/team/group_dialogs.h"
 #include "dbase/team/mail_setup_dialog.h"
@@ -88,7 +88,8 @@ void network_in_basket() {
 void network_mail_folders() {
     const NetworkCommand command("Mail Folders");
     if (!command) return;
-    if (const std::optional<FolderName> folder = choose_folder_to_open()) run_folder_view(command.Users(), *folder);
+    if (const std::optional<FolderName> folder = choose_folder_to_open())
+        run_folder_view(command.Users(), *folder);
 }
 
 void network_notifications() {

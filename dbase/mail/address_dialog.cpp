@@ -23,7 +23,8 @@ const ui::DialogTemplate kAddressDialog{"DLGADDRESS", "Mail Address", {
 
 StringArray address_book(const UserDatabase& users) {
     StringArray rows;
-    for (const UserRecord& user : users.Users()) rows.Add(format_text("%s\t%s", user.id.c_str(), user.name.c_str()));
+    for (const UserRecord& user : users.Users())
+        rows.Add(format_text("%s\t%s", user.id.c_str(), user.name.c_str()));
     for (const ProjectRecord& project : users.Projects())
         rows.Add(format_text("$%s\t%s", project.id.c_str(), project.name.c_str()));
     for (const AddressEntry& entry : users.Addresses())
@@ -35,7 +36,10 @@ StringArray address_book(const UserDatabase& users) {
 class AddressDialog : public WLModalDialog {
 public:
     AddressDialog(WLWin* parent, const UserDatabase& users, const char* list_name, Recipients& chosen)
-        : WLModalDialog(kAddressDialog, parent, kHelpMailAddress), users_(users), list_name_(list_name), chosen_(chosen) {}
+        : WLModalDialog(kAddressDialog, parent, kHelpMailAddress),
+          users_(users),
+          list_name_(list_name),
+          chosen_(chosen) {}
 
 private:
     void OnInitDialog() override {

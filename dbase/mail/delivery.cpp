@@ -27,7 +27,9 @@ struct Attachment {
 };
 
 MailRecord own_header(const std::string& subject) {
-    return {.sender = session().team_settings.user_id, .subject = subject.substr(0, kSubjectWidth), .sent = current_time()};
+    return {.sender = session().team_settings.user_id,
+            .subject = subject.substr(0, kSubjectWidth),
+            .sent = current_time()};
 }
 
 // The message comes last, so whoever sees it finds its files. Those may get other names in each directory.
@@ -37,15 +39,17 @@ os::Status deliver_message(const std::string& recipient, MailRecord header, cons
     if (!directory) return directory.status();
     os::Status status;
     for (auto file = attachments.begin(); status && file != attachments.end(); ++file) {
-        const os::Result<std::string> name =
-            store_attachment(*directory, file->name, kLongestMailFileName, file->contents, IdenticalFile::KeepApart);
+        const os::Result<std::string> name = store_attachment(*directory, file->name, kLongestMailFileName,
+                                                              file->contents, IdenticalFile::KeepApart);
         status = name.status();
         if (name) header.attachments.push_back(*name);
     }
-    if (status) status = create_timed_file(*directory, kMessageExtension, encode_mail_header(header) + text).status();
+    if (status)
+        status = create_timed_file(*directory, kMessageExtension, encode_mail_header(header) + text).status();
     if (status && is_current_user(recipient)) expect_own_message();
     if (!status) {
-        for (const std::string& name : header.attachments) static_cast<void>(os::remove_file(join_path(*directory, name)));
+        for (const std::string& name : header.attachments)
+            static_cast<void>(os::remove_file(join_path(*directory, name)));
     }
     return status;
 }
@@ -53,7 +57,8 @@ os::Status deliver_message(const std::string& recipient, MailRecord header, cons
 // One message on its way to all its recipients.
 class Round {
 public:
-    Round(const UserDatabase& users, MailRecord header, const MessageText& text, std::vector<Attachment> attachments = {})
+    Round(const UserDatabase& users, MailRecord header, const MessageText& text,
+          std::vector<Attachment> attachments = {})
         : users_(users),
           header_(std::move(header)),
           text_(encode(MessageText{text.to, text.cc, {}, text.body})),
@@ -61,7 +66,8 @@ public:
 
     void ExpandRecipients(const Recipients& list, MailKind kind) {
         for (const std::string& entry : list) {
-            const ProjectRecord* project = entry.starts_with(kProjectMark) ? users_.FindProject(entry.substr(1)) : nullptr;
+            const ProjectRecord* project =
+                entry.starts_with(kProjectMark) ? users_.FindProject(entry.substr(1)) : nullptr;
             if (!project) {
                 Serve(entry, kind);
                 continue;
@@ -75,7 +81,8 @@ public:
     void Serve(const std::string& id, MailKind kind) {
         if (!served_.insert(to_lower(id)).second) return;
         header_.kind = kind;
-        if (!IsKnown(id) || !deliver_message(id, header_, text_, attachments_)) unreached_.push_back(to_lower(id));
+        if (!IsKnown(id) || !deliver_message(id, header_, text_, attachments_))
+            unreached_.push_back(to_lower(id));
     }
 
     Delivery Outcome() const {
@@ -88,8 +95,11 @@ private:
     // The ids of a reply come from a file; one that is nobody's must not get a directory.
     bool IsKnown(const std::string& id) const {
         const auto is_user = [&](const UserRecord& user) { return equal_ignoring_case(user.id, id); };
-        const auto is_address = [&](const AddressEntry& entry) { return equal_ignoring_case(kAddressMark + entry.id, id); };
-        return std::ranges::any_of(users_.Users(), is_user) || std::ranges::any_of(users_.Addresses(), is_address);
+        const auto is_address = [&](const AddressEntry& entry) {
+            return equal_ignoring_case(kAddressMark + entry.id, id);
+        };
+        return std::ranges::any_of(users_.Users(), is_user) ||
+               std::ranges::any_of(users_.Addresses(), is_address);
     }
 
     const UserDatabase& users_;
@@ -107,7 +117,8 @@ Delivery send_message(const UserDatabase& users, const Draft& draft) {
     std::vector<Attachment> attachments;
     for (const std::string& path : draft.attachment_paths) {
         os::Result<std::string> contents = os::read_file(path);
-        if (!contents) return {{format_text("Can't read the file '%s': %s.", path.c_str(), contents.status().Text())}};
+        if (!contents)
+            return {{format_text("Can't read the file '%s': %s.", path.c_str(), contents.status().Text())}};
         attachments.push_back({attachment_name_of(path), std::move(*contents)});
     }
     MailRecord header = own_header(draft.subject);

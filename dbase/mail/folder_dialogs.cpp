@@ -67,18 +67,21 @@ private:
 
     void NewFolder() {
         std::string name;
-        WLModalDialog dialog(kNewFolderDialog, this, kHelpNewFolder, {make_edit(kIdFolderName, name, kMaxNameLength)});
+        WLModalDialog dialog(kNewFolderDialog, this, kHelpNewFolder,
+                             {make_edit(kIdFolderName, name, kMaxNameLength)});
         if (!dialog.Run() || trim(name).empty()) return;
         const os::Result<FolderName> folder = create_user_folder(name);
         if (folder) return ShowFolders(folder->file);
-        warning_box("New Folder", "Can't create the mail folder '%s': %s.", name.c_str(), folder.status().Text());
+        warning_box("New Folder", "Can't create the mail folder '%s': %s.", name.c_str(),
+                    folder.status().Text());
     }
 
     void DeleteFolder() {
         const std::optional<FolderName> folder = Selected();
         if (!folder) return;
         const char* name = folder->display.c_str();
-        if (show_message("Delete Folder", Buttons::YesNo, "Are you sure you want to delete the mail folder '%s'?", name) != Answer::Yes)
+        if (show_message("Delete Folder", Buttons::YesNo,
+                         "Are you sure you want to delete the mail folder '%s'?", name) != Answer::Yes)
             return;
         if (const os::Status deleted = delete_mail_folder(*folder); !deleted)
             warning_box("Delete Folder", "Can't delete the mail folder '%s': %s.", name, deleted.Text());

@@ -71,7 +71,8 @@ private:
 
     void ShowMessages(int row) {
         StringArray rows;
-        for (const MailRecord& message : folder_.Messages()) rows.Add(message_row(message));
+        for (const MailRecord& message : folder_.Messages())
+            rows.Add(message_row(message));
         FillList(kIdMessages, rows, std::min(row, static_cast<int>(rows.Count()) - 1));
         EnableItem(kIdViewMessage, !rows.empty());
     }
@@ -85,7 +86,8 @@ private:
 void run_folder_view(const UserDatabase& users, const FolderName& name) {
     const os::Result<std::unique_ptr<MailFolder>> folder = open_mail_folder(name);
     if (!folder) {
-        warning_box(kCaption, "Can't open the mail folder '%s': %s.", name.display.c_str(), folder.status().Text());
+        warning_box(kCaption, "Can't open the mail folder '%s': %s.", name.display.c_str(),
+                    folder.status().Text());
         return;
     }
     collect_and_report(**folder);

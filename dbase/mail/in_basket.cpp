@@ -28,7 +28,8 @@ os::Result<std::string> read_header_bytes(const std::string& path) {
 }
 
 bool is_received_file_name(std::string_view name) {
-    return is_plain_file_name(name) && name.size() <= kMailFileNameWidth && ends_with_ignoring_case(name, ".~mi");
+    return is_plain_file_name(name) && name.size() <= kMailFileNameWidth &&
+           ends_with_ignoring_case(name, ".~mi");
 }
 
 class Collector {
@@ -41,7 +42,8 @@ public:
         os::Status status = basket_.SetMessages(messages_);
         if (status) status = FetchTexts();
         if (status) status = RemoveFetchedFiles();
-        if (!status) Trouble(format_text("New mail could not be stored: %s. It has not been lost.", status.Text()));
+        if (!status)
+            Trouble(format_text("New mail could not be stored: %s. It has not been lost.", status.Text()));
         return arrivals_;
     }
 
@@ -50,12 +52,14 @@ private:
     void Trouble(std::string text) { arrivals_.troubles.push_back(std::move(text)); }
 
     void TakeInHeaders() {
-        for (const MailRecord& message : messages_) names_.insert(to_lower(message.received_file));
+        for (const MailRecord& message : messages_)
+            names_.insert(to_lower(message.received_file));
         for (const std::string& path : waiting_files(kReceivedExtension)) {
             if (!names_.contains(to_lower(file_name_part(path)))) TakeIn(path);
         }
         std::size_t left = 0;
-        for (const std::string& path : waiting_files(kMessageExtension)) left += !TakeIn(path);
+        for (const std::string& path : waiting_files(kMessageExtension))
+            left += !TakeIn(path);
         mail_watch.SetSeen(left);
     }
 
@@ -68,7 +72,8 @@ private:
         std::optional<MailRecord> message = decode_mail_header(*bytes);
         if (!message) {
             if (const os::Status removed = os::remove_file(path); !removed) return CantTake(path, removed);
-            Trouble(format_text("The file '%s' was not a message and has been discarded.", file_name_part(path).c_str()));
+            Trouble(format_text("The file '%s' was not a message and has been discarded.",
+                                file_name_part(path).c_str()));
             return true;
         }
         if (message->kind == MailKind::Notify) return false;
@@ -82,7 +87,8 @@ private:
     }
 
     bool CantTake(const std::string& path, os::Status reason) {
-        Trouble(format_text("Can't collect the message '%s': %s.", file_name_part(path).c_str(), reason.Text()));
+        Trouble(
+            format_text("Can't collect the message '%s': %s.", file_name_part(path).c_str(), reason.Text()));
         return false;
     }
 
@@ -90,7 +96,8 @@ private:
         std::string name = to_lower(set_extension(file_name_part(path), kReceivedExtension));
         for (;; name = format_text("%08lx.~mi", next_number_++)) {
             if (!is_received_file_name(name) || !names_.insert(name).second) continue;
-            const os::Status renamed = same_path(path, InDrop(name)) ? os::Status() : os::rename_file(path, InDrop(name));
+            const os::Status renamed =
+                same_path(path, InDrop(name)) ? os::Status() : os::rename_file(path, InDrop(name));
             if (renamed) return name;
             if (renamed.error() != os::Error::Exists) return renamed;
         }
@@ -109,7 +116,8 @@ private:
         if (texts.empty()) return {};
         const os::Result<std::vector<TextId>> ids = basket_.AddTexts(texts);
         if (!ids) return ids.status();
-        for (std::size_t i = 0; i < fetched.size(); ++i) fetched[i]->text = (*ids)[i];
+        for (std::size_t i = 0; i < fetched.size(); ++i)
+            fetched[i]->text = (*ids)[i];
         return basket_.SetMessages(messages_);
     }
 
@@ -152,7 +160,8 @@ private:
         if (os::file_info(InDrop(name)).value_or({}).is_directory) return os::Error::NotFound;
         const os::Result<std::string> contents = os::read_file(InDrop(name));
         if (!contents) return contents;
-        return store_attachment(mail_directory(), to_lower(name), kLongestMailFileName, *contents, IdenticalFile::Share);
+        return store_attachment(mail_directory(), to_lower(name), kLongestMailFileName, *contents,
+                                IdenticalFile::Share);
     }
 
     os::Status RemoveFetchedFiles() {
@@ -162,7 +171,8 @@ private:
             if (removed || removed.error() == os::Error::NotFound) message.received_file.clear();
         }
         // Only this run may delete what it copied: by the next, the names may be another message's.
-        for (const std::string& path : copied_) static_cast<void>(os::remove_file(path));
+        for (const std::string& path : copied_)
+            static_cast<void>(os::remove_file(path));
         return basket_.SetMessages(messages_);
     }
 

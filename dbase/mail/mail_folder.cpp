@@ -65,7 +65,8 @@ bool MailFolder::OnRead() {
     messages_.clear();
     // One damaged header must not take the whole folder with it.
     for (int i = 0; i < Count(); ++i) {
-        messages_.push_back(decode_mail_record(GetRecord(i).value_or({})).value_or({.subject = "(damaged message)"}));
+        messages_.push_back(decode_mail_record(GetRecord(i).value_or({}))
+                                .value_or(MailRecord{.subject = "(damaged message)"}));
     }
     return is_plain_name(name_.texts);
 }
@@ -78,7 +79,8 @@ os::Result<std::string> MailFolder::LoadText(const MailRecord& message) {
 
 os::Status MailFolder::WriteRecords(const std::vector<MailRecord>& messages) {
     os::Status status;
-    while (status && Count() > 0) status = DeleteRecord(Count() - 1);
+    while (status && Count() > 0)
+        status = DeleteRecord(Count() - 1);
     for (const MailRecord& message : messages) {
         if (status) status = AddRecord(encode(message)).status();
     }
@@ -114,7 +116,8 @@ os::Result<std::vector<TextId>> MailFolder::AddTexts(const std::vector<std::stri
     if (!store) return store.status();
     std::vector<TextId> ids;
     for (const std::string& text : texts) {
-        if (const os::Status added = (*store)->ReplaceText(ids.emplace_back(kNoText), text); !added) return added;
+        if (const os::Status added = (*store)->ReplaceText(ids.emplace_back(kNoText), text); !added)
+            return added;
     }
     if (const os::Status saved = (*store)->Flush(); !saved) return saved;
     return ids;
@@ -146,7 +149,8 @@ os::Status delete_mail_folder(const FolderName& name) {
 
 std::vector<FolderName> list_mail_folders() {
     std::vector<FolderName> names;
-    for (const os::FileInfo& file : os::find_files(join_path(mail_directory(), "*", kFolderExtension)).value_or({})) {
+    for (const os::FileInfo& file :
+         os::find_files(join_path(mail_directory(), "*", kFolderExtension)).value_or({})) {
         MailFolder folder(join_path(mail_directory(), file.name));
         if (folder.Open()) names.push_back(folder.Name());
     }

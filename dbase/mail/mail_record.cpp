@@ -52,7 +52,8 @@ std::string encode(const MailRecord& record) {
     out.I32(record.text);
     out.Zeros(4);
     out.U16(std::min(record.attachments.size(), kMaxMailAttachments));
-    for (const std::string& name : record.attachments) out.Bytes(name, kMailFileNameWidth);
+    for (const std::string& name : record.attachments)
+        out.Bytes(name, kMailFileNameWidth);
     out.FillTo(kMailRecordLength);
     return out.Take();
 }
@@ -77,7 +78,8 @@ std::optional<MailRecord> decode_mail_record(std::string_view bytes) {
     in.Skip(4);
     const std::size_t count = in.U16();
     if (kind >= std::size(kKindNames) || count > kMaxMailAttachments) return std::nullopt;
-    for (std::size_t i = 0; i < count; ++i) record.attachments.push_back(read_full_text(in, kMailFileNameWidth));
+    for (std::size_t i = 0; i < count; ++i)
+        record.attachments.push_back(read_full_text(in, kMailFileNameWidth));
     return record;
 }
 
@@ -101,13 +103,15 @@ void add_recipient(Recipients& list, std::string_view id) {
 
 Recipients parse_recipients(std::string_view text) {
     Recipients list;
-    for (const std::string& id : split(text, ",")) add_recipient(list, id);
+    for (const std::string& id : split(text, ","))
+        add_recipient(list, id);
     return list;
 }
 
 std::string encode(const MessageText& text) {
     std::string bytes;
-    for (const Recipients* list : {&text.to, &text.cc, &text.bcc}) write_address_line(bytes, *list);
+    for (const Recipients* list : {&text.to, &text.cc, &text.bcc})
+        write_address_line(bytes, *list);
     return bytes + text.body;
 }
 

@@ -80,7 +80,8 @@ class SendMailDialog : public WLModalDialog {
 public:
     SendMailDialog(WLWin* parent, const UserDatabase& users, Draft draft)
         : WLModalDialog(kSendDialog, parent, kHelpSendMail), users_(users), draft_(std::move(draft)) {
-        Bind({make_edit(kIdSubject, draft_.subject, kSubjectWidth), make_multi_edit(kIdBody, draft_.text.body),
+        Bind({make_edit(kIdSubject, draft_.subject, kSubjectWidth),
+              make_multi_edit(kIdBody, draft_.text.body),
               make_button(kIdWantsReceipt, draft_.wants_receipt)});
     }
 
@@ -112,14 +113,16 @@ private:
         SetItemText(kIdCcList, list_text(draft_.text.cc));
         SetItemText(kIdBccList, list_text(draft_.text.bcc));
         std::vector<std::string> names;
-        for (const std::string& path : draft_.attachment_paths) names.push_back(file_name_part(path));
+        for (const std::string& path : draft_.attachment_paths)
+            names.push_back(file_name_part(path));
         SetItemText(kIdAttachedNames, names.empty() ? "None" : list_text(names));
     }
 
     bool OnOk() override {
         if (draft_.text.to.empty())
             return accepted({"The To list may not be empty. Please enter one or more recipients."}, kCaption);
-        if (draft_.subject.empty()) return accepted({"The Subject may not be empty. Please enter a subject."}, kCaption);
+        if (draft_.subject.empty())
+            return accepted({"The Subject may not be empty. Please enter a subject."}, kCaption);
 
         const Delivery delivery = send_message(users_, draft_);
         if (!accepted(delivery.verdict, kCaption)) return false;

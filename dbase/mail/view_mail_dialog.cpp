@@ -142,7 +142,8 @@ private:
                               {make_button(kIdReplyToAll, mail.reply_to_recipients).Focus(),
                                make_button(kIdReplyToCc, mail.reply_to_cc),
                                make_button(kIdIncludeText, mail.reply_includes_text)});
-        if (options.Run()) run_send_mail(this, users_, reply_to(message_, decode_message_text(text_.value_or(""))));
+        if (options.Run())
+            run_send_mail(this, users_, reply_to(message_, decode_message_text(text_.value_or(""))));
     }
 
     void SaveInFolder() {

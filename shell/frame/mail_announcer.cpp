@@ -47,7 +47,8 @@ void MailAnnouncer::Announce(ui::Window frame) {
     if (app_inactive_flag) return ui::flash_window(frame);
     box_showing_ = true;
     if (std::exchange(mail_pending_, false)) show_message("Dovik Mail", {}, "You have new mail.");
-    if (std::exchange(notifications_pending_, false)) show_message("Dovik Notify", {}, "You have new notifications.");
+    if (std::exchange(notifications_pending_, false))
+        show_message("Dovik Notify", {}, "You have new notifications.");
     box_showing_ = false;
 }
 

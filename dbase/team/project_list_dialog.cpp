@@ -8,6 +8,7 @@
 #include "dbase/team/field_designer.h"
 #include "dbase/team/project_dialogs.h"
 #include "dbase/team/team_dialog.h"
+#include "dbase/transfer/transfer_dialogs.h"
 #include "winpp/base/message.h"
 #include "winpp/base/text.h"
 
@@ -93,6 +94,8 @@ private:
         switch (button) {
         case kIdDesignFields: configure_database(this, project, sub_project); return true;
         case kIdSubmitReport: submit_record(this, project, sub_project); return true;
+        case kIdExport: run_export_dialog(this, project, sub_project); return true;
+        case kIdImport: run_import_dialog(this, project, sub_project); return true;
         case kIdReportWindow: CloseAndThen([=] { open_report(project, sub_project); }); return true;
         case kIdQueryWindow: OpenQueryWindow(project, sub_project); return true;
         default: return false;

@@ -16,8 +16,8 @@ constexpr char kEndOfText = '\x1A';
 ImportQuestion question_about(const FieldAccessor& field) {
     const std::string plain_name = field.PlainName();
     const char* name = plain_name.c_str();
-    const auto about_time = [name](const char* kind) {
-        return ImportQuestion{.message = format_text("%s field '%s' value not valid.", kind, name),
+    const auto about_time = [name](const char* format) {
+        return ImportQuestion{.message = format_text(format, name),
                               .conversion = "Use current time"};
     };
     switch (field.kind) {
@@ -25,9 +25,9 @@ ImportQuestion question_about(const FieldAccessor& field) {
         return {.message = format_text("Choice field '%s': value not in choice list.", name), .conversion = "Add choice"};
     case FieldKind::User:
         return {.message = format_text("Unknown user in field '%s'.", name), .conversion = "Add user name"};
-    case FieldKind::Date: return about_time("Date");
-    case FieldKind::TimeOfDay: return about_time("Time");
-    default: return about_time("Date-time");
+    case FieldKind::Date: return about_time("Date field '%s' value not valid.");
+    case FieldKind::TimeOfDay: return about_time("Time field '%s' value not valid.");
+    default: return about_time("Date-time field '%s' value not valid.");
     }
 }
 

@@ -1,0 +1,64 @@
+// Import, export and a trend report grow in proportion to the number of records.
+#include "dbase/transfer/transfer.h"
+
+#include <cstdlib>
+
+#include "bench/support.h"
+#include "dbase/reports/statistics.h"
+#include "dbase/store/new_team.h"
+#include "dbase/store/session.h"
+#include "winpp/base/heap.h"
+#include "winpp/base/text.h"
+
+namespace {
+
+using namespace dbase;
+
+constexpr int kRecords = 50'000;
+constexpr int kRuns = 3;
+constexpr double kLimit = 5.5;
+
+struct Times {
+    double importing, exporting, reporting;
+};
+
+template <class Outcome>
+void require(const Outcome& outcome) {
+    if (!outcome) std::abort();
+}
+
+Times measure(int records) {
+    std::string text;
+    for (int n = 0; n < records; ++n) {
+        text += format_text("Ada,%d/%d/%d,'Problem %d, described',%s\r\n", n % 12 + 1, n % 28 + 1, 90 + n % 9, n,
+                            n % 3 ? "Closed" : "Open");
+    }
+    test::write_file("records.csv", text);
+
+    static int projects = 0;
+    std::unique_ptr<RecordDatabase> database;
+    const auto transfer = [&](const char* path) {
+        return Transfer{*database, *session().user_database, "Bench", path,
+                        {{kOriginatorPosition}, {kOriginatedPosition}, {kDescriptionPosition}, {kFirstCustomPosition}}};
+    };
+    const auto start_afresh = [&] {
+        database = open_record_database({.id = format_text("P%d", ++projects), .sub_projects = {{"S", "Sub"}}}, 0, "Bench");
+    };
+    return {bench::best_seconds([&] { require(import_records(transfer("records.csv"), {})); }, kRuns, start_afresh),
+            bench::best_seconds([&] { require(export_records(transfer("exported.csv"))); }, kRuns),
+            bench::best_seconds([&] { require(build_day_statistics(*database)); }, kRuns)};
+}
+
+}  // namespace
+
+int main() {
+    const test::Sandbox sandbox;
+    set_heap_check_on_free(false);
+    session().team_settings = {"C:\\WORK", "ADMIN", "key"};
+    require(create_team("Ada", "", "Bench"));
+    const Times few = measure(kRecords / 4), many = measure(kRecords);
+    bench::report_ratio("team: import 50,000 records / 12,500", many.importing, few.importing, kLimit);
+    bench::report_ratio("team: export 50,000 records / 12,500", many.exporting, few.exporting, kLimit);
+    bench::report_ratio("team: report on 50,000 records / 12,500", many.reporting, few.reporting, kLimit);
+    session() = {};
+}

@@ -1,0 +1,154 @@
+#include "dbase/transfer/transfer.h"
+
+#include "dbase/queries/field_list_dialog.h"
+#include "tests/dbase/reports/team_fixture.h"
+#include "tests/support/failing_files.h"
+
+namespace dbase {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum { kFile = 1242, kDateOrder, kQuote, kDelimiter };
+enum { kErrorLine = 1270, kErrorText, kErrorMessage };
+
+constexpr int kComment = 3;
+const Columns kColumns = {{kOriginatorPosition}, {Column::kSkip}, {kOriginatedPosition}, {kFirstCustomPosition},
+                          {kFirstCustomPosition + kRecordNumberField}};
+
+class TransferTest : public TeamFixture {
+protected:
+    // Gives each question the next answer, and returns their messages.
+    std::vector<std::string> Import(const std::string& text, std::vector<ImportAction> answers = {}) {
+        test::write_file("in.csv", text);
+        const auto database = Open();
+        std::vector<std::string> asked;
+        verdict_ = import_records({*database, *session().user_database, "Apollo", "in.csv", kColumns, {}},
+                                  [&](ImportQuestion& question) {
+                                      asked.push_back(std::to_string(question.line) + ": " + question.message);
+                                      return answers.at(asked.size() - 1);
+                                  });
+        return asked;
+    }
+
+    ProblemRecord Stored(int index, int sub_project = 0) { return *Open(sub_project)->ReadProblem(index); }
+
+    std::string Description(int index, int sub_project) {
+        const auto database = Open(sub_project);
+        EXPECT_TRUE(database->OpenFileDatabase());
+        return database->LoadText(database->ReadProblem(index)->description.id).value_or("unreadable");
+    }
+
+    Verdict verdict_;
+};
+
+TEST_F(TransferTest, WhatIsExportedIsImportedUnchanged) {
+    const std::string description = "a \"b\", 'c'\td\r\n" + std::string(20'000, 'e') + "\r\n";
+    ProblemRecord record{.originated = At(1996, 3, 5, 0), .originator = "ADMIN", .assignee = kNobody};
+    record.values[kDispositionField] = {1, "Open"};
+    record.values[kRecordNumberField].text = "41";
+    record.values[kComment].text = " it's 2,\t\"quoted\" ";
+    Add(record, description, "");
+
+    test::Workbench user;
+    for (const int choice : {0, 1}) {
+        const auto choose_format = [&] {
+            user.Select(kDelimiter, choice);
+            user.Select(kQuote, choice);
+            user.Select(kDateOrder, "D/M/Y");
+            user.Fill(kFile, "out.csv");
+        };
+        Press(user, kIdExport);
+        EXPECT_FALSE(user.IsEnabled(ui::IDOK));
+        user.Click(kIdAllFields);
+        user.Click(kIdSaveSetup);
+        user.Fill(kIdSetupDescription, "All");
+        user.Click(ui::IDOK);
+        choose_format();
+        user.KeepScreenshot("export");
+        user.Click("Export");
+        EXPECT_THAT(test::read_file("out.csv"), testing::StartsWith(choice ? "Ada Admin\t5/3/96\t'a" : "Ada Admin,5/3/96,\"a"));
+
+        Press(user, kIdImport, 1);
+        for (int field = 0; field < kFieldTableSize; ++field) {
+            user.DoubleClick(kIdFieldList, field);
+        }
+        choose_format();
+        user.KeepScreenshot("import");
+        user.Click("Import");
+
+        const ProblemRecord copy = Stored(choice, 1);
+        EXPECT_TRUE(Description(choice, 1) == description);
+        EXPECT_EQ(std::tie(copy.originated, copy.originator, copy.assignee),
+                  std::tie(record.originated, record.originator, record.assignee));
+        for (int field = 0; field < kFieldCount; ++field) {
+            EXPECT_EQ(copy.values[field].text, record.values[field].text);
+        }
+        EXPECT_EQ(Open(1)->NextNumber(), 42);
+    }
+}
+
+TEST_F(TransferTest, EachAnswerToABadValue) {
+    using enum ImportAction;
+    const auto asked = Import(
+        "Mr. Admin,'two\nlines',3/15/96 14:30,Closed,50\n"
+        "Somebody Else,,never,Parked,7\r\n"
+        "ada,,3/15/96 noon,Odd\r\n"
+        "\r\n"
+        "zed,,,Open\r\n"
+        "..\\evil,,,Open\r\n"
+        "ada,,,Open\r\n",
+        {Convert, LeaveBlank, Convert, AddAsIs, AddAsIs, SkipRecord, Convert, Fail});
+    EXPECT_THAT(asked, ElementsAre("3: Unknown user in field 'Originator'.", "3: Date-time field 'Originated' value not valid.",
+                                   "3: Choice field 'Disposition': value not in choice list.", HasSubstr("4: Date-time"),
+                                   HasSubstr("4: Choice"), HasSubstr("6: Unknown"), HasSubstr("7: Unknown"), HasSubstr("7: Unknown")));
+    ASSERT_EQ(Open()->Count(), 3);
+    EXPECT_EQ(Stored(0).originator, "ADMIN");
+    EXPECT_EQ(Stored(0).closed, At(1996, 3, 15, 14) + 30 * 60);
+    EXPECT_EQ(Stored(1).originator, "Somebody");
+    EXPECT_EQ(Stored(1).values[kDispositionField], (CustomValue{3, "Parked"}));
+    EXPECT_EQ(Stored(2).originated, At(1996, 3, 15, 0));
+    EXPECT_EQ(Stored(2).values[kDispositionField], (CustomValue{255, "Odd"}));
+    EXPECT_EQ(Open()->Fields()[kDispositionField].choices, "Closed;Open;Deferred;Parked");
+    EXPECT_EQ(Open()->NextNumber(), 52);
+    ASSERT_EQ(session().user_database->Users().size(), 2u);
+    EXPECT_TRUE(session().user_database->Users().back().disabled);
+
+    session().current_user.permissions.Set(Permission::CreateUsers, false);
+    EXPECT_THAT(Import("zed\r\n", {Convert, Fail}).back(), HasSubstr("You may not create users."));
+}
+
+TEST_F(TransferTest, EditingTheValueMeansRetryAndCancelStops) {
+    test::write_file("in.csv", "Opne\r\nBad\r\nOpen\r\n");
+    test::Workbench user;
+    Press(user, kIdImport);
+    user.DoubleClick(kIdFieldList, kFirstCustomPosition);
+    user.Fill(kFile, "in.csv");
+    user.Click("Import");
+    user.KeepScreenshot("import_error");
+    user.Fill(kErrorText, "Open");
+    user.Click("Continue");
+    EXPECT_EQ(user.Text(kErrorLine), "2");
+    user.Click(ui::IDCANCEL);
+    ASSERT_EQ(Open()->Count(), 1);
+    EXPECT_EQ(Stored(0).values[kDispositionField], (CustomValue{1, "Open"}));
+}
+
+TEST_F(TransferTest, NoFailedWritePassesForSuccessOrLeavesHalfARecord) {
+    Add({}, "first", "");
+    test::fail_each_write([&] { Import("ada,,,Open\r\nada,,,Open\r\n"); },
+                          [&](bool) {
+                              const int count = Open()->Count();
+                              EXPECT_TRUE(count % 2 == 1 && (!verdict_ || count > 1));
+                              EXPECT_EQ(Description(count - 1, 0), count == 1 ? "first" : "");
+                          });
+
+    test::write_file("out.csv", "old");
+    const auto database = Open();
+    test::fail_each_write([&] { verdict_ = export_records({*database, *session().user_database, "Apollo", "out.csv", kColumns}); },
+                          [&](bool) { EXPECT_EQ(test::read_file("out.csv") == "old", !verdict_); });
+}
+
+}  // namespace
+}  // namespace dbase

@@ -30,21 +30,27 @@ void require(const Outcome& outcome) {
 Times measure(int records) {
     std::string text;
     for (int n = 0; n < records; ++n) {
-        text += format_text("Ada,%d/%d/%d,'Problem %d, described',%s\r\n", n % 12 + 1, n % 28 + 1, 90 + n % 9, n,
-                            n % 3 ? "Closed" : "Open");
+        text += format_text("Ada,%d/%d/%d,'Problem %d, described',%s\r\n", n % 12 + 1, n % 28 + 1, 90 + n % 9,
+                            n, n % 3 ? "Closed" : "Open");
     }
     test::write_file("records.csv", text);
 
     static int projects = 0;
     std::unique_ptr<RecordDatabase> database;
     const auto transfer = [&](const char* path) {
-        return Transfer{*database, *session().user_database, "Bench", path,
-                        {{kOriginatorPosition}, {kOriginatedPosition}, {kDescriptionPosition}, {kFirstCustomPosition}}};
+        return Transfer{
+            *database,
+            *session().user_database,
+            "Bench",
+            path,
+            {{kOriginatorPosition}, {kOriginatedPosition}, {kDescriptionPosition}, {kFirstCustomPosition}}};
     };
     const auto start_afresh = [&] {
-        database = open_record_database({.id = format_text("P%d", ++projects), .sub_projects = {{"S", "Sub"}}}, 0, "Bench");
+        database = open_record_database(
+            {.id = format_text("P%d", ++projects), .sub_projects = {{"S", "Sub"}}}, 0, "Bench");
     };
-    return {bench::best_seconds([&] { require(import_records(transfer("records.csv"), {})); }, kRuns, start_afresh),
+    return {bench::best_seconds([&] { require(import_records(transfer("records.csv"), {})); }, kRuns,
+                                start_afresh),
             bench::best_seconds([&] { require(export_records(transfer("exported.csv"))); }, kRuns),
             bench::best_seconds([&] { require(build_day_statistics(*database)); }, kRuns)};
 }

@@ -18,10 +18,12 @@ const ui::DialogTemplate kImportErrorDialog{
     "DLGIMPERROR",
     "Import Error",
     {
-        form({label("File:"), value(kFileName, 44), label("Line:"), value(kLine, 10), label("Fiel&d:"), edit(kText, 44)}),
+        form({label("File:"), value(kFileName, 44), label("Line:"), value(kLine, 10), label("Fiel&d:"),
+              edit(kText, 44)}),
         paragraph(kMessage, "\n", 52).With(ui::SS_NOPREFIX),
         radio_group(kAction, "Action",
-                    {"&Add field as is", "&Retry changed", "&Convert field", "&Skip record", "&Leave blank", "&Fail import"}),
+                    {"&Add field as is", "&Retry changed", "&Convert field", "&Skip record", "&Leave blank",
+                     "&Fail import"}),
         buttons({ok("Continue"), cancel(), help("Help")}),
     }};
 
@@ -34,8 +36,11 @@ int button_of(ImportAction action) {
 class ImportErrorDialog : public WLModalDialog {
 public:
     ImportErrorDialog(WLWin& owner, const std::string& file_name, ImportQuestion& question)
-        : WLModalDialog(kImportErrorDialog, &owner, kHelpImportError), file_name_(file_name), question_(question) {
-        Bind({make_edit(kText, question.text, kTextLength).Focus(), make_radio_group(kAction, last_action, kActions)});
+        : WLModalDialog(kImportErrorDialog, &owner, kHelpImportError),
+          file_name_(file_name),
+          question_(question) {
+        Bind({make_edit(kText, question.text, kTextLength).Focus(),
+              make_radio_group(kAction, last_action, kActions)});
     }
 
     bool OnCommand(int id, int code) override {
@@ -59,7 +64,8 @@ private:
 }  // namespace
 
 ImportAction ask_import_error(WLWin& owner, const std::string& file_name, ImportQuestion& question) {
-    return ImportErrorDialog(owner, file_name, question).Run() ? static_cast<ImportAction>(last_action) : ImportAction::Fail;
+    return ImportErrorDialog(owner, file_name, question).Run() ? static_cast<ImportAction>(last_action)
+                                                               : ImportAction::Fail;
 }
 
 }  // namespace dbase

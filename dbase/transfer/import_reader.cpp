@@ -17,12 +17,12 @@ ImportQuestion question_about(const FieldAccessor& field) {
     const std::string plain_name = field.PlainName();
     const char* name = plain_name.c_str();
     const auto about_time = [name](const char* format) {
-        return ImportQuestion{.message = format_text(format, name),
-                              .conversion = "Use current time"};
+        return ImportQuestion{.message = format_text(format, name), .conversion = "Use current time"};
     };
     switch (field.kind) {
     case FieldKind::Choice:
-        return {.message = format_text("Choice field '%s': value not in choice list.", name), .conversion = "Add choice"};
+        return {.message = format_text("Choice field '%s': value not in choice list.", name),
+                .conversion = "Add choice"};
     case FieldKind::User:
         return {.message = format_text("Unknown user in field '%s'.", name), .conversion = "Add user name"};
     case FieldKind::Date: return about_time("Date field '%s' value not valid.");
@@ -110,7 +110,8 @@ std::optional<ImportedRecord> ImportReader::Next() {
 ImportReader::Outcome ImportReader::ReadColumns(std::string_view line) {
     for (const Column& column : columns_) {
         FieldAccessor* field = column.IsSkip() ? nullptr : &fields_[column.field];
-        const bool is_free_text = field && (field->kind == FieldKind::Text || field->kind == FieldKind::Description);
+        const bool is_free_text =
+            field && (field->kind == FieldKind::Text || field->kind == FieldKind::Description);
         std::string text = split_field(line, format_, is_free_text ? Trim::No : Trim::Yes);
         const Outcome outcome = field ? ReadField(*field, std::move(text)) : Outcome::Taken;
         if (outcome != Outcome::Taken || line.empty()) return outcome;
@@ -182,7 +183,8 @@ bool ImportReader::Store(const FieldAccessor& field, const std::string& text) {
 }
 
 void ImportReader::StoreAsIs(const FieldAccessor& field, const std::string& text) {
-    if (field.kind != FieldKind::TimeStamp) return SetText(field, text, field.kind == FieldKind::Choice ? kNoChoice : 0);
+    if (field.kind != FieldKind::TimeStamp)
+        return SetText(field, text, field.kind == FieldKind::Choice ? kNoChoice : 0);
     std::string_view cursor = text;
     SetTime(field, parse_date(cursor, format_.date_order).value_or(current_time()));
 }

@@ -35,8 +35,8 @@ struct AddedChoice {
 class ImportReader {
 public:
     // The text must outlast the reader.
-    ImportReader(std::string_view text, FieldTable fields, Columns columns, LineFormat format, UserDatabase& users,
-                 AskImportError ask);
+    ImportReader(std::string_view text, FieldTable fields, Columns columns, LineFormat format,
+                 UserDatabase& users, AskImportError ask);
 
     // None at the end of the text, and once the user has stopped the import.
     std::optional<ImportedRecord> Next();

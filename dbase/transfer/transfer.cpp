@@ -21,8 +21,8 @@ using Batch = std::vector<ImportedRecord>;
 const char* store_texts(RecordDatabase& database, Batch& batch) {
     if (!database.OpenFileDatabase()) return kCantOpenTexts;
     const Time now = current_time();
-    const std::string log =
-        format_text("Imported by %s on ", session().current_user.name.c_str()) + format_date_time(now) + "\r\n";
+    const std::string log = format_text("Imported by %s on ", session().current_user.name.c_str()) +
+                            format_date_time(now) + "\r\n";
     const char* failure = nullptr;
     for (auto& [record, description] : batch) {
         record.modified = now;
@@ -41,7 +41,8 @@ os::Status store_imported_record(RecordDatabase& database, ProblemRecord& record
     const int number = leading_int(record.values[kRecordNumberField].text);
     const int last_used = number > 0 ? std::max(number, database.NextNumber() - 1) : database.NextNumber();
     database.SetNextNumber(std::min(last_used, INT_MAX - 1) + 1);
-    if (record.closed == 0 && equal_ignoring_case(record.values[kDispositionField].text, kClosedDisposition)) {
+    if (record.closed == 0 &&
+        equal_ignoring_case(record.values[kDispositionField].text, kClosedDisposition)) {
         record.closed = record.assigned != 0 ? record.assigned : record.originated;
     }
     return database.AddProblem(record).status();
@@ -66,7 +67,8 @@ Verdict store_batch(const Transfer& transfer, Batch& batch, const std::vector<Ad
         if (failure) return os::Error::InputOutput;
         add_choices(transfer.database, added);
         for (ImportedRecord& imported : batch) {
-            if (const os::Status added_one = store_imported_record(transfer.database, imported.record); !added_one) {
+            if (const os::Status added_one = store_imported_record(transfer.database, imported.record);
+                !added_one) {
                 return added_one;
             }
         }
@@ -87,9 +89,12 @@ Verdict export_records(const Transfer& transfer) {
     if (file.Replace(transfer.path)) {
         const FieldTable fields = build_field_table(transfer.database.Fields());
         const Descriptions descriptions = descriptions_if(has_field(transfer.columns, kDescriptionPosition));
-        const os::Status read = scan_records(transfer.database, descriptions, [&](const ScannedRecord& record) {
-            file.Puts(format_record_line(record, fields, transfer.columns, transfer.users, transfer.format) + "\r\n");
-        });
+        const os::Status read =
+            scan_records(transfer.database, descriptions, [&](const ScannedRecord& record) {
+                file.Puts(
+                    format_record_line(record, fields, transfer.columns, transfer.users, transfer.format) +
+                    "\r\n");
+            });
         if (!read) return {format_text("Can't read the records of '%s': %s.", project, read.Text())};
     }
     const os::Status written = file.Close();
@@ -100,8 +105,8 @@ Verdict import_records(const Transfer& transfer, AskImportError ask) {
     const auto text = os::read_file(transfer.path);
     if (!text) return {format_text("Can't read '%s': %s.", transfer.path.c_str(), text.status().Text())};
 
-    ImportReader reader(*text, build_field_table(transfer.database.Fields()), transfer.columns, transfer.format,
-                        transfer.users, std::move(ask));
+    ImportReader reader(*text, build_field_table(transfer.database.Fields()), transfer.columns,
+                        transfer.format, transfer.users, std::move(ask));
     for (size_t stored = 0;; stored += kRecordsAtATime) {
         Batch batch;
         for (std::optional<ImportedRecord> next; batch.size() < kRecordsAtATime && (next = reader.Next());) {

@@ -27,26 +27,28 @@ constexpr const char* kDelimiters[] = {"Comma", "Tab"};
 constexpr const char* kQuotes[] = {"\" Double quotes", "' Single quotes"};
 constexpr const char* kDateOrders[] = {"Control panel", "M/D/Y", "D/M/Y", "Y/M/D"};
 
-ui::DialogTemplate transfer_template(const char* name, const char* caption, const char* file_label, Items lists,
-                                     ui::DialogItem fields_button) {
+ui::DialogTemplate transfer_template(const char* name, const char* caption, const char* file_label,
+                                     Items lists, ui::DialogItem fields_button) {
     lists.push_back(button_column({stretch(), button(kIdColumnUp, "&Up"), button(kIdSkipColumn, "S&kip"),
                                    button(kIdColumnDown, "Do&wn"), std::move(fields_button), stretch()}));
     return {name,
             caption,
             {
-                grid(3, {label("Field &setup:"), drop_list(kIdSetupList, 36), button(kIdSaveSetup, "Save F&ield Setup..."),
-                         label(file_label), edit(kFile, 36), button(kBrowse, "&Browse...")}),
+                grid(3, {label("Field &setup:"), drop_list(kIdSetupList, 36),
+                         button(kIdSaveSetup, "Save F&ield Setup..."), label(file_label), edit(kFile, 36),
+                         button(kBrowse, "&Browse...")}),
                 row(std::move(lists)),
-                form({label("Field &delimiter:"), drop_list(kDelimiter, 16), label("&Qoute character:"), drop_list(kQuote, 16),
-                      label("D&ate Format:"), drop_list(kDateOrder, 16)}),
+                form({label("Field &delimiter:"), drop_list(kDelimiter, 16), label("&Qoute character:"),
+                      drop_list(kQuote, 16), label("D&ate Format:"), drop_list(kDateOrder, 16)}),
                 buttons({ok(caption), cancel(), help("Help")}),
             }};
 }
 
-const ui::DialogTemplate kExportDialog = transfer_template(
-    "DLGEXPORT", "Export", "&Export File:",
-    {labelled_list("&Source Fields", kIdFieldList), transfer_buttons(), labelled_list("&Destination Fields", kIdColumnList)},
-    button(kIdAllFields, "&All Fields"));
+const ui::DialogTemplate kExportDialog =
+    transfer_template("DLGEXPORT", "Export", "&Export File:",
+                      {labelled_list("&Source Fields", kIdFieldList), transfer_buttons(),
+                       labelled_list("&Destination Fields", kIdColumnList)},
+                      button(kIdAllFields, "&All Fields"));
 
 const ui::DialogTemplate kImportDialog = transfer_template(
     "DLGIMPORT", "Import", "&Import File:",
@@ -56,12 +58,15 @@ const ui::DialogTemplate kImportDialog = transfer_template(
 
 class TransferDialog : public FieldListDialog {
 protected:
-    TransferDialog(const ui::DialogTemplate& dialog, WLWin* owner, int help_context, const ProjectRecord& project,
-                   int sub_project, RecordDatabase& database)
+    TransferDialog(const ui::DialogTemplate& dialog, WLWin* owner, int help_context,
+                   const ProjectRecord& project, int sub_project, RecordDatabase& database)
         : FieldListDialog(dialog, owner, help_context, kFieldSetup, project, sub_project, database.Fields()),
-          project_(project), sub_project_(sub_project), database_(database) {
+          project_(project),
+          sub_project_(sub_project),
+          database_(database) {
         Bind({make_edit(kFile, path_, os::kMaxPath), make_combo_box(kDelimiter, delimiter_).List(kDelimiters),
-              make_combo_box(kQuote, quote_).List(kQuotes), make_combo_box(kDateOrder, date_order_).List(kDateOrders)});
+              make_combo_box(kQuote, quote_).List(kQuotes),
+              make_combo_box(kDateOrder, date_order_).List(kDateOrders)});
     }
 
     virtual bool IsUsable(const std::string& path) const = 0;
@@ -80,7 +85,9 @@ protected:
     RecordDatabase& database_;
 
 private:
-    void OnColumnsShown() override { EnableItem(kIdOk, !ChosenColumns().empty() && IsUsable(ItemText(kFile))); }
+    void OnColumnsShown() override {
+        EnableItem(kIdOk, !ChosenColumns().empty() && IsUsable(ItemText(kFile)));
+    }
 
     LineFormat Format() const {
         return {delimiter_ == 0 ? ',' : '\t', kQuotes[quote_][0],
@@ -90,7 +97,8 @@ private:
     Verdict PerformOnPresentRecords() {
         const WLHourglass hourglass;
         if (!database_.Open()) return {format_text("Can't open database for '%s'.", project_.name.c_str())};
-        return Perform({database_, *session().user_database, project_.name, path_, ChosenColumns(), Format()});
+        return Perform(
+            {database_, *session().user_database, project_.name, path_, ChosenColumns(), Format()});
     }
 
     bool OnOk() override {
@@ -117,7 +125,9 @@ public:
 
 private:
     bool IsUsable(const std::string& path) const override { return !path.empty(); }
-    bool AskForFile(std::string& path) override { return choose_file(WLSaveFileDialog(path, "Export File"), "Export Files"); }
+    bool AskForFile(std::string& path) override {
+        return choose_file(WLSaveFileDialog(path, "Export File"), "Export Files");
+    }
     Verdict Perform(const Transfer& transfer) override { return export_records(transfer); }
 };
 
@@ -139,10 +149,14 @@ private:
     }
 
     bool IsUsable(const std::string& path) const override { return file_exists(path); }
-    bool AskForFile(std::string& path) override { return choose_file(WLFileDialog(path, "Import File"), "Import Files"); }
+    bool AskForFile(std::string& path) override {
+        return choose_file(WLFileDialog(path, "Import File"), "Import Files");
+    }
 
     Verdict Perform(const Transfer& transfer) override {
-        return import_records(transfer, [&](ImportQuestion& question) { return ask_import_error(*this, transfer.path, question); });
+        return import_records(transfer, [&](ImportQuestion& question) {
+            return ask_import_error(*this, transfer.path, question);
+        });
     }
 };
 

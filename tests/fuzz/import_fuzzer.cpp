@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int position = Column::kSkip; position < kFirstCustomPosition + 7; ++position) {
         columns.push_back({position});
     }
-    const LineFormat format{data[0] & 1 ? ',' : '\t', data[0] & 2 ? '"' : '\'', static_cast<DateOrder>(data[0] / 4 % 3)};
+    const LineFormat format{data[0] & 1 ? ',' : '\t', data[0] & 2 ? '"' : '\'',
+                            static_cast<DateOrder>(data[0] / 4 % 3)};
     constexpr ImportAction kAnswers[] = {ImportAction::Convert, ImportAction::AddAsIs, ImportAction::Retry,
                                          ImportAction::Convert, ImportAction::LeaveBlank};
     size_t asked = data[0];

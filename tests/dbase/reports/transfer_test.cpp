@@ -14,7 +14,10 @@ enum { kFile = 1242, kDateOrder, kQuote, kDelimiter };
 enum { kErrorLine = 1270, kErrorText, kErrorMessage };
 
 constexpr int kComment = 3;
-const Columns kColumns = {{kOriginatorPosition}, {Column::kSkip}, {kOriginatedPosition}, {kFirstCustomPosition},
+const Columns kColumns = {{kOriginatorPosition},
+                          {Column::kSkip},
+                          {kOriginatedPosition},
+                          {kFirstCustomPosition},
                           {kFirstCustomPosition + kRecordNumberField}};
 
 class TransferTest : public TeamFixture {
@@ -22,13 +25,14 @@ protected:
     // Gives each question the next answer, and returns their messages.
     std::vector<std::string> Import(const std::string& text, std::vector<ImportAction> answers = {}) {
         test::write_file("in.csv", text);
-        const auto database = Open();
+        if (!database_) database_ = Open();
         std::vector<std::string> asked;
-        verdict_ = import_records({*database, *session().user_database, "Apollo", "in.csv", kColumns, {}},
-                                  [&](ImportQuestion& question) {
-                                      asked.push_back(std::to_string(question.line) + ": " + question.message);
-                                      return answers.at(asked.size() - 1);
-                                  });
+        verdict_ =
+            import_records({*database_, *session().user_database, "Apollo", "in.csv", kColumns, {}},
+                           [&](ImportQuestion& question) {
+                               asked.push_back(std::to_string(question.line) + ": " + question.message);
+                               return answers.at(asked.size() - 1);
+                           });
         return asked;
     }
 
@@ -40,6 +44,7 @@ protected:
         return database->LoadText(database->ReadProblem(index)->description.id).value_or("unreadable");
     }
 
+    std::unique_ptr<RecordDatabase> database_;
     Verdict verdict_;
 };
 
@@ -68,7 +73,8 @@ TEST_F(TransferTest, WhatIsExportedIsImportedUnchanged) {
         choose_format();
         user.KeepScreenshot("export");
         user.Click("Export");
-        EXPECT_THAT(test::read_file("out.csv"), testing::StartsWith(choice ? "Ada Admin\t5/3/96\t'a" : "Ada Admin,5/3/96,\"a"));
+        EXPECT_THAT(test::read_file("out.csv"),
+                    testing::StartsWith(choice ? "Ada Admin\t5/3/96\t'a" : "Ada Admin,5/3/96,\"a"));
 
         Press(user, kIdImport, 1);
         for (int field = 0; field < kFieldTableSize; ++field) {
@@ -100,9 +106,11 @@ TEST_F(TransferTest, EachAnswerToABadValue) {
         "..\\evil,,,Open\r\n"
         "ada,,,Open\r\n",
         {Convert, LeaveBlank, Convert, AddAsIs, AddAsIs, SkipRecord, Convert, Fail});
-    EXPECT_THAT(asked, ElementsAre("3: Unknown user in field 'Originator'.", "3: Date-time field 'Originated' value not valid.",
-                                   "3: Choice field 'Disposition': value not in choice list.", HasSubstr("4: Date-time"),
-                                   HasSubstr("4: Choice"), HasSubstr("6: Unknown"), HasSubstr("7: Unknown"), HasSubstr("7: Unknown")));
+    EXPECT_THAT(asked, ElementsAre("3: Unknown user in field 'Originator'.",
+                                   "3: Date-time field 'Originated' value not valid.",
+                                   "3: Choice field 'Disposition': value not in choice list.",
+                                   HasSubstr("4: Date-time"), HasSubstr("4: Choice"), HasSubstr("6: Unknown"),
+                                   HasSubstr("7: Unknown"), HasSubstr("7: Unknown")));
     ASSERT_EQ(Open()->Count(), 3);
     EXPECT_EQ(Stored(0).originator, "ADMIN");
     EXPECT_EQ(Stored(0).closed, At(1996, 3, 15, 14) + 30 * 60);
@@ -137,6 +145,7 @@ TEST_F(TransferTest, EditingTheValueMeansRetryAndCancelStops) {
 
 TEST_F(TransferTest, NoFailedWritePassesForSuccessOrLeavesHalfARecord) {
     Add({}, "first", "");
+    database_ = Open();
     test::fail_each_write([&] { Import("ada,,,Open\r\nada,,,Open\r\n"); },
                           [&](bool) {
                               const int count = Open()->Count();
@@ -145,9 +154,11 @@ TEST_F(TransferTest, NoFailedWritePassesForSuccessOrLeavesHalfARecord) {
                           });
 
     test::write_file("out.csv", "old");
-    const auto database = Open();
-    test::fail_each_write([&] { verdict_ = export_records({*database, *session().user_database, "Apollo", "out.csv", kColumns}); },
-                          [&](bool) { EXPECT_EQ(test::read_file("out.csv") == "old", !verdict_); });
+    test::fail_each_write(
+        [&] {
+            verdict_ = export_records({*database_, *session().user_database, "Apollo", "out.csv", kColumns});
+        },
+        [&](bool) { EXPECT_EQ(test::read_file("out.csv") == "old", !verdict_); });
 }
 
 }  // namespace

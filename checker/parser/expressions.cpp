@@ -209,7 +209,7 @@ private:
         }
         checker_error(Message::MissingOperand);
         lexer_.PushBack();
-        return nodes_.new_int_constant(0);
+        return parse_postfix(nodes_.new_int_constant(0));
     }
 
     Node* make_integer(const Token& token) {

@@ -1,0 +1,167 @@
+// Messages on their way from sender to In Basket: their bytes, hostile files, failing writes and crashes.
+#include <set>
+
+#include "dbase/mail/attachment_files.h"
+#include "dbase/mail/delivery.h"
+#include "dbase/mail/drop_directory.h"
+#include "dbase/mail/in_basket.h"
+#include "platform/os/clock.h"
+#include "tests/dbase/records/small_team.h"
+#include "tests/dbase/store/store_test.h"
+#include "tests/support/child_process.h"
+#include "tests/support/failing_files.h"
+
+namespace dbase {
+namespace {
+
+using namespace testing;
+
+class MailTransport : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        found_small_team();
+    }
+
+    static Delivery Send(const Draft& draft) { return send_message(*session().user_database, draft); }
+
+    Arrivals Collect() {
+        basket_ = std::move(*open_mail_folder(kInBasket));
+        return collect_new_mail(*basket_);
+    }
+
+    static std::string Attached(const MailRecord& message) {
+        return test::read_file(join_path(mail_directory(), message.attachments.at(0)));
+    }
+
+    std::unique_ptr<MailFolder> basket_;
+};
+
+TEST_F(MailTransport, EveryoneGetsOneCopyAndNobodySeesTheBlindOnes) {
+    test::write_file("C:\\WORK\\Crash Report 2.TXT", "boom");
+    const Delivery delivery = Send({"Hi", {{"bob"}, {"$apollo", "$none"}, {"..\\x", "old", "tess"}, "Body\r\n"},
+                                    {"C:\\WORK\\Crash Report 2.TXT"}, true});
+    EXPECT_TRUE(delivery.verdict);
+    EXPECT_THAT(delivery.unreached, ElementsAre("$none", "..\\x"));
+    EXPECT_FALSE(has_new_mail());
+
+    for (const auto& [user, kind] : {std::pair{"BOB", "00"}, {"TESS", "01"}, {"ADMIN", "01"}, {"OLD", "02"}}) {
+        session().team_settings.user_id = user;
+        const std::vector<std::string> files = waiting_files(kMessageExtension);
+        ASSERT_EQ(files.size(), 1) << user;
+        EXPECT_EQ(test::read_file(files[0]).replace(98, 4, "TIME"),
+                  hex("37 1F 00 2E") + "0027" + hex(kind) + zeros(1) + padded("ADMIN", 9) + padded("Hi", 64) + zeros(15) + "TIME" +
+                      hex("01 00") + zeros(8) + hex("01 00") + padded("crash r~1.txt", 16 * 14) + "bob\r\n$apollo,$none\r\n\r\nBody\r\n");
+    }
+    EXPECT_FALSE(Send({"Hi", {{"nobody"}}}).verdict);
+    EXPECT_FALSE(Send({"Hi", {{"bob"}}, {"C:\\WORK\\missing"}}).verdict);
+}
+
+TEST_F(MailTransport, AFolderFileHasItsDocumentedLayout) {
+    for (const Time sent : {2, 3, 1}) ASSERT_TRUE(store_in_folder({.sent = sent}, "text", kSentMail));
+    const std::string bytes = test::read_file("C:\\DOVIK\\mail\\autosend.~fl");
+    EXPECT_EQ(bytes.substr(4, 12), "0027" + hex("AA 00 4A 01 03 00 00 00"));
+    EXPECT_EQ(bytes.substr(38, 170), zeros(9) + padded("Sent Mail", 32) + padded("C:\\DOVIK\\mail\\sendtext.~tx", 129));
+    for (const int i : {0, 1, 2}) EXPECT_EQ(i32_at(bytes, 208 + i * 330 + 90), 3 - i);
+}
+
+TEST_F(MailTransport, FilesOfOneNameStayApartAndNoneCanPassForAMessage) {
+    for (const char* contents : {"one", "two"}) {
+        test::write_file("C:\\WORK\\fake.~ml", contents);
+        ASSERT_TRUE(Send({contents, {{"admin"}}, {"C:\\WORK\\fake.~ml"}}).verdict);
+    }
+    EXPECT_EQ(Collect().attached_files, 2);
+    ASSERT_EQ(basket_->Messages().size(), 2);
+    for (const MailRecord& message : basket_->Messages()) EXPECT_EQ(Attached(message), message.subject);
+    EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty());
+}
+
+TEST_F(MailTransport, BadFilesAreRefusedAndHoldNothingUp) {
+    const MailRecord hostile{.sender = "..\\x", .subject = "Evil", .receipt = Receipt::Requested, .text = 77,
+                             .attachments = {"../users.ddb", "..\\USERS.DDB", "00000004.~ml", ".."}};
+    const std::string sound = encode_mail_header({.sender = "BOB"});
+    test::write_file("C:\\TEAM\\ADMIN\\00000001.~ml", encode_mail_header(hostile) + "text");
+    test::write_file("C:\\TEAM\\ADMIN\\00000002.~ml", std::string(400, 'x'));
+    test::write_file("C:\\TEAM\\ADMIN\\00000003.~ml", std::string(sound).replace(112, 1, "\x11"));
+    test::write_file("C:\\TEAM\\ADMIN\\00000004.~ml", sound.substr(0, 100));
+    ASSERT_TRUE(send_data_message(*session().user_database, {"admin"}, "data").verdict);
+    ASSERT_TRUE(Send({"Good", {{"admin"}}}).verdict);
+
+    EXPECT_EQ(Collect().troubles.size(), 2 + hostile.attachments.size());
+    ASSERT_EQ(basket_->Messages().size(), 2);
+    EXPECT_EQ(basket_->Messages()[0].subject, "Good");
+    EXPECT_EQ(*basket_->LoadText(basket_->Messages()[1]), "text");
+    EXPECT_FALSE(send_receipt(*session().user_database, basket_->Messages()[1]).verdict);
+    EXPECT_THAT(test::list_directory(mail_directory()), ElementsAre("ibtext.~tx", "inbask.~fl"));
+    EXPECT_EQ(waiting_files(kMessageExtension).size(), 2);
+    EXPECT_FALSE(has_new_mail());
+}
+
+TEST_F(MailTransport, NoFailingWriteLosesOrDoublesAMessage) {
+    static_cast<void>(Collect());
+    for (std::size_t n = 1;; ++n) {
+        const std::string name = std::to_string(n);
+        test::write_file("C:\\WORK\\file", name);
+        ASSERT_TRUE(Send({name, {.to = {"admin"}, .body = name}, {"C:\\WORK\\file"}}).verdict);
+        std::optional<test::FailingWrite> failing(n);
+        const bool complained = !Collect().troubles.empty();
+        const bool happened = failing->Happened();
+        failing.reset();
+        EXPECT_EQ(complained, happened) << n;
+
+        EXPECT_THAT(Collect().troubles, IsEmpty());
+        ASSERT_EQ(basket_->Messages().size(), n);
+        const MailRecord& message = basket_->Messages()[0];
+        EXPECT_EQ(decode_message_text(*basket_->LoadText(message)).body, name);
+        EXPECT_EQ(Attached(message), name);
+        if (!happened) break;
+    }
+}
+
+TEST_F(MailTransport, EightSendersAndACollectorThatKeepsDying) {
+    constexpr int kSenders = 8, kEach = 100;
+    const auto body_of = [](const std::string& subject) { return subject + std::string(300, '.') + subject; };
+    std::vector<std::unique_ptr<test::ChildProcess>> senders;
+    for (int sender = 0; sender < kSenders; ++sender) {
+        senders.push_back(std::make_unique<test::ChildProcess>([&] {
+            become("BOB");
+            for (int i = 0; i < kEach; ++i) {
+                const std::string subject = format_text("%d-%d", sender, i);
+                if (!Send({subject, {.to = {"admin"}, .body = body_of(subject)}}).verdict) return 1;
+            }
+            return 0;
+        }));
+    }
+    for (int round = 0; round < 60; ++round) {
+        const test::ChildProcess collector([&] {
+            while (Collect().troubles.empty()) {
+            }
+            return 1;
+        });
+        os::sleep_milliseconds(1 + round * 7 % 40);  // only chooses the moment of its death
+    }
+    for (const auto& sender : senders) ASSERT_EQ(sender->Wait(), 0);
+
+    EXPECT_THAT(Collect().troubles, IsEmpty());
+    FileDatabase texts(join_path(mail_directory(), "ibtext.~tx"), kInMemory);
+    ASSERT_TRUE(texts.Open());
+    std::set<std::string> subjects;
+    for (const MailRecord& message : basket_->Messages()) {
+        EXPECT_TRUE(subjects.insert(message.subject).second) << message.subject;
+        EXPECT_EQ(decode_message_text(texts.LoadText(message.text).value_or("")).body, body_of(message.subject));
+    }
+    EXPECT_EQ(subjects.size(), kSenders * kEach);
+    EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty());
+}
+
+TEST_F(MailTransport, AReplyFollowsTheOptions) {
+    const MessageText text{{"a", "b"}, {"c"}, {"d"}, "Body"};
+    EXPECT_EQ(reply_to({.sender = "BOB"}, text).text, MessageText{{"bob"}});
+    session().mail = {.reply_to_recipients = true, .reply_to_cc = true, .reply_includes_text = true};
+    EXPECT_EQ(reply_to({.sender = "BOB"}, text).text, (MessageText{{"a", "b"}, {"c"}, {}, "Body"}));
+    EXPECT_EQ(reply_to({.subject = "RE: x"}, text).subject, "RE: x");
+    EXPECT_EQ(reply_to({.subject = std::string(64, 'x')}, text).subject, "Re: " + std::string(60, 'x'));
+}
+
+}  // namespace
+}  // namespace dbase

@@ -31,7 +31,13 @@ std::vector<std::string> waiting_files(std::string_view extension) {
 
 bool ArrivalWatch::HasGrown() {
     const std::size_t count = waiting_files(extension_).size();
-    return count > std::exchange(seen_, count);
+    return count > std::exchange(Seen(), count);
+}
+
+std::size_t& ArrivalWatch::Seen() {
+    const std::string directory = user_directory(session().team_settings.user_id).value_or({});
+    if (std::exchange(directory_, directory) != directory) seen_ = 0;
+    return seen_;
 }
 
 }  // namespace dbase

@@ -22,16 +22,20 @@ std::vector<std::string> waiting_files(std::string_view extension);
 // Tells when more files of one kind are waiting than the last time.
 class ArrivalWatch {
 public:
-    explicit constexpr ArrivalWatch(const char* extension) : extension_(extension) {}
+    explicit ArrivalWatch(const char* extension) : extension_(extension) {}
 
     bool HasGrown();
     // For a file that the user sent to this very directory.
-    void ExpectOne() { ++seen_; }
+    void ExpectOne() { ++Seen(); }
     // For what was left behind by a collection, and is no news.
-    void SetSeen(std::size_t count) { seen_ = count; }
+    void SetSeen(std::size_t count) { Seen() = count; }
 
 private:
+    // Starts again from nothing when the user or the team has changed.
+    std::size_t& Seen();
+
     const char* extension_;
+    std::string directory_;
     std::size_t seen_ = 0;
 };
 

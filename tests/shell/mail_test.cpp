@@ -33,7 +33,8 @@ protected:
         session() = {};
         os::set_program_path("C:\\" + id + "\\DOVIKW.EXE");
         if (!test::exists("C:\\" + id + "\\DOVIKW.INI"))
-            test::write_file("C:\\" + id + "\\DOVIKW.INI", "[DOVIKW]\r\nMailEnable=1\r\nPasswordKey=Vp&Qmurk5308\r\n");
+            test::write_file("C:\\" + id + "\\DOVIKW.INI",
+                             "[DOVIKW]\r\nMailEnable=1\r\nPasswordKey=Vp&Qmurk5308\r\n");
         user_.emplace(Rows{"/DC:\\TEAM", "/U" + id});
     }
 
@@ -156,9 +157,10 @@ TEST_F(Mail, IsSentAnnouncedAnsweredAndFiled) {
     StartAs("ADMIN");
     user_->Choose("Network|In Basket...");
     user_->Answer("OK");
-    EXPECT_THAT(user_->Rows(kIdMessages),
-                ElementsAre(EndsWith("Receipt\tTESS\tReceived: R&D plan"), EndsWith("Mail\tBOB\tRe: R&D plan"),
-                            EndsWith("Receipt\tBOB\tReceived: R&D plan"), EndsWith("CC\tADMIN\tR&D plan")));
+    EXPECT_THAT(
+        user_->Rows(kIdMessages),
+        ElementsAre(EndsWith("Receipt\tTESS\tReceived: R&D plan"), EndsWith("Mail\tBOB\tRe: R&D plan"),
+                    EndsWith("Receipt\tBOB\tReceived: R&D plan"), EndsWith("CC\tADMIN\tR&D plan")));
     user_->KeepScreenshot("mail_in_basket");
     user_->DoubleClick(kIdMessages, 1);
     EXPECT_EQ(user_->Text(kIdBody), "Done. Please read it.");

@@ -39,30 +39,37 @@ protected:
 
 TEST_F(MailTransport, EveryoneGetsOneCopyAndNobodySeesTheBlindOnes) {
     test::write_file("C:\\WORK\\Crash Report 2.TXT", "boom");
-    const Delivery delivery = Send({"Hi", {{"bob"}, {"$apollo", "$none"}, {"..\\x", "old", "tess"}, "Body\r\n"},
-                                    {"C:\\WORK\\Crash Report 2.TXT"}, true});
+    const Delivery delivery = Send({"Hi",
+                                    {{"bob"}, {"$apollo", "$none"}, {"..\\x", "old", "tess"}, "Body\r\n"},
+                                    {"C:\\WORK\\Crash Report 2.TXT"},
+                                    true});
     EXPECT_TRUE(delivery.verdict);
     EXPECT_THAT(delivery.unreached, ElementsAre("$none", "..\\x"));
     EXPECT_FALSE(has_new_mail());
 
-    for (const auto& [user, kind] : {std::pair{"BOB", "00"}, {"TESS", "01"}, {"ADMIN", "01"}, {"OLD", "02"}}) {
+    for (const auto& [user, kind] :
+         {std::pair{"BOB", "00"}, {"TESS", "01"}, {"ADMIN", "01"}, {"OLD", "02"}}) {
         session().team_settings.user_id = user;
         const std::vector<std::string> files = waiting_files(kMessageExtension);
         ASSERT_EQ(files.size(), 1) << user;
         EXPECT_EQ(test::read_file(files[0]).replace(98, 4, "TIME"),
-                  hex("37 1F 00 2E") + "0027" + hex(kind) + zeros(1) + padded("ADMIN", 9) + padded("Hi", 64) + zeros(15) + "TIME" +
-                      hex("01 00") + zeros(8) + hex("01 00") + padded("crash r~1.txt", 16 * 14) + "bob\r\n$apollo,$none\r\n\r\nBody\r\n");
+                  hex("37 1F 00 2E") + "0027" + hex(kind) + zeros(1) + padded("ADMIN", 9) + padded("Hi", 64) +
+                      zeros(15) + "TIME" + hex("01 00") + zeros(8) + hex("01 00") +
+                      padded("crash r~1.txt", 16 * 14) + "bob\r\n$apollo,$none\r\n\r\nBody\r\n");
     }
     EXPECT_FALSE(Send({"Hi", {{"nobody"}}}).verdict);
     EXPECT_FALSE(Send({"Hi", {{"bob"}}, {"C:\\WORK\\missing"}}).verdict);
 }
 
 TEST_F(MailTransport, AFolderFileHasItsDocumentedLayout) {
-    for (const Time sent : {2, 3, 1}) ASSERT_TRUE(store_in_folder({.sent = sent}, "text", kSentMail));
+    for (const Time sent : {2, 3, 1})
+        ASSERT_TRUE(store_in_folder({.sent = sent}, "text", kSentMail));
     const std::string bytes = test::read_file("C:\\DOVIK\\mail\\autosend.~fl");
     EXPECT_EQ(bytes.substr(4, 12), "0027" + hex("AA 00 4A 01 03 00 00 00"));
-    EXPECT_EQ(bytes.substr(38, 170), zeros(9) + padded("Sent Mail", 32) + padded("C:\\DOVIK\\mail\\sendtext.~tx", 129));
-    for (const int i : {0, 1, 2}) EXPECT_EQ(i32_at(bytes, 208 + i * 330 + 90), 3 - i);
+    EXPECT_EQ(bytes.substr(38, 170),
+              zeros(9) + padded("Sent Mail", 32) + padded("C:\\DOVIK\\mail\\sendtext.~tx", 129));
+    for (const int i : {0, 1, 2})
+        EXPECT_EQ(i32_at(bytes, 208 + i * 330 + 90), 3 - i);
 }
 
 TEST_F(MailTransport, FilesOfOneNameStayApartAndNoneCanPassForAMessage) {
@@ -72,12 +79,16 @@ TEST_F(MailTransport, FilesOfOneNameStayApartAndNoneCanPassForAMessage) {
     }
     EXPECT_EQ(Collect().attached_files, 2);
     ASSERT_EQ(basket_->Messages().size(), 2);
-    for (const MailRecord& message : basket_->Messages()) EXPECT_EQ(Attached(message), message.subject);
+    for (const MailRecord& message : basket_->Messages())
+        EXPECT_EQ(Attached(message), message.subject);
     EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty());
 }
 
 TEST_F(MailTransport, BadFilesAreRefusedAndHoldNothingUp) {
-    const MailRecord hostile{.sender = "..\\x", .subject = "Evil", .receipt = Receipt::Requested, .text = 77,
+    const MailRecord hostile{.sender = "..\\x",
+                             .subject = "Evil",
+                             .receipt = Receipt::Requested,
+                             .text = 77,
                              .attachments = {"../users.ddb", "..\\USERS.DDB", "00000004.~ml", ".."}};
     const std::string sound = encode_mail_header({.sender = "BOB"});
     test::write_file("C:\\TEAM\\ADMIN\\00000001.~ml", encode_mail_header(hostile) + "text");
@@ -140,7 +151,8 @@ TEST_F(MailTransport, EightSendersAndACollectorThatKeepsDying) {
         });
         os::sleep_milliseconds(1 + round * 7 % 40);  // only chooses the moment of its death
     }
-    for (const auto& sender : senders) ASSERT_EQ(sender->Wait(), 0);
+    for (const auto& sender : senders)
+        ASSERT_EQ(sender->Wait(), 0);
 
     EXPECT_THAT(Collect().troubles, IsEmpty());
     FileDatabase texts(join_path(mail_directory(), "ibtext.~tx"), kInMemory);
@@ -148,7 +160,8 @@ TEST_F(MailTransport, EightSendersAndACollectorThatKeepsDying) {
     std::set<std::string> subjects;
     for (const MailRecord& message : basket_->Messages()) {
         EXPECT_TRUE(subjects.insert(message.subject).second) << message.subject;
-        EXPECT_EQ(decode_message_text(texts.LoadText(message.text).value_or("")).body, body_of(message.subject));
+        EXPECT_EQ(decode_message_text(texts.LoadText(message.text).value_or("")).body,
+                  body_of(message.subject));
     }
     EXPECT_EQ(subjects.size(), kSenders * kEach);
     EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty());

@@ -42,7 +42,8 @@ protected:
 
     void StartEditing() {
         user_.Do([this] {
-            if (const NetworkCommand command("Edit"); command) changed_ = change_record(nullptr, project_, 0, 0);
+            if (const NetworkCommand command("Edit"); command)
+                changed_ = change_record(nullptr, project_, 0, 0);
         });
     }
 
@@ -84,7 +85,8 @@ protected:
         EXPECT_EQ(user_.IsEnabled(kIdAddFile), may_change);
         user_.DoubleClick(kIdAttachedFiles, 0);
         EXPECT_THAT(user_.Answer("OK"), StartsWith("The attached file 'core.bin' has been copied"));
-        EXPECT_EQ(test::read_file("C:\\" + session().team_settings.user_id + "\\mail\\core.bin"), every_byte(300));
+        EXPECT_EQ(test::read_file("C:\\" + session().team_settings.user_id + "\\mail\\core.bin"),
+                  every_byte(300));
         user_.Click("Close");
     }
 
@@ -137,15 +139,17 @@ TEST_F(RecordDialogs, AProblemIsSubmittedAssignedClosedAndPrinted) {
     EXPECT_FALSE(user_.IsEnabled(kIdOk));
     ReadNoteAndCopyCore(false);
     user_.Click(kIdRecordLog);
-    EXPECT_THAT(user_.Text(kIdLogText), MatchesRegex("Originated by Tess Tester on .*Assigned to Bob Builder by Ada Admin on "
-                                                     ".*Disposition changed to 'Closed' by Bob Builder on .*"));
+    EXPECT_THAT(user_.Text(kIdLogText),
+                MatchesRegex("Originated by Tess Tester on .*Assigned to Bob Builder by Ada Admin on "
+                             ".*Disposition changed to 'Closed' by Bob Builder on .*"));
     Picture("record_log");
     user_.Click("Close");
     user_.Click(kIdRecordPrint);
     user_.ChooseFile("C:\\WORK\\record.pdf");
-    EXPECT_THAT(test::run_command({"pdftotext", "-layout", test::host_path("C:\\WORK\\record.pdf"), "-"}).output,
-                AllOf(HasSubstr("Twice a day."), HasSubstr("Note 1: When"), HasSubstr("Attachments: core.bin"),
-                      HasSubstr("Assigned to: Bob Builder"), HasSubstr("changed to 'Closed'")));
+    EXPECT_THAT(
+        test::run_command({"pdftotext", "-layout", test::host_path("C:\\WORK\\record.pdf"), "-"}).output,
+        AllOf(HasSubstr("Twice a day."), HasSubstr("Note 1: When"), HasSubstr("Attachments: core.bin"),
+              HasSubstr("Assigned to: Bob Builder"), HasSubstr("changed to 'Closed'")));
     user_.Click(kIdCancel);
     EXPECT_FALSE(changed_);
 }
@@ -167,13 +171,15 @@ TEST_F(RecordDialogs, WhatWasTypedSurvivesRefusalsAndWhatWasNotIsLeftAlone) {
     EXPECT_EQ(format_date(StoredRecord().originated), "3/4/95");
     EXPECT_EQ(StoredRecord().assignee, "a strange");
 
-    // A text with bare line feeds, longer than an edit of old would take, and a field that the record predates.
+    // A text with bare line feeds, longer than an edit of old would take, and a field that the record
+    // predates.
     const std::string description = std::string(20'000, 'x') + "\nend";
     ProblemRecord record = StoredRecord();
     record.originated += 4000;
     colleague = open_record_database(project_, 0, "", KeepLock::Yes);
     FieldDefs fields = colleague->Fields();
-    for (int i = 4; i < kFieldCount; ++i) fields[i] = {i % 2 ? FieldType::CheckBox : FieldType::Date, "Field " + std::to_string(i + 1)};
+    for (int i = 4; i < kFieldCount; ++i)
+        fields[i] = {i % 2 ? FieldType::CheckBox : FieldType::Date, "Field " + std::to_string(i + 1)};
     colleague->SetFields(fields);
     ASSERT_TRUE(colleague->OpenFileDatabase() && colleague->StoreText(record.description.id, description) &&
                 colleague->CloseFileDatabase() && colleague->PutProblem(0, record) && colleague->Save());

@@ -53,8 +53,8 @@ TEST_F(RecordRules, EachRightFollowsItsOwnBits) {
     const struct {
         bool RecordRights::*right;
         int at_submission, always, if_assignee;
-    } kCases[] = {{&RecordRights::originator, 8, 13, 21},   {&RecordRights::origination_date, 9, 14, 22},
-                  {&RecordRights::assignee, 10, 15, 23},    {&RecordRights::disposition, 11, 16, 24},
+    } kCases[] = {{&RecordRights::originator, 8, 13, 21},      {&RecordRights::origination_date, 9, 14, 22},
+                  {&RecordRights::assignee, 10, 15, 23},       {&RecordRights::disposition, 11, 16, 24},
                   {&RecordRights::classification, 12, 17, 25}, {&RecordRights::notes, -1, 19, 27},
                   {&RecordRights::attachments, -1, 20, 28}};
     PermissionBits& permissions = session().current_user.permissions;
@@ -79,9 +79,9 @@ TEST_F(RecordRules, AUserHearsOfExactlyTheEventsAskedFor) {
         const char *originator, *old_assignee, *assignee, *disposition;
         std::vector<int> bits;
     } kCases[] = {
-        {"x", nullptr, "me", "Open", {2}},   {"me", nullptr, "", "Open", {2, 9}},
-        {"x", "", "", "Open", {3}},          {"me", "", "", "closed", {0, 1, 3, 4}},
-        {"x", "me", "me", "Open", {3, 5}},   {"x", "y", "me", "Closed", {3, 4, 5, 6, 7}},
+        {"x", nullptr, "me", "Open", {2}}, {"me", nullptr, "", "Open", {2, 9}},
+        {"x", "", "", "Open", {3}},        {"me", "", "", "closed", {0, 1, 3, 4}},
+        {"x", "me", "me", "Open", {3, 5}}, {"x", "y", "me", "Closed", {3, 4, 5, 6, 7}},
         {"x", "me", "y", "Open", {3, 8}},
     };
     for (const auto& event : kCases) {
@@ -90,7 +90,8 @@ TEST_F(RecordRules, AUserHearsOfExactlyTheEventsAskedFor) {
         after.values[kDispositionField].text = event.disposition;
         std::vector<int> bits;
         for (int bit = 0; bit < 32; ++bit) {
-            if (wants_notification({.id = "ME", .notifications = {1u << bit}}, event.old_assignee ? &before : nullptr, after))
+            if (wants_notification({.id = "ME", .notifications = {1u << bit}},
+                                   event.old_assignee ? &before : nullptr, after))
                 bits.push_back(bit);
         }
         EXPECT_EQ(bits, event.bits);
@@ -99,16 +100,20 @@ TEST_F(RecordRules, AUserHearsOfExactlyTheEventsAskedFor) {
 
 TEST_F(RecordRules, TheLogTellsEachChangeAndClosingSetsTheTime) {
     ASSERT_TRUE(Submit());
-    for (const auto& [disposition, assignee] : {std::pair{"OPEN", "BOB"}, {"Open", "<None>"}, {"closed", "TESS"}}) {
+    for (const auto& [disposition, assignee] :
+         {std::pair{"OPEN", "BOB"}, {"Open", "<None>"}, {"closed", "TESS"}}) {
         RecordEdit edit = Begin();
         EXPECT_EQ(edit.original.closed, 0);
         edit.edited.values[kDispositionField].text = disposition;
         edit.edited.assignee = assignee;
         ASSERT_TRUE(store_record(*context_, edit).verdict);
     }
-    EXPECT_THAT(Log(), ElementsAre(StartsWith("Originated by Ada Admin on "), StartsWith("Assigned to Bob Builder by Ada Admin on "),
-                                   StartsWith("Modified by Ada Admin on "),
-                                   StartsWith("Disposition changed to 'closed' and assigned to Tess Tester by Ada Admin on ")));
+    EXPECT_THAT(
+        Log(),
+        ElementsAre(
+            StartsWith("Originated by Ada Admin on "), StartsWith("Assigned to Bob Builder by Ada Admin on "),
+            StartsWith("Modified by Ada Admin on "),
+            StartsWith("Disposition changed to 'closed' and assigned to Tess Tester by Ada Admin on ")));
     EXPECT_EQ(Begin().original.closed, Begin().original.modified);
     EXPECT_FALSE(test::exists("C:\\TEAM\\OLD"));
 }
@@ -150,7 +155,8 @@ TEST_F(RecordRules, RecordsSubmittedAtOnceGetDistinctNumbers) {
     test::ChildProcess bob([&] { return submit_as("BOB"); });
     test::ChildProcess tess([&] { return submit_as("TESS"); });
     ASSERT_EQ(bob.Wait() + tess.Wait(), 0);
-    for (int i = 0; i < 2 * kEach; ++i) EXPECT_EQ(Begin(i).original.values[kRecordNumberField].text, std::to_string(i + 1));
+    for (int i = 0; i < 2 * kEach; ++i)
+        EXPECT_EQ(Begin(i).original.values[kRecordNumberField].text, std::to_string(i + 1));
     EXPECT_EQ(waiting_files(kItemExtension).size(), 2 * kEach);
 }
 
@@ -176,7 +182,8 @@ TEST_F(RecordRules, AFailedChangeLeavesNoTraceAndTellsNobody) {
 
 TEST_F(RecordRules, AttachmentsNeverLeaveTheMailDirectoryOrReplaceAFile) {
     ProblemRecord record;
-    for (const char* name : {"A name that is far too long for a record 1.TXT", "A name that is far too long for a record 2.TXT", "inbask.~fl"}) {
+    for (const char* name : {"A name that is far too long for a record 1.TXT",
+                             "A name that is far too long for a record 2.TXT", "inbask.~fl"}) {
         test::write_file(std::string("C:\\WORK\\") + name, name);
         ASSERT_TRUE(attach_file(*context_, record.attachments, std::string("C:\\WORK\\") + name));
     }
@@ -188,7 +195,8 @@ TEST_F(RecordRules, AttachmentsNeverLeaveTheMailDirectoryOrReplaceAFile) {
     std::string copy;
     for (const char* hostile : {"..\\dovikw.ini", "../x", "C:x", "..", "inbask.~FL"})
         EXPECT_FALSE(copy_attachment(*context_, {record.attachments[0].id, hostile}, copy)) << hostile;
-    for (const int file : {0, 1, 0}) ASSERT_TRUE(copy_attachment(*context_, {record.attachments[file].id, "same.txt"}, copy));
+    for (const int file : {0, 1, 0})
+        ASSERT_TRUE(copy_attachment(*context_, {record.attachments[file].id, "same.txt"}, copy));
     EXPECT_THAT(test::list_directory(mail_directory()), ElementsAre("same.txt", "same~1.txt"));
 }
 
@@ -213,9 +221,10 @@ TEST_F(RecordRules, APrintoutSaysWhenATextIsMissing) {
     std::vector<std::string> lines;
     EXPECT_TRUE(record_lines(*context_, record, lines));
     std::erase(lines, "");
-    EXPECT_THAT(lines, ElementsAre(StartsWith("Originated: Ada Admin\t\ton "), StartsWith("Last Modified: "), "Description:",
-                                   "\tfirst", "Not assigned.", "Disposition:\tOpen", "Severity:\tNormal", "Record #:\t1",
-                                   "Comment:\t", "Attachments: ", "Log:", StartsWith("\tOriginated by")));
+    EXPECT_THAT(lines, ElementsAre(StartsWith("Originated: Ada Admin\t\ton "), StartsWith("Last Modified: "),
+                                   "Description:", "\tfirst", "Not assigned.", "Disposition:\tOpen",
+                                   "Severity:\tNormal", "Record #:\t1", "Comment:\t",
+                                   "Attachments: ", "Log:", StartsWith("\tOriginated by")));
     record.notes[0] = {9999, "Lost"};
     EXPECT_FALSE(record_lines(*context_, record, lines));
 }

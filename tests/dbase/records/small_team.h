@@ -16,12 +16,14 @@ inline ProjectRecord found_small_team() {
     session().team_settings.user_id = "ADMIN";
     EXPECT_TRUE(make_directories(session().team_settings.directory) && create_team("Ada Admin", "", "Setup"));
     UserDatabase& users = *session().user_database;
-    const char* const kPeople[][3] = {
-        {"BOB", "Bob Builder;room 12", "ENGINEER"}, {"TESS", "Tess Tester", "TESTER"}, {"OLD", "Old Hand", "MANAGER"}};
+    const char* const kPeople[][3] = {{"BOB", "Bob Builder;room 12", "ENGINEER"},
+                                      {"TESS", "Tess Tester", "TESTER"},
+                                      {"OLD", "Old Hand", "MANAGER"}};
     for (const auto& [id, name, group_id] : kPeople) {
         const GroupEntry group = *users.FindGroup(group_id);
         const bool disabled = id == std::string("OLD");
-        EXPECT_TRUE(save_user(users, {}, {id, name, "", {}, group.permissions, group.notifications, group.index, disabled}));
+        EXPECT_TRUE(save_user(
+            users, {}, {id, name, "", {}, group.permissions, group.notifications, group.index, disabled}));
     }
     UserRecord bob = *users.FindUser("BOB");
     bob.permissions.Set(Permission::AssigneeChangeDisposition);
@@ -38,7 +40,8 @@ inline void become(const std::string& id) {
 
 inline std::string every_byte(int rounds) {
     std::string bytes;
-    for (int i = 0; i < rounds * 256; ++i) bytes += static_cast<char>(i);
+    for (int i = 0; i < rounds * 256; ++i)
+        bytes += static_cast<char>(i);
     return bytes;
 }
 

@@ -74,7 +74,7 @@ TEST(SymbolFile, ReportsAFullDisk) {
     EXPECT_FALSE(writer.Close());
 }
 
-TEST(Listings, WrapAtTheLastBlankThatFits) {
+TEST(LongLines, WrapAtTheLastBlankThatFits) {
     const std::string word(38, 'x');
     const std::string huge(100, 'y');
     const std::pair<std::string, std::string> kCases[] = {

@@ -75,7 +75,7 @@ void bind_parameters(ParseState& state, const ParamList& list) {
 // The listings show an old-style function as a prototype, though its calls are not checked against one.
 void write_as_prototype(ParseState& state, const Symbol& function, const ParamList& parameters) {
     Derivation outer = *function.type.derivation;
-    if (!outer.params && parameters.Count() > 0) outer.params = &parameters;
+    if (!outer.params && parameters.parameters.Count() > 0) outer.params = &parameters;
     Symbol shown = function;
     shown.type.derivation = &outer;
     write_declaration_line(state.module, shown);

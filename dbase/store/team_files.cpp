@@ -16,9 +16,25 @@ std::string timed_path(std::string_view directory, std::string_view extension, s
     return join_path(directory, format_text("%08lx", static_cast<unsigned long>(number)), extension);
 }
 
+// A number from `number` on that no file of the directory has.
+std::uint32_t skip_taken_numbers(std::string_view directory, std::string_view extension,
+                                 std::uint32_t number) {
+    // Doubling the step finds the end of a long run of files in a few looks; a gap inside it may be missed.
+    for (std::uint32_t step = 1; step > 0;) {
+        if (os::file_info(timed_path(directory, extension, number + step - 1))) {
+            number += step;
+            step *= 2;
+        } else {
+            step /= 2;
+        }
+    }
+    return number;
+}
+
 os::Result<std::string> claim_timed_path(std::string_view directory, std::string_view extension,
                                          const std::function<os::Status(const std::string&)>& claim) {
-    for (auto number = static_cast<std::uint32_t>(os::now());; ++number) {
+    for (auto number = static_cast<std::uint32_t>(os::now());;
+         number = skip_taken_numbers(directory, extension, number + 1)) {
         const std::string path = timed_path(directory, extension, number);
         const os::Status status = claim(path);
         if (status) return path;

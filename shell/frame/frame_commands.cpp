@@ -4,6 +4,7 @@
 #include "shell/bar/button_bar.h"
 #include "shell/checking/lint_options_dialog.h"
 #include "shell/compare/compare_files.h"
+#include "shell/checking/lint_run_dialog.h"
 #include "shell/frame/edit_main_frame.h"
 #include "shell/frame/settings.h"
 #include "shell/options/document_options.h"
@@ -94,6 +95,13 @@ bool EditMainFrame::RunCommand(int id, int code) {
 // The commands that need a document.
 bool EditMainFrame::RunWindowCommand(int id, DocumentFrame& window) {
     if (run_version_command(id, window)) return true;
+    switch (id) {
+    case cmd::kPrint: print_window(window); return true;
+    case cmd::kLintSource: lint_source(*this, *window.Document()); return true;
+    case cmd::kPreprocess: preprocess_source(*this, *window.Document()); return true;
+    case cmd::kPrototypes: generate_prototypes(*this, *window.Document()); return true;
+    case cmd::kDependencies: generate_dependencies(*this, *window.Document()); return true;
+    }
 
     auto* view = dynamic_cast<WinEditSyntax*>(window.ActiveView());
     if (!view || !view->FlagBit0()) return false;

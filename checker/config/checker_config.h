@@ -61,7 +61,6 @@ enum class FileLines {
 // The option letters that may follow '/' as well as '-' in each kind of file.
 constexpr std::string_view kGlobalFileLetters = "YCG3HIilDdUWwNnSseFfKkJj";
 constexpr std::string_view kProjectFileLetters = "YyCcGg3IilDdUuWwNnRrSseFfHPpJjKk";
-constexpr std::string_view kProjectDialogLetters = "YCG3IilDdUuWwNnRrSeFfHPpJjKk";
 constexpr std::string_view kProjectCfgLetters = "IilDdWw";
 
 constexpr std::string_view kConfigFileName = "DOVIK.CFG";

@@ -93,23 +93,26 @@ private:
     void RunChecker() {
         frame_.ClearMessages();
         pump_once();
-        run_checker(frame_, document_, mode_,
-                    {
-                        .Yield = [this] { pump_once(); },
-                        .ModuleStarted = [this](const std::string& name) { module_ = name; },
-                        .ReadingFile =
-                            [this](const std::string& name) {
-                                reading_ = name;
-                                pump_once();
-                            },
-                        .Progress =
-                            [this](int64_t in_module, int64_t in_run) {
-                                lines_ = {in_module, in_run};
-                            },
-                    });
+        run_checker(frame_, document_, mode_, {
+            .Yield = [this] { pump_once(); },
+            .ModuleStarted = [this](const std::string& name) { on_module_started(name); },
+            .ReadingFile = [this](const std::string& name) { on_reading_file(name); },
+            .Progress = [this](int64_t in_module, int64_t in_run) { on_progress({in_module, in_run}); },
+        });
         ShowProgress();
         const checker::MessageList& messages = frame_.Messages();
         if (messages.RunErrors() + messages.RunWarnings() > 0) frame_.OpenMessageWindow();
+    }
+
+    void on_error_counts(Counter errors) { errors_ = errors; }
+    void on_warning_counts(Counter warnings) { warnings_ = warnings; }
+    void on_progress(Counter lines) { lines_ = lines; }
+    void on_module_started(const std::string& name) { module_ = name; }
+
+    // Preprocessing and scanning yield too seldom to be stopped without this.
+    void on_reading_file(const std::string& name) {
+        reading_ = name;
+        pump_once();
     }
 
     void pump_once() {

@@ -83,7 +83,7 @@ std::string ProjectDocument::FullPathOf(size_t index) const {
     return to_lower(canonical_path(make_full_path(Files()[index], Directory())));
 }
 
-std::optional<std::string> ProjectDocument::AddFile(std::string_view path) {
+std::optional<std::string> ProjectDocument::add_project_file(std::string_view path) {
     const std::string name = to_lower(relative_path(canonical_path(path), Directory()));
     if (!last_extension(name).starts_with('c') || std::ranges::count(Files(), name) > 0) return std::nullopt;
     config_.files.push_back(name);

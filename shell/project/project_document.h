@@ -39,7 +39,7 @@ public:
     bool IsWritable() const;
 
     // The name under which it was added; none for a file that is listed already, or is no C source.
-    std::optional<std::string> AddFile(std::string_view path);
+    std::optional<std::string> add_project_file(std::string_view path);
     void RemoveFile(size_t index);
     // Saves under its own name. A failure is reported, and leaves the document modified.
     void WriteChanges();

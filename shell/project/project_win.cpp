@@ -138,7 +138,7 @@ bool ProjectWin::OnDropFiles(const std::vector<std::string>& paths) {
 std::optional<std::string> ProjectWin::AddFiles(const std::vector<std::string>& paths) {
     std::optional<std::string> last;
     for (const std::string& path : paths) {
-        if (std::optional<std::string> name = Project().AddFile(path)) last = std::move(name);
+        if (std::optional<std::string> name = Project().add_project_file(path)) last = std::move(name);
     }
     if (!last) return last;
     Project().UpdateAllViews();

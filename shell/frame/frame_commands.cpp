@@ -96,7 +96,6 @@ bool EditMainFrame::RunCommand(int id, int code) {
 bool EditMainFrame::RunWindowCommand(int id, DocumentFrame& window) {
     if (run_version_command(id, window)) return true;
     switch (id) {
-    case cmd::kPrint: print_window(window); return true;
     case cmd::kLintSource: lint_source(*this, *window.Document()); return true;
     case cmd::kPreprocess: preprocess_source(*this, *window.Document()); return true;
     case cmd::kPrototypes: generate_prototypes(*this, *window.Document()); return true;

@@ -93,12 +93,16 @@ private:
     void RunChecker() {
         frame_.ClearMessages();
         pump_once();
-        run_checker(frame_, document_, mode_, {
-            .Yield = [this] { pump_once(); },
-            .ModuleStarted = [this](const std::string& name) { on_module_started(name); },
-            .ReadingFile = [this](const std::string& name) { on_reading_file(name); },
-            .Progress = [this](int64_t in_module, int64_t in_run) { on_progress({in_module, in_run}); },
-        });
+        run_checker(frame_, document_, mode_,
+                    {
+                        .Yield = [this] { pump_once(); },
+                        .ModuleStarted = [this](const std::string& name) { on_module_started(name); },
+                        .ReadingFile = [this](const std::string& name) { on_reading_file(name); },
+                        .Progress =
+                            [this](int64_t in_module, int64_t in_run) {
+                                on_progress({in_module, in_run});
+                            },
+                    });
         ShowProgress();
         const checker::MessageList& messages = frame_.Messages();
         if (messages.RunErrors() + messages.RunWarnings() > 0) frame_.OpenMessageWindow();

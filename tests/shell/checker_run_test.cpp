@@ -52,7 +52,7 @@ TEST(CheckerRun, OutputsOpenAsUntitledDocuments) {
         const char* name;
         const char* text;
     } kCases[] = {
-        {"F8", "c:\\work\\sensor.~pp", "history[8]"},
+        {"F8", "c:\\work\\sensor.~pp", "int history[8"},
         {"F7", "c:\\work\\sensor.~pr", "sensor_average"},
         {"F6", "c:\\work\\sensor.~mk", "boiler.h"},
     };

@@ -85,29 +85,16 @@ Result<std::string> normal_host_path(std::string_view path) {
     return normal;
 }
 
-std::string default_private_root() {
-    const std::string data_home = environment_variable("XDG_DATA_HOME").value_or("");
-    if (data_home.starts_with('/')) return data_home + "/dovik/c";
-    const std::string home = environment_variable("HOME").value_or("");
-    return home.empty() ? "" : home + "/.local/share/dovik/c";
-}
-
 std::string configured_root(char letter) {
     std::string root = environment_variable(std::string("DOVIK_DRIVE_") + letter).value_or("");
-    if (root.empty() && letter == kPrivateDrive) root = default_private_root();
+    if (root.empty() && letter == kPrivateDrive && !host::data_home().empty()) root = host::data_home() + "/dovik/c";
     if (root.empty()) return letter == kHostDrive ? "/" : "";
     return real_host_path(root).value_or(normal_host_path(root).value_or(""));
 }
 
-void make_host_directories(const std::string& path) {
-    if (host::exists(path)) return;
-    make_host_directories(host::parent(path));
-    ::mkdir(path.c_str(), S_IRWXU);
-}
-
 // A failure here shows when a file on the drive is opened.
 void make_private_drive(const std::string& root) {
-    make_host_directories(root);
+    host::make_private_directories(root);
     for (const Names& names : {Names{"WINDOWS"}, Names{"WINDOWS", "SYSTEM"}, Names{"TEMP"}}) {
         const auto path = host::resolve(root, names);
         if (path && !host::exists(*path))

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/os/ascii.h"
+#include "platform/os/environment.h"
 #include "platform/os/file_faults.h"
 
 namespace os::host {
@@ -88,6 +89,19 @@ std::string join(const std::string& directory, std::string_view name) {
     std::string path = directory;
     if (!path.ends_with('/')) path += '/';
     return path.append(name);
+}
+
+std::string data_home() {
+    const std::string configured = environment_variable("XDG_DATA_HOME").value_or("");
+    if (configured.starts_with('/')) return configured;
+    const std::string home = environment_variable("HOME").value_or("");
+    return home.empty() ? "" : home + "/.local/share";
+}
+
+void make_private_directories(const std::string& path) {
+    if (exists(path)) return;
+    make_private_directories(parent(path));
+    ::mkdir(path.c_str(), S_IRWXU);
 }
 
 Result<std::vector<std::string>> list_names(const std::string& directory) {

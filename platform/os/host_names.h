@@ -24,6 +24,11 @@ Error error_for(const std::string& path);
 std::string parent(const std::string& path);
 std::string join(const std::string& directory, std::string_view name);
 
+// $XDG_DATA_HOME, or its default. Empty for a user without a home.
+std::string data_home();
+// With all that are missing above it. A failure shows when the directory is used.
+void make_private_directories(const std::string& path);
+
 // Without "." and "..".
 Result<std::vector<std::string>> list_names(const std::string& directory);
 

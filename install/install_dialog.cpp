@@ -1,0 +1,133 @@
+#include "install/install_dialog.h"
+
+#include "checker/config/compiler_table.h"
+#include "platform/os/directory.h"
+#include "platform/os/drives.h"
+#include "winpp/base/file.h"
+#include "winpp/base/path.h"
+#include "winpp/base/string_array.h"
+#include "winpp/base/text.h"
+#include "winpp/ui/dialog.h"
+
+namespace install {
+namespace {
+
+using namespace ui::layout;
+
+enum { kDrive = 593, kDirectories, kHeaderDirectory = 713, kCompiler = 715, kInstallDirectory };
+
+const ui::DialogTemplate kInstallDialog{
+    "DLGINSTALL",
+    "Dovik Install",
+    {
+        form({label("Install &directory:"), edit(kInstallDirectory, 40), label("&Compiler:"), drop_list(kCompiler, 30)}),
+        group("The compiler's headers",
+              {form({label("&Header directory:"), edit(kHeaderDirectory, 36), label("Dri&ve:"), drop_list(kDrive, 8)}),
+               list(kDirectories, 40, 6),
+               paragraph(0,
+                         "Without a DOS compiler, choose Other, and Dovik's own headers: the directory "
+                         "\"include\" in the install directory.",
+                         52)}),
+        buttons({ok("Install"), cancel("Exit")}),
+    }};
+
+bool is_directory(const std::string& path) {
+    const auto info = os::file_info(path);
+    return info && info->is_directory;
+}
+
+// The user may have typed a path of the host's.
+std::string typed_path(const std::string& text) {
+    return os::is_host_path(text) ? os::dos_path(text).value_or("") : canonical_path(text);
+}
+
+class InstallDialog : public WLModalDialog {
+public:
+    InstallDialog(WLWin& owner, Setup& setup) : WLModalDialog(kInstallDialog, &owner), setup_(setup) {
+        for (const checker::CompilerVendor& vendor : checker::compiler_vendors()) {
+            compilers_.Add(std::string(vendor.name));
+        }
+        Bind({make_edit(kInstallDirectory, setup.install_directory, os::kMaxPath),
+              make_combo_box(kCompiler, setup.compiler).List(compilers_),
+              make_edit(kHeaderDirectory, setup.header_directory, os::kMaxPath), make_button(kIdOk).Focus()});
+    }
+
+    bool OnCommand(int id, int code) override {
+        if (id == kCompiler && code == ui::CBN_SELCHANGE) {
+            set_compiler_defaults(HeaderDrive());
+        } else if (id == kDrive && code == ui::CBN_SELCHANGE) {
+            ChangeDrive(SelectedText(kDrive).at(2));
+        } else if (id == kDirectories && code == ui::LBN_DBLCLK) {
+            const std::string row = SelectedText(kDirectories);
+            ShowDirectory(row.substr(1, row.size() - 2));
+        } else {
+            return WLModalDialog::OnCommand(id, code);
+        }
+        return true;
+    }
+
+private:
+    void OnReady() override {
+        if (setup_.reconfigure) {
+            EnableItem(kInstallDirectory, false);
+            SetItemText(kIdOk, "Modify");
+        }
+        ui::list_drives(Item(kDrive));
+        SelectRow(kDrive, ui::list_find(Item(kDrive), format_text("[-%c-]", HeaderDrive())));
+        ui::list_directories(Item(kDirectories));
+    }
+
+    char HeaderDrive() const {
+        const std::string directory = ItemText(kHeaderDirectory);
+        return os::has_drive_prefix(directory) ? to_lower(directory[0]) : 'c';
+    }
+
+    void set_compiler_defaults(char drive) {
+        SetItemText(kHeaderDirectory, checker::compiler_vendors()[SelectedRow(kCompiler)].HeaderDirectory(drive));
+    }
+
+    void ChangeDrive(char drive) {
+        set_compiler_defaults(drive);
+        if (!ShowDirectory(ItemText(kHeaderDirectory))) ShowDirectory({drive, ':'});
+    }
+
+    // The list always shows the current directory.
+    bool ShowDirectory(const std::string& path) {
+        if (!change_directory(path)) return false;
+        ui::list_directories(Item(kDirectories));
+        SetItemText(kHeaderDirectory, to_lower(os::current_directory()));
+        return true;
+    }
+
+    bool check_include_dir() const {
+        const char* directory = setup_.header_directory.c_str();
+        if (!is_directory(directory)) {
+            return ask(format_text("The include directory '%s' does not exist. Install with it anyway?", directory));
+        }
+        return file_exists(join_path(directory, "STDIO.H")) ||
+               ask(format_text("The include directory '%s' does not contain STDIO.H. Install with it anyway?", directory));
+    }
+
+    bool OnOk() override {
+        const std::string directory = typed_path(setup_.install_directory);
+        if (!make_directories(directory)) {
+            tell(format_text("The install directory '%s' is not valid. Please choose a new directory.",
+                             setup_.install_directory.c_str()));
+            return false;
+        }
+        setup_.install_directory = directory;
+        setup_.header_directory = typed_path(setup_.header_directory);
+        return check_include_dir();
+    }
+
+    Setup& setup_;
+    StringArray compilers_;
+};
+
+}  // namespace
+
+bool run_install_dialog(WLWin& owner, Setup& setup) {
+    return InstallDialog(owner, setup).Run();
+}
+
+}  // namespace install

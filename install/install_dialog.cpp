@@ -24,10 +24,8 @@ const ui::DialogTemplate kInstallDialog{
         group("The compiler's headers",
               {form({label("&Header directory:"), edit(kHeaderDirectory, 36), label("Dri&ve:"), drop_list(kDrive, 8)}),
                list(kDirectories, 40, 6),
-               paragraph(0,
-                         "Without a DOS compiler, choose Other, and Dovik's own headers: the directory "
-                         "\"include\" in the install directory.",
-                         52)}),
+               label("Without a DOS compiler, choose Other and Dovik's own headers:"),
+ label("the directory \"include\" in the install directory.")}),
         buttons({ok("Install"), cancel("Exit")}),
     }};
 

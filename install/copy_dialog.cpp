@@ -15,7 +15,8 @@ enum { kGauge = 723, kFileName };
 constexpr int kCopyTimer = 0xABF1;
 constexpr int kCopyPeriodMilliseconds = 50;
 
-const ui::DialogTemplate kCopyDialog{"DLGGUAGE", "Copying files", {form({label("Copying:"), value(kFileName, 30)}), gauge(kGauge, 44)}};
+const ui::DialogTemplate kCopyDialog{
+    "DLGGUAGE", "Copying files", {form({label("Copying:"), value(kFileName, 30)}), gauge(kGauge, 44)}};
 
 // One file for each tick of its timer, so that the gauge is painted in between.
 class CopyDialog : public WLModalDialog {

@@ -50,7 +50,9 @@ constexpr const char* kWarningLines[] = {
 
 void write_config_options(File& file, const Setup& setup) {
     const checker::CompilerVendor& vendor = checker::compiler_vendors()[setup.compiler];
-    const auto write_switch = [&file](const char* word, const char* comment) { file.Printf("%s\t\t# %s\r\n", word, comment); };
+    const auto write_switch = [&file](const char* word, const char* comment) {
+        file.Printf("%s\t\t# %s\r\n", word, comment);
+    };
 
     file.Puts("\r\n# Configuration options\r\n");
     file.Printf("-KV%d\t\t# Compiler vendor\r\n", setup.compiler);
@@ -63,7 +65,8 @@ void write_config_options(File& file, const Setup& setup) {
     if (vendor.extern_register) write_switch("-Y", "support 'extern register'");
     if (!vendor.macros.empty()) file.Printf("\r\n# Defines\r\n-D%s\r\n", std::string(vendor.macros).c_str());
     file.Printf("\r\n# Include Directories\r\n-I%s\r\n", to_lower(setup.header_directory).c_str());
-    file.Printf("\r\n# Libraries and Directories\r\n-l%s\r\n", vendor.LibraryPath(setup.install_directory).c_str());
+    file.Printf("\r\n# Libraries and Directories\r\n-l%s\r\n",
+                vendor.LibraryPath(setup.install_directory).c_str());
     file.Puts("\r\n# Warning settings:\r\n");
     for (const char* line : kWarningLines) {
         file.Printf("%s\r\n", line);
@@ -89,8 +92,9 @@ bool write_default_config(const Setup& setup) {
     if (had_one && !check_written(os::set_read_only(path, false), path)) return false;
     if (!check_written(write_config_file(path, setup), path)) return false;
     if (had_one) {
-        tell("You have an existing DOVIK.CFG file which has been renamed DOVIKOLD.CFG. "
-             "You may wish to examine and/or modify DOVIK.CFG after these changes.");
+        tell(
+            "You have an existing DOVIK.CFG file which has been renamed DOVIKOLD.CFG. "
+            "You may wish to examine and/or modify DOVIK.CFG after these changes.");
     }
     return true;
 }

@@ -12,7 +12,8 @@ namespace install {
 namespace {
 
 bool is_plain_name(const std::string& name) {
-    return name.find_first_not_of('.') != std::string::npos && name.find_first_of("\\/:") == std::string::npos;
+    return name.find_first_not_of('.') != std::string::npos &&
+           name.find_first_of("\\/:") == std::string::npos;
 }
 
 }  // namespace
@@ -24,7 +25,8 @@ os::Result<std::vector<ImageEntry>> read_image_list(const std::string& path) {
     for (std::string line; file.GetLine(line);) {
         if (std::ranges::count(line, ',') < 2) continue;
         std::string_view cursor = line;
-        ImageEntry entry{next_token(cursor, ","), next_token(cursor, ","), std::clamp(leading_int(cursor), 0, kWholeProgress)};
+        ImageEntry entry{next_token(cursor, ","), next_token(cursor, ","),
+                         std::clamp(leading_int(cursor), 0, kWholeProgress)};
         if (!is_plain_name(entry.source) || !is_plain_name(entry.destination)) return os::Error::BadName;
         entries.push_back(std::move(entry));
     }

@@ -20,12 +20,14 @@ const ui::DialogTemplate kInstallDialog{
     "DLGINSTALL",
     "Dovik Install",
     {
-        form({label("Install &directory:"), edit(kInstallDirectory, 40), label("&Compiler:"), drop_list(kCompiler, 30)}),
+        form({label("Install &directory:"), edit(kInstallDirectory, 40), label("&Compiler:"),
+              drop_list(kCompiler, 30)}),
         group("The compiler's headers",
-              {form({label("&Header directory:"), edit(kHeaderDirectory, 36), label("Dri&ve:"), drop_list(kDrive, 8)}),
+              {form({label("&Header directory:"), edit(kHeaderDirectory, 36), label("Dri&ve:"),
+                     drop_list(kDrive, 8)}),
                list(kDirectories, 40, 6),
                label("Without a DOS compiler, choose Other and Dovik's own headers:"),
- label("the directory \"include\" in the install directory.")}),
+               label("the directory \"include\" in the install directory.")}),
         buttons({ok("Install"), cancel("Exit")}),
     }};
 
@@ -81,7 +83,8 @@ private:
     }
 
     void set_compiler_defaults(char drive) {
-        SetItemText(kHeaderDirectory, checker::compiler_vendors()[SelectedRow(kCompiler)].HeaderDirectory(drive));
+        SetItemText(kHeaderDirectory,
+                    checker::compiler_vendors()[SelectedRow(kCompiler)].HeaderDirectory(drive));
     }
 
     void ChangeDrive(char drive) {
@@ -100,10 +103,12 @@ private:
     bool check_include_dir() const {
         const char* directory = setup_.header_directory.c_str();
         if (!is_directory(directory)) {
-            return ask(format_text("The include directory '%s' does not exist. Install with it anyway?", directory));
+            return ask(
+                format_text("The include directory '%s' does not exist. Install with it anyway?", directory));
         }
         return file_exists(join_path(directory, "STDIO.H")) ||
-               ask(format_text("The include directory '%s' does not contain STDIO.H. Install with it anyway?", directory));
+               ask(format_text("The include directory '%s' does not contain STDIO.H. Install with it anyway?",
+                               directory));
     }
 
     bool OnOk() override {

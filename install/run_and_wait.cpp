@@ -14,7 +14,8 @@ constexpr int kWaitText = 723;
 // 10000 rounds of the idle timer.
 constexpr int64_t kLongestWaitMilliseconds = 500'000;
 
-const ui::DialogTemplate kWaitDialog{"DLGSPAWN", "", {ui::layout::label(kWaitText, "Please wait . . .").Width(32)}};
+const ui::DialogTemplate kWaitDialog{
+    "DLGSPAWN", "", {ui::layout::label(kWaitText, "Please wait . . .").Width(32)}};
 
 class WaitDialog : public WLModelessDialog {
 public:
@@ -31,7 +32,8 @@ public:
 bool run_and_wait(const std::string& script, const char* caption) {
     const auto program = os::host_path(script);
     if (!program) return false;
-    auto process = os::Process::Start({*program}, {.directory = directory_part(script) + '\\', .input_file = os::kNoInput});
+    auto process = os::Process::Start(
+        {*program}, {.directory = directory_part(script) + '\\', .input_file = os::kNoInput});
     if (!process) return false;
 
     const WaitDialog dialog(caption);

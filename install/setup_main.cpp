@@ -31,9 +31,11 @@ void remove_installed(const Setup& setup, std::initializer_list<const char*> nam
 }
 
 bool create_library(const Setup& setup) {
-    const std::string library = checker::compiler_vendors()[setup.compiler].LibraryPath(setup.install_directory);
+    const std::string library =
+        checker::compiler_vendors()[setup.compiler].LibraryPath(setup.install_directory);
     if (file_exists(library)) return true;
-    const std::string batch = join_path(setup.install_directory, set_extension(file_name_part(library), "bat"));
+    const std::string batch =
+        join_path(setup.install_directory, set_extension(file_name_part(library), "bat"));
     if (run_and_wait(batch, "Creating Library") && file_exists(library)) return true;
     tell(format_text("Can't create %s.", library.c_str()));
     return false;
@@ -47,7 +49,8 @@ bool create_progman_group(const Setup& setup) {
         {"dovik", "Dovik for Windows", "applications-development", {workbench}, true},
         {"dovik-help", "Dovik Help", "help-browser", {join_path(setup.install_directory, "WINHELP.EXE")}},
     };
-    if (file_exists(license)) launchers.push_back({"dovik-license", "Dovik License", "text-x-generic", {workbench, license}});
+    if (file_exists(license))
+        launchers.push_back({"dovik-license", "Dovik License", "text-x-generic", {workbench, license}});
     return std::ranges::all_of(launchers, [](const os::Launcher& launcher) {
         const bool made = static_cast<bool>(os::create_launcher(launcher));
         if (!made) tell(format_text("Can't create %s.", (launcher.name + " icon").c_str()));
@@ -80,11 +83,13 @@ bool install_image(WLWin& owner, const Setup& setup) {
         tell(damaged ? "The installation image is damaged." : "Can't open initialization file.");
         return false;
     }
-    const bool installed =
-        copy_files(owner, setup, *entries) && run_and_wait(join_path(setup.install_directory, "libs.pif"), "Unpacking");
+    const bool installed = copy_files(owner, setup, *entries) &&
+                           run_and_wait(join_path(setup.install_directory, "libs.pif"), "Unpacking");
     if (!installed) {
-        tell("There was an error installing Dovik. Your hard disk may be full. The installation is incomplete. "
-             "Please try again.");
+        tell(
+            "There was an error installing Dovik. Your hard disk may be full. The installation is "
+            "incomplete. "
+            "Please try again.");
         remove_installed(setup, {"dovikw.exe", "dovik.exe"});
     }
     remove_installed(setup, {"libs.exe", "libs.bat", "libs.pif", "chmod.exe", "y.dat"});
@@ -93,7 +98,9 @@ bool install_image(WLWin& owner, const Setup& setup) {
 
 void run_install(WLWin& owner) {
     if (ui::is_instance_running("EditMainFrame")) {
-        tell("An instance of Dovik is already running. Please terminate that instance and restart the install.");
+        tell(
+            "An instance of Dovik is already running. Please terminate that instance and restart the "
+            "install.");
         return;
     }
     const std::vector<std::string> arguments = app().FileArguments();
@@ -102,7 +109,8 @@ void run_install(WLWin& owner) {
     if (setup.reconfigure) setup.install_directory = to_lower(setup.source_directory);
 
     if (!run_install_dialog(owner, setup)) return;
-    if ((setup.reconfigure || install_image(owner, setup)) && write_default_config(setup)) finish_install(setup);
+    if ((setup.reconfigure || install_image(owner, setup)) && write_default_config(setup))
+        finish_install(setup);
 }
 
 class SetupWindow : public WLMainWin {
@@ -125,8 +133,9 @@ public:
         constexpr int kBands = 128;
         const ui::Rect area = ClientRect();
         for (int band = 0; band < kBands; ++band) {
-            dc.Canvas().FillRect({0, area.bottom * band / kBands, area.right, area.bottom * (band + 1) / kBands + 1},
-                                 ui::rgb(0, 0, std::min(256 - 2 * band, 255)));
+            dc.Canvas().FillRect(
+                {0, area.bottom * band / kBands, area.right, area.bottom * (band + 1) / kBands + 1},
+                ui::rgb(0, 0, std::min(256 - 2 * band, 255)));
         }
     }
 

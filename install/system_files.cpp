@@ -55,7 +55,9 @@ std::optional<size_t> path_list_start(std::string_view line) {
     const size_t indent = std::min(line.find_first_not_of(" \t"), line.size());
     for (const std::string_view command : {"SET PATH", "PATH", "@PATH", "SET\tPATH"}) {
         const size_t end = indent + command.size();
-        if (!starts_with_ignoring_case(line.substr(indent), command) || line.find_first_of(" \t=", end) != end) continue;
+        if (!starts_with_ignoring_case(line.substr(indent), command) ||
+            line.find_first_of(" \t=", end) != end)
+            continue;
         return std::min(line.find_first_not_of(" \t=", end), line.size());
     }
     return std::nullopt;
@@ -76,7 +78,8 @@ void add_to_path(Lines& lines, const std::string& directory) {
         if (!path_list_start(line)) continue;
         last_path_line = &line;
         Lines entries = path_entries(line);
-        if (const auto earlier = std::ranges::find_if(entries, is_earlier_installation); earlier != entries.end()) {
+        if (const auto earlier = std::ranges::find_if(entries, is_earlier_installation);
+            earlier != entries.end()) {
             *earlier = directory;
             line = to_upper(line.substr(0, *path_list_start(line)) + join_texts(entries, ";"));
             return;
@@ -107,7 +110,8 @@ bool update_autoexec_path(const Setup& setup) {
         }
     }
     add_to_path(*lines, to_upper(setup.install_directory));
-    if (ask("Your AUTOEXEC.BAT file needs to be updated. The current AUTOEXEC.BAT will be saved as AUTOEXEC.OLD. Proceed?")) {
+    if (ask("Your AUTOEXEC.BAT file needs to be updated. The current AUTOEXEC.BAT will be saved as "
+            "AUTOEXEC.OLD. Proceed?")) {
         return keep_old(kAutoexec, "OLD") && write_lines(kAutoexec, *lines);
     }
     if (!write_lines("C:\\AUTOEXEC.DVN", *lines)) return false;
@@ -119,7 +123,8 @@ bool update_default_pif(const Setup& setup) {
     const std::string brought = join_path(setup.install_directory, kDefaultPif);
     if (!file_exists(brought)) return true;
     const std::string pif = join_path(os::kWindowsDirectory, kDefaultPif);
-    if (ask("Your _DEFAULT.PIF needs updating. Your current _DEFAULT.PIF will be saved as _DEFAULT.OLD. Proceed?")) {
+    if (ask("Your _DEFAULT.PIF needs updating. Your current _DEFAULT.PIF will be saved as _DEFAULT.OLD. "
+            "Proceed?")) {
         return keep_old(pif, "old") && move_to(brought, pif);
     }
     if (!move_to(brought, join_path(os::kWindowsDirectory, "ndefault.pif"))) return false;
@@ -134,13 +139,16 @@ Update update_system_ini(const Setup& setup) {
     auto lines = read_lines(path);
     if (!lines) return Update::Failed;
 
-    auto section = std::ranges::find_if(*lines, [](const std::string& line) { return starts_with_ignoring_case(line, kDriverSection); });
+    auto section = std::ranges::find_if(
+        *lines, [](const std::string& line) { return starts_with_ignoring_case(line, kDriverSection); });
     if (section == lines->end()) section = lines->insert(section, kDriverSection);
-    const auto next_section = std::find_if(section + 1, lines->end(), [](const std::string& line) { return line.starts_with('['); });
+    const auto next_section = std::find_if(section + 1, lines->end(),
+                                           [](const std::string& line) { return line.starts_with('['); });
     if (std::any_of(section, next_section, loads_driver)) return Update::Unchanged;
 
     lines->insert(section + 1, "device=windpmi.386");
-    if (!move_to(brought, join_path(os::kSystemDirectory, kDriver)) || !keep_old(path, "dvn") || !write_lines(path, *lines)) {
+    if (!move_to(brought, join_path(os::kSystemDirectory, kDriver)) || !keep_old(path, "dvn") ||
+        !write_lines(path, *lines)) {
         return Update::Failed;
     }
     tell("Your previous Windows SYSTEM.INI has been saved as SYSTEM.DVN.");

@@ -87,7 +87,8 @@ Result<std::string> normal_host_path(std::string_view path) {
 
 std::string configured_root(char letter) {
     std::string root = environment_variable(std::string("DOVIK_DRIVE_") + letter).value_or("");
-    if (root.empty() && letter == kPrivateDrive && !host::data_home().empty()) root = host::data_home() + "/dovik/c";
+    if (root.empty() && letter == kPrivateDrive && !host::data_home().empty())
+        root = host::data_home() + "/dovik/c";
     if (root.empty()) return letter == kHostDrive ? "/" : "";
     return real_host_path(root).value_or(normal_host_path(root).value_or(""));
 }

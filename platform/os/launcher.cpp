@@ -34,8 +34,8 @@ Status create_launcher(const Launcher& launcher) {
     host::make_private_directories(directory);
     const auto path = dos_path(host::join(directory, launcher.id + ".desktop"));
     if (!path) return path.status();
-    return replace_file(*path, "[Desktop Entry]\nType=Application\nName=" + launcher.name + "\nIcon=" + launcher.icon +
-                                   "\nExec=" + command + "\nCategories=Development;\n");
+    return replace_file(*path, "[Desktop Entry]\nType=Application\nName=" + launcher.name + "\nIcon=" +
+                                   launcher.icon + "\nExec=" + command + "\nCategories=Development;\n");
 }
 
 }  // namespace os

@@ -45,7 +45,8 @@ protected:
     std::vector<std::string> Finish(const char* answer = "Yes") {
         if (!user_->InBox()) user_->Click(ui::IDOK);
         std::vector<std::string> texts;
-        while (user_->WaitUntil([&] { return user_->InBox() || !user_->IsRunning(); }) && user_->IsRunning()) {
+        while (user_->WaitUntil([&] { return user_->InBox() || !user_->IsRunning(); }) &&
+               user_->IsRunning()) {
             texts.push_back(user_->Answer(user_->BoxText().ends_with('?') ? answer : "OK"));
         }
         user_.reset();
@@ -65,7 +66,8 @@ TEST_F(Installing, InstallsThenReconfiguresWhereItFindsTheWorkbench) {
     user_->Fill(kInstallDirectory, directory);
     EXPECT_THAT(Finish(), ElementsAre(HasSubstr("AUTOEXEC.BAT"), HasSubstr("Program Manager"), kSuccess));
 
-    for (const char* name : {"DOVIKW.EXE", "ZARP.EXE", "dovikw.ini", "rinfo.bat", "qbcpp4.dvb", "include\\stdio.h", "help\\workbench.md"}) {
+    for (const char* name : {"DOVIKW.EXE", "ZARP.EXE", "dovikw.ini", "rinfo.bat", "qbcpp4.dvb",
+                             "include\\stdio.h", "help\\workbench.md"}) {
         EXPECT_TRUE(test::exists(join_path(directory, name))) << name;
     }
     for (const checker::CompilerVendor& vendor : checker::compiler_vendors()) {
@@ -74,8 +76,12 @@ TEST_F(Installing, InstallsThenReconfiguresWhereItFindsTheWorkbench) {
     }
     EXPECT_FALSE(test::exists(directory + "\\libs.pif"));
     const std::string launchers = test::sandbox_root() + "/home/.local/share/applications/";
-    EXPECT_EQ(test::run_command({"desktop-file-validate", launchers + "dovik.desktop", launchers + "dovik-help.desktop"}).output, "");
-    EXPECT_THAT(test::read_host_file(launchers + "dovik.desktop"), HasSubstr("/MY \\\\$TOOLS 100%%/dovikw\" %F"));
+    EXPECT_EQ(test::run_command(
+                  {"desktop-file-validate", launchers + "dovik.desktop", launchers + "dovik-help.desktop"})
+                  .output,
+              "");
+    EXPECT_THAT(test::read_host_file(launchers + "dovik.desktop"),
+                HasSubstr("/MY \\\\$TOOLS 100%%/dovikw\" %F"));
     EXPECT_FALSE(test::exists("Z:" + launchers + "dovik-license.desktop"));
 
     Start(directory.c_str());
@@ -86,7 +92,8 @@ TEST_F(Installing, InstallsThenReconfiguresWhereItFindsTheWorkbench) {
     user_->Select(kDrive, "[-c-]");
     user_->DoubleClick(kDirectories, 0);
     EXPECT_EQ(user_->Text(kHeaderDirectory), "c:\\bc4");
-    EXPECT_THAT(Finish(), ElementsAre(HasSubstr("does not contain STDIO.H"), HasSubstr("DOVIKOLD.CFG"), testing::_, kSuccess));
+    EXPECT_THAT(Finish(), ElementsAre(HasSubstr("does not contain STDIO.H"), HasSubstr("DOVIKOLD.CFG"),
+                                      testing::_, kSuccess));
     EXPECT_THAT(test::read_file(directory + "\\dovik.cfg"), HasSubstr("-KV13\t"));
     EXPECT_THAT(test::read_file(directory + "\\dovikold.cfg"), HasSubstr("-KV2\t"));
 }
@@ -96,7 +103,8 @@ TEST_F(Installing, KeepsANewerFileOnRequestAndTheUsersSettingsAlways) {
     test::write_file("C:\\DOVIK\\dovikw.ini", "mine");
     ASSERT_TRUE(os::set_modified_time("C:\\DOVIK\\rinfo.bat", os::now() + 1000));
     Start();
-    EXPECT_THAT(Finish("No"), ElementsAre(HasSubstr("rinfo.bat is older"), testing::_, HasSubstr("AUTOEXEC.DVN"), testing::_, kSuccess));
+    EXPECT_THAT(Finish("No"), ElementsAre(HasSubstr("rinfo.bat is older"), testing::_,
+                                          HasSubstr("AUTOEXEC.DVN"), testing::_, kSuccess));
     EXPECT_EQ(test::read_file("C:\\DOVIK\\rinfo.bat") + test::read_file("C:\\DOVIK\\dovikw.ini"), "minemine");
     EXPECT_TRUE(test::exists("C:\\DOVIK\\DOVIKW.EXE"));
     EXPECT_FALSE(test::exists("C:\\AUTOEXEC.BAT"));
@@ -125,15 +133,18 @@ TEST(DefaultConfig, MeansWhatTheCompilerTableSaysAndReportsFailure) {
         config.LoadDefaults("C:\\DOVIK");
         const auto& options = config.Options();
         EXPECT_EQ(options.vendor, index++);
-        EXPECT_EQ(std::tuple(!!options.sizeof_in_if, !!options.int_is_32_bits, !!options.pseudo_registers, !!options.extern_register),
-                  std::tuple(vendor.sizeof_in_if, vendor.int_is_32_bits, vendor.pseudo_registers, vendor.extern_register))
+        EXPECT_EQ(std::tuple(!!options.sizeof_in_if, !!options.int_is_32_bits, !!options.pseudo_registers,
+                             !!options.extern_register),
+                  std::tuple(vendor.sizeof_in_if, vendor.int_is_32_bits, vendor.pseudo_registers,
+                             vendor.extern_register))
             << vendor.name;
     }
     bool written = false;
     test::fail_each_write([&] { written = write_default_config({}); },
                           [&](bool failed) {
                               EXPECT_NE(written, failed);
-                              EXPECT_THAT(test::read_file("C:\\DOVIK\\DOVIK.CFG"), HasSubstr(failed ? "-KV13" : "-KV2"));
+                              EXPECT_THAT(test::read_file("C:\\DOVIK\\DOVIK.CFG"),
+                                          HasSubstr(failed ? "-KV13" : "-KV2"));
                           });
 }
 
@@ -165,7 +176,8 @@ TEST(SystemFiles, ThePifAndTheDriverAreInstalledWhenTheImageHasThem) {
         EXPECT_TRUE(update_default_pif({}));
         EXPECT_EQ(test::read_file("C:\\WINDOWS\\_default.pif"), answer == Answer::Yes ? "new" : "old");
     }
-    EXPECT_EQ(test::read_file("C:\\WINDOWS\\ndefault.pif") + test::read_file("C:\\WINDOWS\\_default.old"), "newold");
+    EXPECT_EQ(test::read_file("C:\\WINDOWS\\ndefault.pif") + test::read_file("C:\\WINDOWS\\_default.old"),
+              "newold");
 
     const std::string before = "[386Enh]\r\ndevice=a.386\r\n[other]\r\ndevice=windpmi.386\r\n";
     test::write_file("C:\\WINDOWS\\system.ini", before);
@@ -173,7 +185,8 @@ TEST(SystemFiles, ThePifAndTheDriverAreInstalledWhenTheImageHasThem) {
         test::write_file("C:\\DOVIK\\windpmi.386", "driver");
         EXPECT_EQ(update_system_ini({}), expected);
     }
-    EXPECT_THAT(test::read_file("C:\\WINDOWS\\system.ini"), testing::StartsWith("[386Enh]\r\ndevice=windpmi.386\r\ndevice=a.386"));
+    EXPECT_THAT(test::read_file("C:\\WINDOWS\\system.ini"),
+                testing::StartsWith("[386Enh]\r\ndevice=windpmi.386\r\ndevice=a.386"));
     EXPECT_EQ(test::read_file("C:\\WINDOWS\\system.dvn"), before);
     EXPECT_EQ(test::read_file("C:\\WINDOWS\\SYSTEM\\windpmi.386"), "driver");
 }

@@ -10,6 +10,7 @@
 #include "windoc/document/editor_settings.h"
 #include "winpp/base/message.h"
 #include "winpp/ui/hourglass.h"
+#include "winpp/ui/win.h"
 
 namespace dbase {
 namespace {

@@ -1,6 +1,7 @@
 #include "dbase/team/project_list_dialog.h"
 
 #include "dbase/host.h"
+#include "dbase/queries/query_windows.h"
 #include "dbase/records/record_dialog.h"
 #include "dbase/reports/report_window.h"
 #include "dbase/store/session.h"
@@ -97,6 +98,7 @@ private:
         case kIdExport: run_export_dialog(this, project, sub_project); return true;
         case kIdImport: run_import_dialog(this, project, sub_project); return true;
         case kIdReportWindow: CloseAndThen([=] { open_report(project, sub_project); }); return true;
+        case kIdInTrayWindow: CloseAndThen([=] { open_in_tray({project, sub_project}); }); return true;
         case kIdQueryWindow: OpenQueryWindow(project, sub_project); return true;
         default: return false;
         }

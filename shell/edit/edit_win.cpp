@@ -104,9 +104,13 @@ bool EditWin::OnSetFocus(WLWin* losing) {
 }
 
 bool refresh_status(WLWin* window) {
-    const auto* edit_window = dynamic_cast<EditWin*>(window);
-    auto* view = edit_window ? dynamic_cast<WinEdit*>(edit_window->ActiveView()) : nullptr;
-    if (view) view->DoAction(action::kRefresh, EditKind::Visible);
+    const auto* frame = dynamic_cast<DocumentFrame*>(window);
+    auto* view = frame ? dynamic_cast<WinView*>(frame->ActiveView()) : nullptr;
+    if (auto* edit_view = dynamic_cast<WinEdit*>(view)) {
+        edit_view->DoAction(action::kRefresh, EditKind::Visible);
+    } else if (view) {
+        view->ShowCaret();
+    }
     return view != nullptr;
 }
 

@@ -23,7 +23,7 @@ public:
 DocumentFrame* make_edit_window(WLMDIFrame& main_frame, WLDocument& document,
                                 const DocumentPlacement* placement);
 
-// Has an edit window report its caret and state to the status line again. False for any other window.
+// Has a window with a text view report its caret and state to the status line again. False for any other.
 bool refresh_status(WLWin* window);
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dbase/commands.h"
+#include "dbase/queries/query_windows.h"
 #include "platform/os/drives.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/help.h"
@@ -81,6 +82,7 @@ void EditMainFrame::CreatePanes() {
 
 void EditMainFrame::CreateDocumentTypes() {
     Registry().Add(make_project_type(*this));
+    dbase::register_query_types(*this);
     CreateFileTypes(WLSettings::GetString(kDocListKey, "txt;bat;mak;cpp"), make_edit_window);
 }
 
@@ -202,6 +204,10 @@ bool EditMainFrame::MayOpen(const std::string& path) {
 
 void EditMainFrame::RefreshMenus() {
     OnInitMenu(ui::window_menu(Handle()));
+}
+
+void EditMainFrame::ReloadInTray(const std::string& path) {
+    dbase::reload_query_window(path);
 }
 
 void EditMainFrame::OpenDocument(const std::string& path) {

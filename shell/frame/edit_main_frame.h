@@ -60,6 +60,7 @@ private:
     bool MayOpen(const std::string& path) override;
     void RefreshMenus() override;
     void OpenDocument(const std::string& path) override;
+    void ReloadInTray(const std::string& path) override;
 
     void ReadPosition();
     void WritePosition() const;

@@ -1,4 +1,6 @@
 // Query and in-tray windows and their dialogs, in the whole workbench.
+#include <numeric>
+
 #include "dbase/queries/column_dialogs.h"
 #include "dbase/queries/compare_dialog.h"
 #include "dbase/queries/field_list_dialog.h"

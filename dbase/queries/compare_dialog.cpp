@@ -38,7 +38,8 @@ public:
           value_{0, value} {
         if (definition_.type == FieldType::ChoiceList)
             value_.text = definition_.choices.substr(0, definition_.choices.find(';'));
-        Bind({make_radio_group(kIdTestFor, test_, kTestCount), make_button(kIdCompareMatchCase, query_match_case)});
+        Bind({make_radio_group(kIdTestFor, test_, kTestCount),
+              make_button(kIdCompareMatchCase, query_match_case)});
     }
 
     std::optional<QueryNode> Ask() {
@@ -75,7 +76,8 @@ private:
 
 }  // namespace
 
-std::optional<QueryNode> run_compare_dialog(WLWin* owner, const FieldAccessor& field, const std::string& value) {
+std::optional<QueryNode> run_compare_dialog(WLWin* owner, const FieldAccessor& field,
+                                            const std::string& value) {
     return CompareDialog(owner, field, value).Ask();
 }
 

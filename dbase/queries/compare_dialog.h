@@ -17,6 +17,7 @@ inline constexpr int kIdTestFor = 1293;
 inline constexpr int kIdCompareMatchCase = 1297;
 
 // Offers "Equal" and the value, or a choice field's first choice. Confirming also sets query_match_case.
-std::optional<QueryNode> run_compare_dialog(WLWin* owner, const FieldAccessor& field, const std::string& value);
+std::optional<QueryNode> run_compare_dialog(WLWin* owner, const FieldAccessor& field,
+                                            const std::string& value);
 
 }  // namespace dbase

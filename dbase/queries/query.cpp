@@ -16,7 +16,8 @@ bool text_holds(const QueryNode& condition, std::string_view text) {
     const auto same = [](char a, char b) { return query_match_case ? a == b : to_lower(a) == to_lower(b); };
     if (condition.op != QueryOp::OpContains) return std::ranges::equal(text, condition.value, same);
     const std::string& value = condition.value;
-    return value.empty() || std::search(text.begin(), text.end(), value.begin(), value.end(), same) != text.end();
+    return value.empty() ||
+           std::search(text.begin(), text.end(), value.begin(), value.end(), same) != text.end();
 }
 
 }  // namespace

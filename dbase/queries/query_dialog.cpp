@@ -111,9 +111,11 @@ std::optional<std::string> search(const Query& query, const SubProject& target, 
 
 }  // namespace
 
-std::optional<std::string> run_query_dialog(WLWin* owner, const SubProject& target, const UserDatabase& users) {
+std::optional<std::string> run_query_dialog(WLWin* owner, const SubProject& target,
+                                            const UserDatabase& users) {
     const auto database = target.Open(kCaption);
-    const std::optional<Query> query = database ? QueryDialog(owner, target, database->Fields()).Ask() : std::nullopt;
+    const std::optional<Query> query =
+        database ? QueryDialog(owner, target, database->Fields()).Ask() : std::nullopt;
     return query ? search(*query, target, users) : std::nullopt;
 }
 

@@ -21,6 +21,7 @@ inline constexpr int kIdItemUp = 1289;
 inline constexpr int kIdItemDown = 1290;
 
 // After a search, the path of the sub-project's query window file, which then lists what was found.
-std::optional<std::string> run_query_dialog(WLWin* owner, const SubProject& target, const UserDatabase& users);
+std::optional<std::string> run_query_dialog(WLWin* owner, const SubProject& target,
+                                            const UserDatabase& users);
 
 }  // namespace dbase

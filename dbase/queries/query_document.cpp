@@ -72,7 +72,8 @@ std::vector<std::string> QueryDocument::Cells(int line) const {
     std::string_view cursor = LineText(line);
     while (cells.size() < ShownColumns().size()) {
         cells.push_back(split_field(cursor, {}));
-        std::ranges::replace_if(cells.back(), [](char c) { return c == '\n' || c == '\t'; }, ' ');
+        std::ranges::replace_if(
+            cells.back(), [](char c) { return c == '\n' || c == '\t'; }, ' ');
         if (!cursor.empty()) cursor.remove_prefix(1);
     }
     return cells;
@@ -85,7 +86,8 @@ void QueryDocument::SetColumnWidth(int column, int width) {
 
 void QueryDocument::SaveWidths() {
     if (const os::Status saved = headings_.WriteWidths(); !saved)
-        warning_box(kCaption, "Can't save the column widths in '%s': %s.", headings_.Path().c_str(), saved.Text());
+        warning_box(kCaption, "Can't save the column widths in '%s': %s.", headings_.Path().c_str(),
+                    saved.Text());
 }
 
 void QueryDocument::Complete(const SubProject& target) {
@@ -111,7 +113,8 @@ void QueryDocument::ReadHeadings(const FieldDefs& definitions) {
         titles_.push_back(fields[column.field].PlainName());
 }
 
-std::optional<std::vector<std::string>> QueryDocument::FormatLines(const SubProject& target, RecordDatabase& database,
+std::optional<std::vector<std::string>> QueryDocument::FormatLines(const SubProject& target,
+                                                                   RecordDatabase& database,
                                                                    const std::vector<int>& records) const {
     os::Result<std::vector<std::string>> lines = [&] {
         const WLHourglass hourglass;

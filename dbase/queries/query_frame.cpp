@@ -113,7 +113,8 @@ bool QueryFrame::OnCommand(int id, int code) {
 
 void QueryFrame::Work(const char* caption, const Action& action, Identify identify) {
     const NetworkCommand command(caption, identify);
-    const std::optional<SubProject> target = command ? document_.FindSubProject(command.Users()) : std::nullopt;
+    const std::optional<SubProject> target =
+        command ? document_.FindSubProject(command.Users()) : std::nullopt;
     if (!target) return;
     if (identify == Identify::User) document_.Complete(*target);
     action(*target);
@@ -129,13 +130,15 @@ void QueryFrame::EditRecord(const char* caption) {
     const std::optional<int> record = CaretRecord();
     if (!record) return;
     Work(caption, [&](const SubProject& target) {
-        if (change_record(this, target.project, target.index, *record)) document_.RefreshRecord(target, *record);
+        if (change_record(this, target.project, target.index, *record))
+            document_.RefreshRecord(target, *record);
     });
 }
 
 void QueryFrame::ChooseHeadings(const SubProject& target) {
     document_.SaveWidths();
-    if (const std::optional<std::string> path = run_headings_dialog(this, target)) document_.UseHeadings(target, *path);
+    if (const std::optional<std::string> path = run_headings_dialog(this, target))
+        document_.UseHeadings(target, *path);
 }
 
 void QueryFrame::RunQuery(const SubProject& target) {
@@ -207,7 +210,8 @@ void IntrayFrame::DeleteCaretLine() {
 
 void IntrayFrame::OpenQueryWindow() {
     Work("Query Window", [](const SubProject& target) {
-        const os::Result<std::string> path = window_file_path(target.project.id, target.Id(), kQueryWindowExtension);
+        const os::Result<std::string> path =
+            window_file_path(target.project.id, target.Id(), kQueryWindowExtension);
         if (path && file_exists(*path)) host().OpenDocument(*path);
     });
 }

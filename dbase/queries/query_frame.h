@@ -18,7 +18,8 @@ public:
     QueryFrame(WLMDIFrame& main_frame, QueryDocument& document, const DocumentPlacement* placement,
                std::string class_name = "QueryFrame");
 
-    [[nodiscard]] bool AttachView(WLWin& view, const std::string& name, const DocumentPlacement* placement) override;
+    [[nodiscard]] bool AttachView(WLWin& view, const std::string& name,
+                                  const DocumentPlacement* placement) override;
     // The window stays with its own file, so under another name this saves a copy.
     [[nodiscard]] SaveResult SaveDocument(const std::string& path, SaveMode mode) override;
     using DocumentFrame::Print;

@@ -16,7 +16,8 @@ constexpr int kBorderReach = 2;
 
 }  // namespace
 
-QueryTitle::QueryTitle(WLWin& frame, QueryDocument& document) : WLWin(&frame, "QueryTitle"), document_(document) {
+QueryTitle::QueryTitle(WLWin& frame, QueryDocument& document)
+    : WLWin(&frame, "QueryTitle"), document_(document) {
     Create();
 }
 
@@ -42,7 +43,8 @@ bool QueryTitle::OnMouse(WLMessage& message) {
         dragged_.reset();
         ui::release_capture();
     }
-    ui::set_window_cursor(Handle(), dragged_ || BorderAt(x) ? ui::Cursor::SplitHorizontal : ui::Cursor::Arrow);
+    ui::set_window_cursor(Handle(),
+                          dragged_ || BorderAt(x) ? ui::Cursor::SplitHorizontal : ui::Cursor::Arrow);
     return true;
 }
 

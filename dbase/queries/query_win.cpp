@@ -112,9 +112,11 @@ void QueryWin::OnRightButton(ui::Point point) {
 
 // Both kinds of window begin and end their menus alike.
 void QueryWin::OpenPopupMenu(ui::Point point, std::vector<ui::MenuItem> items) {
-    items.insert(items.begin(),
-                 {{cmd::kEditRecord, "&Edit...\tEnter"}, {cmd::kFind, "&Find..."}, {cmd::kHeadings, "&Headings..."}});
-    items.insert(items.end(), {{cmd::kReportWindow, "&Report Window"}, ui::separator(), {cmd::kPrint, "&Print"}});
+    items.insert(
+        items.begin(),
+        {{cmd::kEditRecord, "&Edit...\tEnter"}, {cmd::kFind, "&Find..."}, {cmd::kHeadings, "&Headings..."}});
+    items.insert(items.end(),
+                 {{cmd::kReportWindow, "&Report Window"}, ui::separator(), {cmd::kPrint, "&Print"}});
     ui::track_popup_menu(ui::Menu(std::move(items)), ui::client_to_screen(Handle(), point), Handle());
 }
 
@@ -124,7 +126,8 @@ FindResult QueryWin::Find(const FindRequest& request) {
         return {FindResult::Status::BadExpression, at_caret, std::string(error)};
     const int step = request.backward ? -1 : 1;
     for (int line = CaretLine() + step; line >= 0 && line < document_.LineCount(); line += step) {
-        if (finder_.FindInLine(document_.LineText(line))) return {FindResult::Status::Found, {{line, 0}, {line, 0}}};
+        if (finder_.FindInLine(document_.LineText(line)))
+            return {FindResult::Status::Found, {{line, 0}, {line, 0}}};
     }
     return {FindResult::Status::NotFound, at_caret};
 }
@@ -175,7 +178,8 @@ void QueryWin::PaintLines(WLPaintDC& dc) {
 }
 
 bool IntrayWin::OnKey(WLMessage& message) {
-    return key_of(message) == action::kDeleteKey ? OnCommand(cmd::kDeleteIntrayItem, 0) : QueryWin::OnKey(message);
+    return key_of(message) == action::kDeleteKey ? OnCommand(cmd::kDeleteIntrayItem, 0)
+                                                 : QueryWin::OnKey(message);
 }
 
 void IntrayWin::OnRightButton(ui::Point point) {

@@ -29,7 +29,8 @@ WLWin* create_view(DocumentFrame& frame, WLDocument& document, int view_number) 
 template <class Frame, class View>
 void register_type(DocumentMainFrame& main_frame, const char* extension, const char* untitled_format) {
     const DocumentFactories factories{create_query_document, create_frame<Frame>, create_view<View>};
-    main_frame.Registry().Add(std::make_unique<DocumentType>(main_frame, factories, extension, untitled_format));
+    main_frame.Registry().Add(
+        std::make_unique<DocumentType>(main_frame, factories, extension, untitled_format));
 }
 
 }  // namespace
@@ -50,8 +51,8 @@ void open_in_tray(const SubProject& target) {
     if (path) {
         collect_notifications(*path);
     } else {
-        warning_box("Intray Window", "Can't create the in-tray's file for '%s': %s.", target.project.name.c_str(),
-                    path.status().Text());
+        warning_box("Intray Window", "Can't create the in-tray's file for '%s': %s.",
+                    target.project.name.c_str(), path.status().Text());
     }
 }
 

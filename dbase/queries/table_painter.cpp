@@ -18,7 +18,8 @@ constexpr int kHeaderRows = 2;
 
 ui::Rect body_rect(const WLTextPrinter& printer) {
     const PageLayout& page = printer.Body();
-    return {page.left_margin * printer.CharWidth(), std::max(page.header_lines, kHeaderRows) * printer.LineHeight(),
+    return {page.left_margin * printer.CharWidth(),
+            std::max(page.header_lines, kHeaderRows) * printer.LineHeight(),
             (page.left_margin + page.body_columns) * printer.CharWidth(),
             (page.header_lines + page.body_lines) * printer.LineHeight()};
 }
@@ -81,7 +82,8 @@ std::vector<ui::Rect> cell_rects(const ui::Rect& row, const Columns& columns, in
     return rects;
 }
 
-void draw_cells(ui::Canvas& canvas, const std::vector<ui::Rect>& rects, const std::vector<std::string>& cells) {
+void draw_cells(ui::Canvas& canvas, const std::vector<ui::Rect>& rects,
+                const std::vector<std::string>& cells) {
     for (std::size_t i = 0; i < rects.size(); ++i) {
         ui::Rect rect = rects[i];
         --rect.right;

@@ -16,10 +16,12 @@ class QueryDocument;
 inline constexpr int kScreenDotsPerInch = 96;
 
 // The place of each column in a row, as far as the row goes. The last one takes what is left.
-std::vector<ui::Rect> cell_rects(const ui::Rect& row, const Columns& columns, int dots_per_inch = kScreenDotsPerInch);
+std::vector<ui::Rect> cell_rects(const ui::Rect& row, const Columns& columns,
+                                 int dots_per_inch = kScreenDotsPerInch);
 
 // In the canvas's text colour, with a line of its pen between the cells.
-void draw_cells(ui::Canvas& canvas, const std::vector<ui::Rect>& rects, const std::vector<std::string>& cells);
+void draw_cells(ui::Canvas& canvas, const std::vector<ui::Rect>& rects,
+                const std::vector<std::string>& cells);
 
 bool print_table(WLTextPrinter& printer, const QueryDocument& document);
 

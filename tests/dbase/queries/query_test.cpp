@@ -104,7 +104,8 @@ TEST_F(Queries, SortingComparesValuesAndDescendingIsTheReverse) {
 }
 
 TEST_F(Queries, WindowLinesFollowTheListAndMissingRecordsAreEmpty) {
-    const Columns columns{{kAssigneePosition}, {}, {kNumber}, {kClosedPosition}, {kComment}, {kDescriptionPosition}};
+    const Columns columns{{kAssigneePosition}, {},         {kNumber},
+                          {kClosedPosition},   {kComment}, {kDescriptionPosition}};
     EXPECT_THAT(*format_window_lines({3, 99, 2, -1, 1}, columns, *Open(), Users()),
                 ElementsAre("Ada Admin,100,,c 3,Slow CRASH recovery", "", ",7,4/1/96,ab,Loses data", "",
                             "'Bob O''Neil',9,,a,'Typo, in the ''About'' box\nSecond line'"));

@@ -106,7 +106,7 @@ TEST_F(QueryWindows, AQueryIsComposedSavedAndRunAgain) {
     user.Click(kIdOk);
     EXPECT_EQ(user.DocumentText(),
               "'Bob O''Neil',Crash on start\n'Bob O''Neil','Typo, in the ''About'' box\nSecond line'\n");
-    EXPECT_EQ(user.Status(), "Line 1 of 2 lines");
+    EXPECT_EQ(user.Status(), " Line 1 of 2 lines");
 
     AddSample("ADMIN", 9, {"Open"}, "Later");
     Choose("Queries...");
@@ -158,26 +158,27 @@ TEST_F(QueryWindows, HeadingsWidthsAndOrderAreKept) {
     user.Choose("File|Close");
     Press(user, kIdQueryWindow);
     EXPECT_EQ(user.DocumentText(), sorted);
-    EXPECT_EQ(Document().ShownColumns(),
-              (Columns{{kSeverity, 50}, {kNumber, 70}, {kOriginatedPosition, 80}, {kDescriptionPosition, 50}}));
+    EXPECT_EQ(
+        Document().ShownColumns(),
+        (Columns{{kSeverity, 50}, {kNumber, 70}, {kOriginatedPosition, 80}, {kDescriptionPosition, 50}}));
     EXPECT_THAT(user.PaintedText(Bar()).at(0), HasSubstr("Record #"));
     EXPECT_THAT(user.PaintedText(List()).at(3), HasSubstr("Typo, in the 'About' box Second line"));
     user.RightClickAt(List(), {200, 25});
     user.KeepScreenshot("query_window");
     user.Press("Esc");
-    EXPECT_EQ(user.Status(), "Line 2 of 5 lines");
+    EXPECT_EQ(user.Status(), " Line 2 of 5 lines");
 }
 
 TEST_F(QueryWindows, KeysMoveFindAndEditButTypeNothing) {
     test::Workbench& user = Start({4, 3, 2, 1, 0});
     const std::string text = user.DocumentText();
     user.Press("Ctrl+End Down x Del Backspace Ctrl+V Up");
-    EXPECT_EQ(user.Status(), "Line 4 of 5 lines");
+    EXPECT_EQ(user.Status(), " Line 4 of 5 lines");
     EXPECT_EQ(user.DocumentText(), text);
 
     Choose("Find...");
     user.Type("Loses\n");
-    EXPECT_EQ(user.Status(), "Line 3 of 5 lines");
+    EXPECT_EQ(user.Status(), " Line 3 of 5 lines");
     user.Press("Enter");
     user.Fill(kIdDescription, "Keeps data");
     user.Click(kIdOk);
@@ -207,7 +208,7 @@ TEST_F(QueryWindows, RecordsAreCopiedToTheInTrayAndDeletedThere) {
     }
     user.Press("Del");
     EXPECT_EQ(read_query_file(kInTrayFile)->records, Indexes{1});
-    EXPECT_EQ(user.Status(), "Line 1 of 1 lines");
+    EXPECT_EQ(user.Status(), " Line 1 of 1 lines");
     user.Press("Del Del");
     EXPECT_EQ(read_query_file(kInTrayFile)->records, Indexes{});
     user.Choose("File|Close");
@@ -236,7 +237,8 @@ TEST_F(QueryWindows, PrintingRepeatsTheHeadingsOnEveryPage) {
     user.ChooseFile("C:\\WORK\\query.pdf");
     ASSERT_FALSE(user.InDialog());
     const std::string text = test::run_command({"pdftotext", "query.pdf", "-"}).output;
-    if (const char* pictures = std::getenv("DOVIK_SCREENSHOTS")) test::run_command({"cp", "query.pdf", pictures});
+    if (const char* pictures = std::getenv("DOVIK_SCREENSHOTS"))
+        test::run_command({"cp", "query.pdf", pictures});
     const std::string last_page = text.substr(text.find('\f'));
     EXPECT_THAT(text, HasSubstr("Slow CRASH recovery"));
     for (const char* expected : {"Query APOLLO:CORE", "Severity", "Crash on start", "Page 2 of 2"})

@@ -26,18 +26,22 @@ WLWin* create_view(DocumentFrame& frame, WLDocument& document, int view_number) 
     return new View(frame, dynamic_cast<QueryDocument&>(document), view_number);
 }
 
-template <class Frame, class View>
-void register_type(DocumentMainFrame& main_frame, const char* extension, const char* untitled_format) {
-    const DocumentFactories factories{create_query_document, create_frame<Frame>, create_view<View>};
-    main_frame.Registry().Add(
-        std::make_unique<DocumentType>(main_frame, factories, extension, untitled_format));
-}
+constexpr auto create_query_frame = create_frame<QueryFrame>;
+constexpr auto create_query_view = create_view<QueryWin>;
+constexpr auto create_intray_frame = create_frame<IntrayFrame>;
+constexpr auto create_intray_view = create_view<IntrayWin>;
 
 }  // namespace
 
 void register_query_types(DocumentMainFrame& main_frame) {
-    register_type<QueryFrame, QueryWin>(main_frame, kQueryWindowExtension, "query%02d.qry");
-    register_type<IntrayFrame, IntrayWin>(main_frame, kInTrayExtension, "query%02d.itr");
+    const auto add = [&](const char* extension, const char* untitled_format,
+                         const DocumentFactories& factories) {
+        main_frame.Registry().Add(
+            std::make_unique<DocumentType>(main_frame, factories, extension, untitled_format));
+    };
+    add(kQueryWindowExtension, "query%02d.qry",
+        {create_query_document, create_query_frame, create_query_view});
+    add(kInTrayExtension, "query%02d.itr", {create_query_document, create_intray_frame, create_intray_view});
 }
 
 void reload_query_window(const std::string& path) {

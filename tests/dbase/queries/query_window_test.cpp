@@ -215,6 +215,28 @@ TEST_F(QueryWindows, RecordsAreCopiedToTheInTrayAndDeletedThere) {
     EXPECT_EQ(intray_frame_count, 0);
 }
 
+TEST_F(QueryWindows, TheNextRunReopensTheWindowWithItsWidths) {
+    test::write_file("C:\\DOVIK\\DOVIKW.INI",
+                     test::read_file("C:\\DOVIK\\DOVIKW.INI") + "RestoreSession=1\n");
+    test::Workbench& user = Start({3, 1, 0});
+    const std::string text = user.DocumentText();
+    user.Choose(cmd::kNewWindow);
+    user.Drag(Bar(), {50, 8}, {90, 8});
+    user.Choose("File|Close");
+    user.Choose(cmd::kSaveAs);
+    user.ChooseFile("C:\\WORK\\copy.txt");
+    EXPECT_EQ(read_query_file("C:\\WORK\\copy.txt")->records, (Indexes{3, 1, 0}));
+    user.Press("Down");
+    user.Exit();
+
+    user_.emplace();
+    EXPECT_EQ(user_->DocumentText(), text);
+    EXPECT_EQ(user_->Window().ActiveView()->CaretLine(), 1);
+    EXPECT_EQ(Document().ShownColumns().front().value, 90);
+    Choose("Report Window");
+    EXPECT_THAT(user_->Frame().ActiveChild()->Text(), HasSubstr("Report APOLLO:CORE"));
+}
+
 TEST_F(QueryWindows, SubmitNeedsItsRight) {
     test::Workbench& user = Start({2}, kIdInTrayWindow);
     Choose("Query Window");

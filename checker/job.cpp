@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::string_view kTemporarySymbolFile = "dovik.~tp";
 constexpr int kDefinitionsBetweenYields = 1021;
+constexpr std::size_t kMemoryForOneModule = 32 << 10;
+constexpr std::size_t kMemoryForManyModules = 2 << 20;
 
 // The "Checking" pass.
 void check_module(ModuleContext& module) {
@@ -46,7 +48,9 @@ CheckerJob::CheckerJob(const std::vector<std::string>& option_words, std::vector
       files_(std::move(files)),
       messages_(messages),
       callbacks_(std::move(callbacks)),
-      base_directory_(std::move(base_directory)) {
+      base_directory_(std::move(base_directory)),
+      module_memory_size_(files_.size() > 1 ? kMemoryForManyModules : kMemoryForOneModule),
+      module_memory_(std::make_unique_for_overwrite<std::byte[]>(module_memory_size_)) {
     if (own_config_) own_config_->LoadDefaults(program_directory);
     for (const std::string& word : option_words) {
         if (word.starts_with('-')) config_->ApplyOption(word);

@@ -71,15 +71,13 @@ public:
     std::int64_t TotalLines() const { return total_lines_; }
 
     // Each module's arena begins in this same memory: fresh pages for each would cost a third of the run.
-    std::span<std::byte> ModuleMemory() { return {module_memory_.get(), kModuleMemorySize}; }
+    std::span<std::byte> ModuleMemory() { return {module_memory_.get(), module_memory_size_}; }
 
     // Both canonical and in lower case.
     std::string FullPath(std::string_view name) const;
     std::string RelativeFileName(std::string_view name) const;
 
 private:
-    static constexpr std::size_t kModuleMemorySize = 2 << 20;
-
     enum class Outcome { Finished, Stopped, Aborted };
     using Pass = std::function<void(ModuleContext&)>;
 
@@ -94,8 +92,8 @@ private:
     CheckerCallbacks callbacks_;
     std::string base_directory_;
     std::int64_t total_lines_ = 0;
-    std::unique_ptr<std::byte[]> module_memory_ =
-        std::make_unique_for_overwrite<std::byte[]>(kModuleMemorySize);
+    std::size_t module_memory_size_;
+    std::unique_ptr<std::byte[]> module_memory_;
 };
 
 }  // namespace checker

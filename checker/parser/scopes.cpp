@@ -39,7 +39,7 @@ void Scopes::Enter(Symbol& symbol) {
 Symbol* Scopes::FindLinked(const Identifier& name) const {
     Symbol* symbol = name.symbol;
     while (symbol && !(symbol->scope_level == 0 && symbol->HasLinkage()))
-        symbol = symbol->hidden;
+        symbol = symbol->linked ? symbol->linked : symbol->hidden;
     return symbol;
 }
 

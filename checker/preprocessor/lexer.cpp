@@ -235,7 +235,8 @@ bool Lexer::serves_as_name(const Identifier& keyword) const {
     if (keyword.kind == Asm) return is_one_of(next, "=,)[") || (next == ';' && is_type_keyword(before));
     const bool may_be_type = keyword.kind == Int && (before == LeftParen || before == Comma);
     if (next == ')' || next == ',') return !may_be_type;
-    return is_one_of(next, "=;[:}");
+    const bool opens_declaration = before == End || before == Semicolon || before == RightBrace;
+    return next == '[' ? !opens_declaration : is_one_of(next, "=;:}");
 }
 
 void Lexer::advise_on_spacing() {

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "tests/checker/parser/short_cases.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+using test::kSilent;
+using test::lint;
+using test::repeat;
+
+TEST(Limits, StatedOnes) {
+    EXPECT_EQ(lint("char a" + repeat("[1]", 18) + ";"), kSilent);
+    EXPECT_EQ(lint("char a" + repeat("[1]", 19) + ";"), "Error t.c(1): too many dimensions");
+    EXPECT_EQ(lint("char " + repeat("*", 18) + "a;"), kSilent);
+    EXPECT_EQ(lint("char " + repeat("*", 20) + "a;"), "Internal Error t.c(1): type too complex");
+    EXPECT_EQ(lint("struct s {" + repeat("int m@;", 509) + "};"), kSilent);
+    EXPECT_EQ(lint("struct s {" + repeat("int m@;", 510) + "};"), "Error t.c(1): too many members");
+    EXPECT_EQ(lint("int a = " + repeat("(", 60) + "1" + repeat(")", 60) + ";"), kSilent);
+    EXPECT_EQ(lint("int a = " + repeat("(", 63) + "1" + repeat(")", 63) + ";"),
+              "Internal Error t.c(1): expression too complex");
+
+    const auto with_cases = [](int count) {
+        return lint("void f(int i) { switch (i) {" + repeat("case @:", count) + "; } }");
+    };
+    EXPECT_EQ(with_cases(8176), kSilent);
+    EXPECT_EQ(with_cases(8177), "Internal Error t.c(1): switch table overflow in function f");
+}
+
+TEST(Limits, LongCodeIsNotDeepCode) {
+    EXPECT_EQ(lint("int f(int i) {" + repeat("if (i == @) return 1; else ", 3000) + "return 0; }"), kSilent);
+    EXPECT_EQ(lint("int f(int i) { return " + repeat("i + ", 1000) + "1; }"), kSilent);
+    EXPECT_EQ(lint("int f(int i) { return " + repeat("i == @ ? 1 : ", 100) + "0; }"), kSilent);
+    EXPECT_EQ(lint("long a[] = {" + repeat("@L,", 40000) + "};"), kSilent);
+}
+
+TEST(Limits, EndlessNestingEndsInAMessage) {
+    constexpr struct {
+        const char* start;
+        const char* level;
+    } kNests[] = {
+        {"void f(void) ", "{"},
+        {"void f(int i) { ", "while (i) "},
+        {"void f(int i) { i = ", "i = "},
+        {"void f(int i) { i = ", "i ? 1 : "},
+        {"void f(int i) { i = ", "i + "},
+        {"void f(int i) { i = ", "sizeof(char["},
+        {"int ", "("},
+        {"int ", "*"},
+        {"int ", "g(int "},
+        {"", "struct { "},
+        {"int a = ", "{"},
+        {"int a = ", "(int)"},
+    };
+    for (const auto& nest : kNests)
+        EXPECT_NE(lint(nest.start + repeat(nest.level, 100000)).find("Error"), std::string::npos)
+            << nest.level;
+}
+
+TEST(Metrics, LongBody) {
+    const std::string source = "void f(void)\n{" + repeat("\n", 120) + "}\n";
+    EXPECT_EQ(lint(source, "-wlfb"), "Warning t.c(122): body is 120 lines long in function f");
+    EXPECT_EQ(lint(source, "-wlfb120"), kSilent);
+}
+
+TEST(Metrics, Report) {
+    test::write_file("sources\\of_the_report.c", R"(void empty(void)
+{
+}
+
+int add(int a, char b)
+{
+    return a + b;
+}
+
+long a_function_with_a_long_name(int *values, int count)
+{
+    long sum = 0;
+    int i;
+    for (i = 0; i < count; i++) {
+        char skipped[10];
+        if (values[i] < 0) continue;
+        while (sum > 1000) goto done;
+        do sum += values[i]; while (sum < *skipped);
+    }
+done:
+    return sum;
+}
+)");
+    test::lint_files({"sources\\of_the_report.c"}, "-R:all.txt");
+    test::expect_file("all.txt", "parser/expected/metrics.txt");
+
+    test::lint_files({"sources\\of_the_report.c"}, "-Rw1");
+    const std::string above_threshold = test::read_file("tmp.~me");
+    EXPECT_NE(above_threshold.find("a_function_with_a_lo()"), std::string::npos);
+    EXPECT_EQ(above_threshold.find("add()"), std::string::npos);
+}
+
+}  // namespace

@@ -25,7 +25,9 @@ bool DirectoryBrowser::OnCommand(int id, int code) {
     if (!(drive || directory) || dialog_.SelectedRow(id) == ui::kNoRow) return false;
     const std::string entry = dialog_.SelectedText(id);
     const std::string name = entry.substr(1, entry.size() - 2);
-    Browse(drive ? name.substr(1, 1) + ":" : name);
+    // A drive opens where it was left, or at its root when that directory is gone.
+    const std::string target = drive ? name.substr(1, 1) + ":" : name;
+    Browse(drive && os::set_current_directory(target) ? "." : target);
     return true;
 }
 

@@ -3,11 +3,14 @@
 
 #include <map>
 
+#include "platform/os/directory.h"
+#include "platform/os/drives.h"
 #include "platform/ui/clipboard.h"
 #include "tests/support/failing_files.h"
 #include "tests/support/recorded_boxes.h"
 #include "tests/winpp/ui/notepad.h"
 #include "winpp/base/file.h"
+#include "winpp/ui/directory_browser.h"
 
 namespace {
 
@@ -120,6 +123,22 @@ TEST_F(Dialogs, CancelChangesNothingAndBothButtonsCanBeRefused) {
     user.Fill(kCount, "13");
     user.Click(kIdOk);
     EXPECT_TRUE(user.InDialog());
+}
+
+TEST_F(Dialogs, ABrowsedDriveOpensWhereItWasLeftOrElseAtItsRoot) {
+    Run(form);
+    DirectoryBrowser browser(form, kPattern, kFruit);
+    browser.Show();
+    const auto choose = [&](const char* drive) {
+        user.Select(kPattern, drive);
+        browser.OnCommand(kPattern, ui::CBN_SELCHANGE);
+        return os::current_directory();
+    };
+    EXPECT_EQ(choose("[-z-]").front(), 'Z');
+    EXPECT_EQ(choose("[-c-]"), "C:\\WORK");
+    choose("[-z-]");
+    ASSERT_TRUE(os::remove_directory("C:\\WORK"));
+    EXPECT_EQ(choose("[-c-]"), "C:\\");
 }
 
 TEST_F(Dialogs, ARadioValueOutOfRangeChecksNoButton) {

@@ -22,6 +22,16 @@ bool is_switch(const std::string& word) {
     return word.starts_with('-') || (word.starts_with('/') && !os::is_host_path(word));
 }
 
+// Without one, the settings and all else that belongs beside the program would be written to other places.
+bool has_program_path(const std::string& name) {
+    if (!os::program_path().empty()) return true;
+    show_message(name.c_str(), Icon::Stop,
+                 "Can't run from this directory: the program's path must have at most %zu characters, and "
+                 "differ from every other in more than case.",
+                 os::kMaxPath);
+    return false;
+}
+
 // Keeps the idle calls coming while a modal dialog or a box holds the loop.
 bool WLHOOK1PROC(const ui::Message& message) {
     if (message.id == ui::WM_TIMER && !message.window && message.code == WLApp::kIdleTimer) app().CallIdle();
@@ -73,6 +83,7 @@ bool WLApp::Init(const std::vector<std::string>& words) {
     const bool was_started = ui::is_started();
     if (!ui::start(options_.name)) return false;
     started_desktop_ = !was_started;
+    if (!has_program_path(options_.name)) return false;
     ui::set_message_filter(WLHOOK1PROC);
     initialised_ = true;
     return true;

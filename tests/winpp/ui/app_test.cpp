@@ -1,5 +1,6 @@
 // The application object: arguments, the loop, idle calls, a second instance and the end of a run.
 #include "platform/os/clock.h"
+#include "platform/os/environment.h"
 #include "platform/ui/instance.h"
 #include "platform/ui/loop.h"
 #include "tests/support/child_process.h"
@@ -135,6 +136,14 @@ TEST(SecondInstance, HandsOverFullPathsAndStops) {
     ASSERT_TRUE(user.WaitUntil([&] { return frame->Children().size() == 2; }));
     EXPECT_EQ(frame->Children()[0]->GetFileName(), "C:\\WORK\\a.c");
     EXPECT_EQ(frame->Children()[1]->GetFileName(), "C:\\b.c");
+}
+
+TEST(Start, AProgramThatNoDosPathLeadsToRefusesToRun) {
+    const test::Driver desktop;
+    test::RecordedBoxes boxes;
+    os::set_program_path("");
+    EXPECT_FALSE(WLApp().Init());
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(StartsWith("Can't run from this directory")));
 }
 
 TEST_F(App, ACleanRunLeavesNoReport) {

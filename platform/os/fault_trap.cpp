@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "platform/os/open_batches.h"
+
 namespace os {
 namespace {
 
@@ -20,6 +22,7 @@ thread_local std::uintptr_t faulting_instruction = 0;
 struct RecoveryPoint {
     sigjmp_buf resume;
     RecoveryPoint* const outer = innermost;
+    ProfileBatch* const batch = innermost_batch;
     RecoveryPoint() { innermost = this; }
     ~RecoveryPoint() { innermost = outer; }
 };
@@ -87,7 +90,10 @@ void remove_fault_trap() {
 
 std::optional<Fault> catch_fault(const std::function<void()>& body) {
     RecoveryPoint point;
-    if (sigsetjmp(point.resume, 0) != 0) return fault_at(faulting_instruction);
+    if (sigsetjmp(point.resume, 0) != 0) {
+        innermost_batch = point.batch;
+        return fault_at(faulting_instruction);
+    }
     try {
         body();
     } catch (const Fault& passed_on) {

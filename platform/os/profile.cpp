@@ -5,13 +5,12 @@
 #include "platform/os/ascii.h"
 #include "platform/os/drives.h"
 #include "platform/os/file.h"
+#include "platform/os/open_batches.h"
 
 namespace os {
 namespace {
 
 constexpr char kEndOfText = '\x1A';
-
-ProfileBatch* innermost_batch = nullptr;
 
 std::optional<std::string_view> heading_of(std::string_view line) {
     line = trim(line);

@@ -5,6 +5,9 @@
 
 #include <csignal>
 
+#include "platform/os/profile.h"
+#include "tests/support/sandbox.h"
+
 namespace {
 
 void touch_forbidden_page() {
@@ -35,6 +38,15 @@ TEST_F(FaultTrap, TheInnermostPointGetsAFaultAndCanPassItOn) {
 
 TEST_F(FaultTrap, StackOverflowIsAFault) {
     EXPECT_TRUE(os::catch_fault([] { recurse(0); }));
+}
+
+TEST_F(FaultTrap, SettingsAreWrittenAfterAFaultInsideABatch) {
+    ASSERT_TRUE(os::catch_fault([] {
+        const os::ProfileBatch abandoned("C:\\a.ini");
+        touch_forbidden_page();
+    }));
+    ASSERT_TRUE(os::write_profile_string("C:\\a.ini", "s", "k", "v"));
+    EXPECT_EQ(test::read_file("C:\\a.ini"), "[s]\r\nk=v\r\n");
 }
 
 TEST_F(FaultTrap, OtherSignalsAndFaultsOutsideAPointTakeTheirCourse) {

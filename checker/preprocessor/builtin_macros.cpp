@@ -43,6 +43,15 @@ void undefine_from_text(ModuleContext& module, std::string_view text) {
     }
 }
 
+// Portable programs drop "const" and their prototypes where __STDC__ is missing. These compilers, however,
+// define it only in their strict mode, and their headers hide all that is not ANSI from it.
+void claim_standard_c(ModuleContext& module) {
+    for (const char* name : {"__STDC__", "__TURBOC__", "__ZTC__", "M_I86"}) {
+        if (is_defined_macro(module.identifiers.Intern(name))) return;
+    }
+    define_from_text(module, "__STDC__");
+}
+
 std::string date_text() {
     constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -120,6 +129,7 @@ void predefine_macros(ModuleContext& module) {
         for (const std::string& text : layer->defines)
             define_from_text(module, text);
     }
+    claim_standard_c(module);
     for (const ConfigLayer* layer : layers) {
         for (const std::string& text : layer->undefines)
             undefine_from_text(module, text);

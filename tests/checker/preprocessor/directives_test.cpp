@@ -17,6 +17,8 @@ const Case kConditionalCases[] = {
     {"comment hides a directive", "#if 0\nx /*\n#endif\n*/ \"/*\"\n#endif", kSilent},
     {"continued line hides a directive", "#if 0\nx \\\n#endif\n#endif", kSilent},
     {"built-ins are not defined", "#ifdef __FILE__\n@\n#endif\n#ifndef __DOVIK__\n@\n#endif", kSilent},
+    {"standard C", "#if __STDC__ != 1\n@\n#endif", kSilent},
+    {"but not for a DOS compiler", "#ifdef __STDC__\n@\n#endif", kSilent, "-D__TURBOC__"},
     {"unterminated", "\n#if 1\n#if 0\n", "Error t.c(3): unterminated #conditional started in 3"},
     {"stray #elif", "#elif 1", "Error t.c(1): #elif not within a conditional"},
     {"stray #else", "#else", "Error t.c(1): #else not within a conditional"},

@@ -2,6 +2,7 @@
 #include "dbase/mail/attach_dialog.h"
 #include "dbase/mail/mail_ids.h"
 #include "dbase/records/in_tray.h"
+#include "dbase/team/team_ids.h"
 #include "platform/os/clock.h"
 #include "platform/os/environment.h"
 #include "tests/dbase/records/small_team.h"
@@ -180,6 +181,26 @@ TEST_F(Mail, NotificationsAreAnnouncedOnceWhenTheUserIsThere) {
     EXPECT_EQ(user_->Answer("OK"), "You have new notifications.");
     PassTime();
     EXPECT_FALSE(user_->InBox());
+}
+
+TEST_F(Mail, AnOpenInTrayTakesInTheUsersOwnSubmission) {
+    const auto submit = [&] {
+        user_->Choose("Network|Projects...");
+        user_->Select(kIdList, "APOLLO:CORE");
+        user_->Click(kIdSubmitReport);
+        user_->Click(kIdOk);
+        user_->Click("Close");
+        PassTime();
+        EXPECT_FALSE(user_->InBox());
+    };
+    StartAs("ADMIN");
+    submit();
+    user_->Choose("Network|Notifications");
+    ASSERT_TRUE(user_->Frame().ActiveDocumentFrame());
+    EXPECT_EQ(user_->Window().Text(), "Intray APOLLO:CORE");
+    EXPECT_EQ(std::ranges::count(user_->DocumentText(), '\n'), 1);
+    submit();
+    EXPECT_EQ(std::ranges::count(user_->DocumentText(), '\n'), 2);
 }
 
 }  // namespace

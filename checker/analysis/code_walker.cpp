@@ -1,7 +1,6 @@
 #include "checker/analysis/code_walker.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "checker/report.h"
 
@@ -30,9 +29,10 @@ void check_case_range(const TypeBlock& type, std::int32_t value) {
 
 }  // namespace
 
-void CodeWalker::walk_expression(const Node& root, const SourcePlace& place) {
+void CodeWalker::walk_expression(Node& root, const SourcePlace& place) {
     place_ = place;
-    walk_sequence(root);
+count_tree(root, 0);
+close_table(0);
 }
 
 void CodeWalker::ReportSince(std::size_t mark) {
@@ -41,43 +41,51 @@ void CodeWalker::ReportSince(std::size_t mark) {
     undefined_orders_.resize(mark);
 }
 
-void CodeWalker::walk_sequence(const Node& root) {
-    const std::size_t outer = std::exchange(first_reference_, references_.size());
-    count_tree(root, kNoParent);
-    for (; references_.size() > first_reference_; references_.pop_back()) {
+void CodeWalker::close_table(std::size_t table) {
+    for (; references_.size() > table; references_.pop_back()) {
         if (references_.back().modified && references_.back().repeated) undefined_orders_.push_back(place_);
     }
-    first_reference_ = outer;
 }
 
-void CodeWalker::count_tree(const Node& node, Op parent) {
-    if (is_operand(node.op)) return count_operand(node, parent);
-    metrics.operators_seen[static_cast<std::size_t>(node.op)] = true;
-    ++metrics.operators;
-    if (is_sequence_point(node.op)) {
-        walk_sequence(*node.left);
-        walk_sequence(*node.right);
-        return;
+// Only what lies above the tree's topmost sequence point goes into the caller's table.
+void CodeWalker::count_tree(Node& root, std::size_t table) {
+    const std::size_t own_table = references_.size();
+    int sequence_points_above = 0;
+    for (const Node* node = &root; node->left; node = node->left)
+        sequence_points_above += is_sequence_point(node->op);
+    const auto current_table = [&] { return sequence_points_above > 0 ? own_table : table; };
+
+    const Node& leftmost = root.Descend();
+    count_operand(leftmost, leftmost.above ? leftmost.above->op : kNoParent, current_table());
+    for (const Node* node = leftmost.above; node; node = node->above) {
+        metrics.operators_seen[static_cast<std::size_t>(node->op)] = true;
+        ++metrics.operators;
+        if (is_sequence_point(node->op)) {
+            close_table(own_table);
+            count_tree(*node->right, own_table);
+            close_table(own_table);
+            --sequence_points_above;
+        } else if (node->right) {
+            count_tree(*node->right, current_table());
+        }
     }
-    count_tree(*node.left, node.op);
-    if (node.right) count_tree(*node.right, kNoParent);
 }
 
-void CodeWalker::count_operand(const Node& node, Op parent) {
+void CodeWalker::count_operand(const Node& node, Op parent, std::size_t table) {
     ++metrics.operands;
     if (node.IsConstant() || !node.symbol) ++metrics.distinct_operands;
     if (node.op != Op::Location || !node.symbol) return;
 
     // What an expression assigns to first, it may also read: "i = i + 1".
     const bool is_postfix = parent == Op::PostIncrement || parent == Op::PostDecrement;
-    for (std::size_t index = first_reference_; index < references_.size(); ++index) {
+    for (std::size_t index = table; index < references_.size(); ++index) {
         References& known = references_[index];
         if (known.symbol != node.symbol || known.value != node.value || known.offset != node.offset) continue;
         known.repeated = true;
         known.modified |= is_postfix || is_assignment(parent);
         return;
     }
-    if (references_.size() - first_reference_ < kMostLocations)
+    if (references_.size() - table < kMostLocations)
         references_.push_back({node.symbol, node.value, node.offset, is_postfix});
 }
 

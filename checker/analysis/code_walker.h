@@ -14,7 +14,7 @@ namespace checker {
 
 class CodeWalker {
 public:
-    void walk_expression(const Node& root, const SourcePlace& place);
+    void walk_expression(Node& root, const SourcePlace& place);
 
     // Findings are held until the body that holds them is complete: take a mark before it, and report after.
     std::size_t Mark() const { return undefined_orders_.size(); }
@@ -32,12 +32,12 @@ private:
         bool repeated = false;
     };
 
-    void walk_sequence(const Node& root);
-    void count_tree(const Node& node, Op parent);
-    void count_operand(const Node& node, Op parent);
+    // The references between two sequence points make a table: those of `references_` from an index on.
+    void count_tree(Node& root, std::size_t table);
+    void count_operand(const Node& node, Op parent, std::size_t table);
+    void close_table(std::size_t table);
 
     std::vector<References> references_;
-    std::size_t first_reference_ = 0;  // of the innermost sequence
     SourcePlace place_;
     std::vector<SourcePlace> undefined_orders_;
 };

@@ -30,6 +30,32 @@ bool mark_dereference(Node& location) {
     return true;
 }
 
+// & and * undo each other, and either can be said by a location's mark.
+void fold_indirection(Node& node, Op inverse, bool (*mark)(Node&)) {
+    Node& operand = *node.left;
+    if (operand.op == inverse)
+        replace_with(node, *operand.left);
+    else if (operand.op == Op::Location && mark(operand))
+        replace_with(node, operand);
+}
+
+void fold_unary(Node& node) {
+    if (!fold_unary_constant(node) && node.op == Op::Cast) replace_with(node, *node.left);
+}
+
+bool is_address(const Node& node) {
+    return node.op == Op::Location && node.mark == AddressMark::Address;
+}
+
+// Two addresses within one variable lie a constant distance apart.
+bool fold_address_difference(Node& node) {
+    const Node& a = *node.left;
+    const Node& b = *node.right;
+    if (node.op != Op::Minus || !is_address(a) || !is_address(b) || !a.symbol || a.symbol != b.symbol) return false;
+    node = {.op = Op::Integer, .value = static_cast<std::int32_t>(std::int64_t{a.value} - b.value), .type = node.type};
+    return true;
+}
+
 bool holds_offsets(const TypeBlock& type) {
     const Rank rank = conversion_rank(type);
     return rank == Rank::Int || rank == Rank::PointerOrAggregate;
@@ -39,13 +65,13 @@ void fold_address_offset(Node& node) {
     if (node.op == Op::Plus && node.left->op == Op::Integer) std::swap(node.left, node.right);
     Node& location = *node.left;
     if (location.op != Op::Location || node.right->op != Op::Integer) return;
-    const bool is_address = location.mark == AddressMark::Address;
-    if (!is_address && (location.mark == AddressMark::Pointee || !holds_offsets(node.type))) return;
+    const bool of_address = is_address(location);
+    if (!of_address && (location.mark == AddressMark::Pointee || !holds_offsets(node.type))) return;
 
-    std::int32_t& offset = is_address ? location.value : location.offset;
+    std::int32_t& offset = of_address ? location.value : location.offset;
     const std::int64_t step = node.right->value;
     offset = static_cast<std::int32_t>(node.op == Op::Plus ? offset + step : offset - step);
-    if (!is_address) location.mark = AddressMark::ValuePlusOffset;
+    if (!of_address) location.mark = AddressMark::ValuePlusOffset;
     replace_with(node, location);
 }
 
@@ -53,27 +79,39 @@ class TreeAnalysis {
 public:
     explicit TreeAnalysis(ModuleContext& module) : module_(module) {}
 
-    void Analyse(Node& node) {
-        if (node.IsConstant()) return;
-        if (is_operand(node.op)) return resolve(node, kRead);
-        analyse_operator(node);
+    void Analyse(Node& root) {
+        Node& leftmost = root.Descend();
+        Node* node = leftmost.above;
+        if (!leftmost.IsConstant()) resolve(leftmost, node ? use_by(node->op, leftmost) : kRead);
+        while (node) {
+            Node* const above = node->above;  // folding overwrites it
+            analyse_operator(*node);
+            node = above;
+        }
     }
 
 private:
+    // Anything may be done to a variable whose address is taken.
+    static SymbolFlags use_by(Op parent, const Node& operand) {
+        if (parent == Op::Assign) return kAssigned;
+        const bool escapes = parent == Op::Address && operand.symbol && operand.symbol->IsAutomatic();
+        return escapes ? kRead | kAssigned : kRead;
+    }
+
+    // Its left operand has been analysed.
     void analyse_operator(Node& node) {
         switch (node.op) {
-        case Op::Assign: return analyse_assignment(node);
-        case Op::Address: return analyse_address(node);
-        case Op::Indirect: return analyse_indirection(node);
+        case Op::Address: return fold_indirection(node, Op::Indirect, mark_address);
+        case Op::Indirect: return fold_indirection(node, Op::Address, mark_dereference);
         case Op::Conditional: return analyse_conditional(node);
-        case Op::BitField: return Analyse(*node.left);
+        case Op::Assign:
+        case Op::BitField:
         case Op::Call:
         case Op::Argument:
         case Op::Comma:
-            Analyse(*node.left);
             if (node.right) Analyse(*node.right);
             return;
-        default: return node.right ? analyse_binary(node) : analyse_unary(node);
+        default: return node.right ? analyse_binary(node) : fold_unary(node);
         }
     }
 
@@ -87,49 +125,18 @@ private:
                 checker_warning(Message::PossiblyUsedBeforeDefinition, symbol.name);
         } else if (symbol.kind == SymbolKind::LocalStatic) {
             use = kRead;
-        } else if (symbol.kind != SymbolKind::Global && !symbol.Has(kRead | kDefinition)) {
+        } else if (!symbol.Has(kRead | kDefinition)) {
             symbol.first_use = {&module_.CurrentFile(), module_.Place()};
         }
         symbol.flags |= use;
     }
 
-    void analyse_assignment(Node& node) {
-        node.left->op == Op::Name ? resolve(*node.left, kAssigned) : Analyse(*node.left);
-        Analyse(*node.right);
-    }
-
-    // Anything may be done to a variable whose address is taken.
-    void analyse_address(Node& node) {
-        Node& operand = *node.left;
-        if (operand.op == Op::Name && operand.symbol->IsAutomatic()) operand.symbol->flags |= kAssigned;
-        Analyse(operand);
-        if (operand.op == Op::Indirect)
-            replace_with(node, *operand.left);
-        else if (operand.op == Op::Location && mark_address(operand))
-            replace_with(node, operand);
-    }
-
-    void analyse_indirection(Node& node) {
-        Node& operand = *node.left;
-        Analyse(operand);
-        if (operand.op == Op::Address)
-            replace_with(node, *operand.left);
-        else if (operand.op == Op::Location && mark_dereference(operand))
-            replace_with(node, operand);
-    }
-
-    void analyse_unary(Node& node) {
-        Analyse(*node.left);
-        if (!fold_unary_constant(node) && node.op == Op::Cast) replace_with(node, *node.left);
-    }
-
     void analyse_binary(Node& node) {
-        Analyse(*node.left);
         const bool is_logical = node.op == Op::LogicalAnd || node.op == Op::LogicalOr;
         const bool decided =
             is_logical && node.left->IsConstant() && node.left->IsZero() == (node.op == Op::LogicalAnd);
         analyse_operand(*node.right, !decided);
-        if (simplify_binary(module_, node, evaluated_)) return;
+        if (simplify_binary(module_, node, evaluated_) || fold_address_difference(node)) return;
         if (node.op == Op::Plus || node.op == Op::Minus) fold_address_offset(node);
     }
 
@@ -137,7 +144,7 @@ private:
         Node& condition = *node.left;
         Node& when_true = *node.right->left;
         Node& when_false = *node.right->right;
-        Analyse(condition);
+        
         const bool known = condition.IsConstant();
         analyse_operand(when_true, !known || !condition.IsZero());
         analyse_operand(when_false, !known || condition.IsZero());
@@ -162,8 +169,7 @@ void analyse_tree(ModuleContext& module, Node& root) {
 }
 
 bool is_static_value(const Node& node) {
-    if (node.op != Op::Location) return node.IsConstant();
-    return node.mark == AddressMark::Address && !(node.symbol && node.symbol->IsAutomatic());
+    return node.IsConstant() || (is_address(node) && !(node.symbol && node.symbol->IsAutomatic()));
 }
 
 }  // namespace checker

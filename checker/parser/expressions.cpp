@@ -299,7 +299,7 @@ private:
 
     // The operand is counted but not analysed, as it is not evaluated. Arithmetic on small integers keeps its
     // small type everywhere else, for the sake of the warnings.
-    TypeBlock measured_type(const Node& operand) {
+    TypeBlock measured_type(Node& operand) {
         const std::size_t mark = state_.walker.Mark();
         state_.walker.walk_expression(operand, state_.module.Place());
         state_.walker.ReportSince(mark);

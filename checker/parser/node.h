@@ -1,7 +1,9 @@
 // Expression trees. A tree lives only until its full expression has been analysed and counted.
+//
+// The parser bounds how deep a tree goes to the right, but a chain such as a+b+c+... goes down to the left
+// without limit. Every walk therefore loops along left operands and recurses only into right ones.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -119,11 +121,12 @@ enum class AddressMark : std::uint8_t {
 struct Node {
     Op op;
     AddressMark mark = AddressMark::Value;
-    std::uint16_t height = 0;
+    
     std::int32_t value = 0;  // Integer; Location: bytes into the variable
     TypeBlock type;
-    Node* left = nullptr;
-    Node* right = nullptr;
+    Node* left = nullptr;  // null in every operand and in no operator
+Node* right = nullptr;
+Node* above = nullptr;  // the way back up, for the walk in progress
     Symbol* symbol = nullptr;  // Name; Location, unless it is a string's; Integer, if it is an enumerator
     union {
         double real = 0;      // Real
@@ -133,6 +136,15 @@ struct Node {
 
     bool IsConstant() const { return op == Op::Integer || op == Op::Real; }
     bool IsZero() const { return op == Op::Integer ? value == 0 : op == Op::Real && real == 0; }
+
+    // Gives the leftmost operand, having linked the nodes on the way to it upwards.
+    Node& Descend() {
+        above = nullptr;
+        Node* node = this;
+        for (; node->left; node = node->left)
+            node->left->above = node;
+        return *node;
+    }
 };
 
 // Nodes are taken and given back like a stack, since an #if may be evaluated in the middle of an expression.
@@ -154,13 +166,7 @@ public:
         if (used_ == blocks_.size() * kBlockSize) blocks_.push_back(std::make_unique<Node[]>(kBlockSize));
         Node& node = blocks_[used_ / kBlockSize][used_ % kBlockSize];
         ++used_;
-        const int below = std::max<int>(left ? left->height : 0, right ? right->height : 0);
-        if (below == kTallestTree) refuse_tree();
-        node = {.op = op,
-                .height = static_cast<std::uint16_t>(below + 1),
-                .type = type,
-                .left = left,
-                .right = right};
+        node = {.op = op, .type = type, .left = left, .right = right};
         return &node;
     }
 
@@ -172,9 +178,6 @@ public:
 
 private:
     static constexpr std::size_t kBlockSize = 128;
-    static constexpr int kTallestTree = 4000;  // trees are walked by recursion
-
-    [[noreturn]] static void refuse_tree();
 
     std::vector<std::unique_ptr<Node[]>> blocks_;
     std::size_t used_ = 0;

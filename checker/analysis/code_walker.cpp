@@ -31,8 +31,8 @@ void check_case_range(const TypeBlock& type, std::int32_t value) {
 
 void CodeWalker::walk_expression(Node& root, const SourcePlace& place) {
     place_ = place;
-count_tree(root, 0);
-close_table(0);
+    count_tree(root, 0);
+    close_table(0);
 }
 
 void CodeWalker::ReportSince(std::size_t mark) {

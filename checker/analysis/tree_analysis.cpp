@@ -51,8 +51,11 @@ bool is_address(const Node& node) {
 bool fold_address_difference(Node& node) {
     const Node& a = *node.left;
     const Node& b = *node.right;
-    if (node.op != Op::Minus || !is_address(a) || !is_address(b) || !a.symbol || a.symbol != b.symbol) return false;
-    node = {.op = Op::Integer, .value = static_cast<std::int32_t>(std::int64_t{a.value} - b.value), .type = node.type};
+    if (node.op != Op::Minus || !is_address(a) || !is_address(b) || !a.symbol || a.symbol != b.symbol)
+        return false;
+    node = {.op = Op::Integer,
+            .value = static_cast<std::int32_t>(std::int64_t{a.value} - b.value),
+            .type = node.type};
     return true;
 }
 
@@ -144,7 +147,7 @@ private:
         Node& condition = *node.left;
         Node& when_true = *node.right->left;
         Node& when_false = *node.right->right;
-        
+
         const bool known = condition.IsConstant();
         analyse_operand(when_true, !known || !condition.IsZero());
         analyse_operand(when_false, !known || condition.IsZero());

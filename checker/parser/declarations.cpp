@@ -208,6 +208,15 @@ bool parse_block_declarator(ParseState& state, const Specifiers& specifiers) {
     return false;
 }
 
+// A label may have a typedef's name.
+bool starts_declaration(ParseState& state) {
+    if (!is_typedef_name(state.lexer.Peek())) return starts_specifiers(state.lexer.Peek());
+    const Token name = state.lexer.Next();
+    const bool is_label = state.PeekKind() == Colon;
+    state.lexer.PushBack(name);
+    return !is_label;
+}
+
 void parse_block_declaration(ParseState& state, const Specifiers& specifiers) {
     bool sound = true;
     for (bool more = state.PeekKind() != Semicolon; more; more = sound && state.lexer.Accept(Comma))
@@ -248,8 +257,8 @@ void parse_file_declarators(ParseState& state, const Specifiers& specifiers) {
 
 bool parse_declaration_list(ParseState& state) {
     bool any = false;
-    for (; const std::optional<Specifiers> specifiers = parse_decl_specifiers(state); any = true)
-        parse_block_declaration(state, *specifiers);
+    for (; starts_declaration(state); any = true)
+        parse_block_declaration(state, *parse_decl_specifiers(state));
     return any;
 }
 

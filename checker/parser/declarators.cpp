@@ -52,6 +52,9 @@ public:
         do {
             sound = read_parameter();
         } while (sound && !list_.has_ellipsis && state_.lexer.Accept(Comma));
+        for (Symbol* const symbol : state_.scopes.Innermost()) {
+            if (symbol->kind == SymbolKind::Tag) list_.tags.Append(*symbol);
+        }
         state_.scopes.Close();
         if (sound && state_.lexer.Accept(RightParen)) return &list_;
         if (sound)

@@ -38,13 +38,12 @@ void parse_old_style_declarations(ParseState& state, const ParamList* names) {
     }
 }
 
-// Callers of an old-style function pass promoted arguments. Compilers also accept the unpromoted type.
+// Callers of an old-style function pass promoted arguments.
 void compare_with_prototype(const ParamList& defined, const ParamList& prototype) {
     const Symbol* declared = prototype.parameters.First();
     for (const Symbol& parameter : defined.parameters) {
         if (!declared) break;
-        if (!parameter_types_compatible(promoted_type(parameter.type), declared->type) &&
-            !parameter_types_compatible(parameter.type, declared->type))
+        if (!parameter_types_compatible(promoted_type(parameter.type), declared->type))
             checker_error(Message::ArgumentTypeMismatch, parameter.name);
         declared = declared->next;
     }
@@ -53,6 +52,15 @@ void compare_with_prototype(const ParamList& defined, const ParamList& prototype
         checker_error(count == 0 ? Message::MissingArgumentName : Message::TooFewArguments);
     else if (count > prototype.parameters.Count() && !prototype.has_ellipsis)
         checker_error(Message::TooManyArguments);
+}
+
+void enter_tags_of(ParseState& state, const ParamList& list) {
+    for (Symbol& tag : list.tags) {
+        state.scopes.Enter(tag);
+        if (!tag.type.IsEnum()) continue;
+        for (Symbol& enumerator : tag.type.tag->members)
+            state.scopes.Enter(enumerator);
+    }
 }
 
 void bind_parameters(ParseState& state, const ParamList& list) {
@@ -91,6 +99,8 @@ void read_parameters(ParseState& state, const Symbol& function, const Declarator
 
     parse_old_style_declarations(state, declarator.parameter_names);
     if (!written && prototype) compare_with_prototype(parameters, *prototype);
+
+    enter_tags_of(state, parameters);
     bind_parameters(state, parameters);
     write_as_prototype(state, function, parameters);
 }

@@ -121,12 +121,12 @@ enum class AddressMark : std::uint8_t {
 struct Node {
     Op op;
     AddressMark mark = AddressMark::Value;
-    
+
     std::int32_t value = 0;  // Integer; Location: bytes into the variable
     TypeBlock type;
     Node* left = nullptr;  // null in every operand and in no operator
-Node* right = nullptr;
-Node* above = nullptr;  // the way back up, for the walk in progress
+    Node* right = nullptr;
+    Node* above = nullptr;     // the way back up, for the walk in progress
     Symbol* symbol = nullptr;  // Name; Location, unless it is a string's; Integer, if it is an enumerator
     union {
         double real = 0;      // Real

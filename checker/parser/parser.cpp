@@ -43,6 +43,7 @@ void skip_convention_prefix(ParseState& state) {
 void parse_without_specifiers(ParseState& state) {
     switch (state.PeekKind()) {
     case Name:
+    case LeftParen:
     case Star: return parse_file_declarators(state, {Storage::Extern});
     case Cdecl:
     case Pascal:

@@ -132,6 +132,8 @@ private:
     }
 
     TypeBlock finish_type() {
+        if (storage_ == Storage::ExternRegister && (modifiers_ & modifier::kConst))
+            checker_error(Message::MisplacedConst);
         if (is_interrupt_) apply_interrupt();
         if (is_short_) apply_short();
         if (is_long_) apply_long();

@@ -60,7 +60,7 @@ struct Symbol {
     FilePlace declared;   // of the definition, once there is one
     FilePlace first_use;  // of a file-level name that was used before any definition; else no file
 
-    Symbol* next = nullptr;    // member or parameter
+    Symbol* next = nullptr;    // member, parameter, or tag of a parameter list
     Symbol* hidden = nullptr;  // what the name means outside this symbol's scope
     Symbol* linked = nullptr;  // the file-level symbol that a block's extern refers to
 
@@ -112,6 +112,7 @@ private:
 
 struct ParamList {
     SymbolList parameters;  // with their types as written: an array is still an array; none for "(void)"
+    SymbolList tags;        // declared inside the list: a definition's body sees them too
     bool has_ellipsis = false;
 };
 

@@ -36,6 +36,7 @@ public:
     void Read() {
         while (!state_.lexer.Accept(RightBrace)) {
             if (read_declaration()) continue;
+            if (state_.module.messages.InDirective()) break;  // there the line's end is a ';' for ever
             if (!state_.lexer.Accept(Semicolon) && state_.PeekKind() != RightBrace) break;
         }
         close_bits();
@@ -64,8 +65,7 @@ private:
         }
         const Declarator declarator = parse_named_declarator(state_, base);
         if (declarator.failed) return false;
-        if (const Symbol* const earlier = tag_.members.Find(declarator.name))
-            report_conflict(Message::RedeclarationDiffers, *earlier);
+        check_name_is_new(*declarator.name);
 
         Symbol& member =
             state_.scopes.NewSymbol(declarator.name, SymbolKind::Member, declarator.type, declarator.place);
@@ -78,6 +78,13 @@ private:
         tag_.has_const_member |= is_or_holds_const(member.type);
         add_member(tag_, member);
         return true;
+    }
+
+    // The search is linear, which is quick enough only within the limit.
+    void check_name_is_new(const Identifier& name) const {
+        if (tag_.members.Count() > kMostMembers) return;
+        if (const Symbol* const earlier = tag_.members.Find(&name))
+            report_conflict(Message::RedeclarationDiffers, *earlier);
     }
 
     std::int32_t place_member(const Declarator& member) {
@@ -148,6 +155,11 @@ void read_enumerators(ParseState& state, TagInfo& tag) {
     for (std::int64_t value = 0; state.PeekKind() == Name; ++value) {
         const Token name = state.lexer.Next();
         Symbol& enumerator = state.scopes.NewSymbol(name.name, SymbolKind::Enumerator, type, name.place);
+        if (state.PeekKind() == LeftBracket || state.PeekKind() == LeftParen) {
+            checker_error(Message::IllegalEnumeration, enumerator.name);
+            state.lexer.PushBack(name);
+            parse_declarator(state, type, Naming::Required);
+        }
         if (state.lexer.Accept(Assign)) value = read_enumerator_value(state, *name.name);
         enumerator.value = static_cast<std::int32_t>(value);
         state.scopes.Enter(enumerator);

@@ -28,16 +28,6 @@ bool bases_compatible(const TypeBlock& a, const TypeBlock& b) {
     return (a.base == BaseType::Enum && is_int(b.base)) || (b.base == BaseType::Enum && is_int(a.base));
 }
 
-bool chains_compatible(const Derivation* a, const Derivation* b) {
-    for (; a != b; a = a->next, b = b->next) {
-        if (!a || !b || a->kind != b->kind || ((a->modifiers ^ b->modifiers) & ~kLinkingModifiers))
-            return false;
-        if (a->count != b->count && !a->is_open && !b->is_open) return false;
-        if (!param_lists_equal(a->params, b->params)) return false;
-    }
-    return true;
-}
-
 // A parameter's type as its callers see it. `outer` is the storage for a derivation that has to change.
 TypeBlock adjusted_parameter(TypeBlock type, Derivation& outer) {
     if (!type.derivation) {
@@ -49,6 +39,43 @@ TypeBlock adjusted_parameter(TypeBlock type, Derivation& outer) {
     type.derivation = &outer;
     return type;
 }
+
+// With typedefs, a few lines can nest parameter lists to any depth and double their number at each level.
+// So a comparison looks at only so many lists, and types that agree that far count as compatible.
+class Comparison {
+public:
+    bool Types(const TypeBlock& a, const TypeBlock& b) {
+        if (!bases_compatible(a, b) || a.qualifiers != b.qualifiers) return false;
+        for (const Derivation *x = a.derivation, *y = b.derivation; x != y; x = x->next, y = y->next) {
+            if (!x || !y || x->kind != y->kind || ((x->modifiers ^ y->modifiers) & ~kLinkingModifiers))
+                return false;
+            if (x->count != y->count && !x->is_open && !y->is_open) return false;
+            if (!Lists(x->params, y->params)) return false;
+        }
+        return true;
+    }
+
+    bool Parameters(const TypeBlock& a, const TypeBlock& b) {
+        Derivation outer_a;
+        Derivation outer_b;
+        return Types(adjusted_parameter(a, outer_a), adjusted_parameter(b, outer_b));
+    }
+
+    bool Lists(const ParamList* a, const ParamList* b) {
+        if (!a || !b || a == b || --lists_left_ < 0) return true;
+        if (a->has_ellipsis != b->has_ellipsis || a->parameters.Count() != b->parameters.Count())
+            return false;
+        const Symbol* other = b->parameters.First();
+        for (const Symbol& parameter : a->parameters) {
+            if (!Parameters(parameter.type, other->type)) return false;
+            other = other->next;
+        }
+        return true;
+    }
+
+private:
+    int lists_left_ = 500;
+};
 
 }  // namespace
 
@@ -81,25 +108,15 @@ bool types_equal(const TypeBlock& a, const TypeBlock& b) {
 }
 
 bool types_compatible(const TypeBlock& a, const TypeBlock& b) {
-    return bases_compatible(a, b) && a.qualifiers == b.qualifiers &&
-           chains_compatible(a.derivation, b.derivation);
+    return Comparison().Types(a, b);
 }
 
 bool parameter_types_compatible(const TypeBlock& a, const TypeBlock& b) {
-    Derivation outer_a;
-    Derivation outer_b;
-    return types_compatible(adjusted_parameter(a, outer_a), adjusted_parameter(b, outer_b));
+    return Comparison().Parameters(a, b);
 }
 
 bool param_lists_equal(const ParamList* a, const ParamList* b) {
-    if (!a || !b || a == b) return true;
-    if (a->has_ellipsis != b->has_ellipsis || a->parameters.Count() != b->parameters.Count()) return false;
-    const Symbol* other = b->parameters.First();
-    for (const Symbol& parameter : a->parameters) {
-        if (!parameter_types_compatible(parameter.type, other->type)) return false;
-        other = other->next;
-    }
-    return true;
+    return Comparison().Lists(a, b);
 }
 
 TypeBlock TypeTable::push_derivation(TypeBlock type, Derivation outer) {

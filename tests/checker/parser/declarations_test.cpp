@@ -122,6 +122,8 @@ TEST(Declarations, Tags) {
         {"empty member", "struct s { int a[0]; int b; };", "Error: zero length object 'a'"},
         {"member twice", "struct s { int a; long a; };", "Error: redeclaration of 'a' differs from t.c(1)"},
         {"enumerator values", "enum { A = -1, B, C = B + 5, D }; char fits[D == 6];", kSilent, "-w-enu"},
+        {"enumerator with a dimension", "enum { A[2], B };", "Error: illegal enumeration 'A'"},
+        {"constant register", "extern register const int r;", "Error: misplaced 'const'", "-Y -w-reg"},
         {"enumerator from a variable", "int n; enum { A = n };", "Error: illegal enum constant for 'A'"},
         {"fields", "struct s { int a : 16; unsigned : 3, : 0, b : 1; char c : 8; };", kSilent},
         {"wide field", "struct s { int a : 20; };", "Error: field too long"},

@@ -2,6 +2,7 @@
 
 #include "tests/checker/parser/short_cases.h"
 #include "tests/support/sandbox.h"
+#include "winpp/base/text.h"
 
 namespace {
 
@@ -29,7 +30,10 @@ TEST(Limits, StatedOnes) {
 
 TEST(Limits, LongCodeIsNotDeepCode) {
     EXPECT_EQ(lint("int f(int i) {" + repeat("if (i == @) return 1; else ", 3000) + "return 0; }"), kSilent);
-    EXPECT_EQ(lint("int f(int i) { return " + repeat("i + ", 1000) + "1; }"), kSilent);
+    EXPECT_EQ(lint("int f(int i) { return " + repeat("i + ", 50000) + "1; }"), kSilent);
+    EXPECT_EQ(lint("int f(int i) { return " + repeat("i && i++, ", 20000) + "1; }"), kSilent);
+    EXPECT_EQ(lint("struct s { struct s *n; } *f(struct s *p) { return p" + repeat("->n", 20000) + "; }"),
+              kSilent);
     EXPECT_EQ(lint("int f(int i) { return " + repeat("i == @ ? 1 : ", 100) + "0; }"), kSilent);
     EXPECT_EQ(lint("long a[] = {" + repeat("@L,", 40000) + "};"), kSilent);
 }
@@ -43,7 +47,7 @@ TEST(Limits, EndlessNestingEndsInAMessage) {
         {"void f(int i) { ", "while (i) "},
         {"void f(int i) { i = ", "i = "},
         {"void f(int i) { i = ", "i ? 1 : "},
-        {"void f(int i) { i = ", "i + "},
+
         {"void f(int i) { i = ", "sizeof(char["},
         {"int ", "("},
         {"int ", "*"},
@@ -55,6 +59,19 @@ TEST(Limits, EndlessNestingEndsInAMessage) {
     for (const auto& nest : kNests)
         EXPECT_NE(lint(nest.start + repeat(nest.level, 100000)).find("Error"), std::string::npos)
             << nest.level;
+}
+
+TEST(Limits, DoublingTypesAreComparedInBoundedTime) {
+    std::string source = "typedef int A0, B0;";
+    for (int level = 0; level < 2000; ++level) {
+        source += format_text("typedef void A%d(A%d *, A%d *), B%d(B%d *, B%d *);", level + 1, level, level,
+                              level + 1, level, level);
+    }
+    EXPECT_EQ(lint(source + "A2000 f; B2000 f;"), kSilent);
+}
+
+TEST(Limits, AMemberListEndsWithItsDirective) {
+    EXPECT_NE(lint("#if sizeof(struct { int a\n#endif\n", "-G -e0").find("Error"), std::string::npos);
 }
 
 TEST(Metrics, LongBody) {

@@ -139,6 +139,8 @@ TEST(Functions, Parameters) {
     const Case cases[] = {
         {"old style", "int f(a, b, c) char *b; register c; { return a + *b + c; }", kSilent, "-w-reg"},
         {"promoted", "int f(int, double); int f(c, x) char c; float x; { return c > x; }", kSilent},
+        {"not promoted", "int f(float); int f(x) float x; { return !x; }",
+         "Error: type mismatch in argument 'x'"},
         {"function and array", "int f(int g(int), int v[]) { v++; return g(*v); }", kSilent},
         {"result is a function pointer", "int (*f(int (*g)(int unseen)))(int other) { return g; }", kSilent},
         {"not in the list", "int f(a) int a, c; { return a; }", "Error: 'c' not an argument"},

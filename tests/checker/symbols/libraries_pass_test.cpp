@@ -30,6 +30,8 @@ constexpr const char* kOwnsX = "int x;\nint main(void) { return x; }\n";
 
 const ProjectCase kModuleCases[] = {
     {"shared", kReadsX, "int x;", kSilent},
+    {"prototype only, at its first call", "int f(void);\nint main(void) { return f(); }", "",
+     "Error a.c(2): 'f' is used but never defined"},
     {"undefined, at its first use", kReadsX, "", "Error a.c(2): 'x' is used but never defined"},
     {"incomplete project", kReadsX, "int y;", kSilent, "-u"},
     {"never used", "int f(void) { return 1; }", "int WinMain(void) { return 0; }",

@@ -16,7 +16,7 @@ public:
     const std::string& Captured() const { return captured_; }
 
 private:
-    void capture_console_char(char c);
+    void Keep(std::string_view text);
 
     std::string captured_;
     char previous_ = '\0';

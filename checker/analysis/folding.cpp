@@ -115,7 +115,7 @@ bool simplify_one_constant(const ModuleContext& module, Node& node, bool evaluat
     case Action::Zero: return yield_value(node, 0);
     case Action::One: return yield_value(node, 1);
     case Action::AllOnes: return yield_value(node, -1);
-    case Action::Other: replace_with(node, *other); return true;
+    case Action::Other: copy_node(node, *other); return true;
     case Action::NegatedOther:
     case Action::ComplementedOther:
         node = {.op = action == Action::NegatedOther ? Op::Negate : Op::Complement,
@@ -228,7 +228,7 @@ bool fold_unary_constant(Node& node) {
     return true;
 }
 
-void replace_with(Node& node, const Node& operand) {
+void copy_node(Node& node, const Node& operand) {
     const TypeBlock type = node.type;
     node = operand;
     node.type = type;

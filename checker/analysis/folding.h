@@ -12,6 +12,6 @@ bool simplify_binary(const ModuleContext& module, Node& node, bool evaluated);
 bool fold_unary_constant(Node& node);
 
 // Puts an operand in the node's place. The node keeps its type.
-void replace_with(Node& node, const Node& operand);
+void copy_node(Node& node, const Node& operand);
 
 }  // namespace checker

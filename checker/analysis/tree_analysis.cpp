@@ -34,13 +34,13 @@ bool mark_dereference(Node& location) {
 void fold_indirection(Node& node, Op inverse, bool (*mark)(Node&)) {
     Node& operand = *node.left;
     if (operand.op == inverse)
-        replace_with(node, *operand.left);
+        copy_node(node, *operand.left);
     else if (operand.op == Op::Location && mark(operand))
-        replace_with(node, operand);
+        copy_node(node, operand);
 }
 
 void fold_unary(Node& node) {
-    if (!fold_unary_constant(node) && node.op == Op::Cast) replace_with(node, *node.left);
+    if (!fold_unary_constant(node) && node.op == Op::Cast) copy_node(node, *node.left);
 }
 
 bool is_address(const Node& node) {
@@ -75,7 +75,7 @@ void fold_address_offset(Node& node) {
     const std::int64_t step = node.right->value;
     offset = static_cast<std::int32_t>(node.op == Op::Plus ? offset + step : offset - step);
     if (!of_address) location.mark = AddressMark::ValuePlusOffset;
-    replace_with(node, location);
+    copy_node(node, location);
 }
 
 class TreeAnalysis {
@@ -128,8 +128,6 @@ private:
                 checker_warning(Message::PossiblyUsedBeforeDefinition, symbol.name);
         } else if (symbol.kind == SymbolKind::LocalStatic) {
             use = kRead;
-        } else if (!symbol.Has(kRead | kDefinition)) {
-            symbol.first_use = {&module_.CurrentFile(), module_.Place()};
         }
         symbol.flags |= use;
     }
@@ -152,7 +150,7 @@ private:
         analyse_operand(when_true, !known || !condition.IsZero());
         analyse_operand(when_false, !known || condition.IsZero());
         if (known && is_static_value(when_true) && is_static_value(when_false))
-            replace_with(node, condition.IsZero() ? when_false : when_true);
+            copy_node(node, condition.IsZero() ? when_false : when_true);
     }
 
     void analyse_operand(Node& node, bool may_be_evaluated) {

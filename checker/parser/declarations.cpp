@@ -239,15 +239,16 @@ void report_unused(const ParseState& state, const Symbol& symbol) {
 void end_of_scope_symbol(const ParseState& state, const Symbol& symbol) {
     if (symbol.linked && !types_compatible(symbol.type, symbol.linked->type))
         report_conflict(Message::ExternalDeclarationDiffers, *symbol.linked, &symbol.declared.place);
-    const bool is_variable = symbol.IsAutomatic() || symbol.kind == SymbolKind::LocalStatic;
-    if (is_variable && !symbol.IsRead() && state.IsOn(Switch::UnusedNames) &&
+    const bool wants_use = symbol.IsAutomatic() || symbol.kind == SymbolKind::LocalStatic ||
+                           symbol.kind == SymbolKind::Enumerator;
+    if (wants_use && !symbol.IsRead() && state.IsOn(Switch::UnusedNames) &&
         !state.module.options.skip_function_bodies)
         report_unused(state, symbol);
 }
 
 }  // namespace
 
-void parse_file_declarators(ParseState& state, const Specifiers& specifiers) {
+void parse_declarator_list(ParseState& state, const Specifiers& specifiers) {
     if (state.lexer.Accept(Semicolon)) return;
     do {
         if (!parse_file_declarator(state, specifiers)) return;

@@ -6,7 +6,7 @@
 namespace checker {
 
 // What follows the specifiers at file level: declarators up to the ';', or a function definition.
-void parse_file_declarators(ParseState& state, const Specifiers& specifiers);
+void parse_declarator_list(ParseState& state, const Specifiers& specifiers);
 
 // The declarations at the start of a block. False when there are none.
 bool parse_declaration_list(ParseState& state);

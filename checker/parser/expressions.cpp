@@ -180,7 +180,7 @@ private:
         const Token& token = lexer_.Next();
         after_parenthesis_ = false;
         switch (token.kind) {
-        case Name: return parse_postfix(parse_name(*token.name));
+        case Name: return parse_postfix(parse_name(*token.name, token.place));
         case Integer:
         case Long: return parse_postfix(make_integer(token));
         case Double:
@@ -242,7 +242,7 @@ private:
         return node;
     }
 
-    Node* parse_name(Identifier& name) {
+    Node* parse_name(Identifier& name, SourcePlace place) {
         if (in_directive_ && sizeof_depth_ == 0) return nodes_.new_int_constant(0);
         Symbol& symbol = name.symbol ? *name.symbol : declare_undeclared(name);
         if (symbol.kind == SymbolKind::Typedef) fail(Message::ExpressionSyntax);
@@ -250,7 +250,16 @@ private:
             nodes_.new_node(symbol.kind == SymbolKind::Enumerator ? Op::Integer : Op::Name, symbol.type);
         if (node->op == Op::Integer) node->value = symbol.value;
         node->symbol = symbol.linked ? symbol.linked : &symbol;
+        note_mention(*node->symbol, place);
         return node;
+    }
+
+    // Whether a variable is read or assigned is for the analysis of the finished tree to say.
+    void note_mention(Symbol& symbol, const SourcePlace& place) const {
+        if (symbol.kind == SymbolKind::Enumerator)
+            symbol.flags |= symbol_flag::kRead;
+        else if (symbol.HasLinkage() && !symbol.IsRead() && !symbol.IsDefined())
+            symbol.first_use = {&state_.module.CurrentFile(), place};
     }
 
     Symbol& declare_undeclared(Identifier& name) {

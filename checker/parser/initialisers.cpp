@@ -18,7 +18,7 @@ constexpr std::int32_t kUnbounded = std::numeric_limits<std::int32_t>::max();
 // Ends the initialiser after its message has been posted.
 struct BadInitialiser {};
 
-// Each Read function takes the values of one object, and leaves the ',' or '}' after them.
+// Each function here takes the values of one object, and leaves the ',' or '}' after them.
 class InitialiserReader {
 public:
     InitialiserReader(ParseState& state, Symbol& symbol)
@@ -62,7 +62,7 @@ private:
         if (!type.IsStructOrUnion()) return read_scalar(type);
         if (type.tag->members.Count() == 0) fail(Message::InitializingUndefinedStruct);
         if (symbol_.IsAutomatic() && state_.PeekKind() != LeftBrace) return read_value(type);
-        read_struct(type, Braces::Required);
+        parse_struct_initialiser(type, Braces::Required);
     }
 
     void read_part(const TypeBlock& type, Braces braces) {
@@ -70,7 +70,7 @@ private:
         if (type.IsArray())
             read_array(type, braces);
         else if (type.IsStructOrUnion())
-            read_struct(type, symbol_.HasLinkage() ? braces : Braces::Optional);
+            parse_struct_initialiser(type, symbol_.HasLinkage() ? braces : Braces::Optional);
         else
             read_scalar(type);
     }
@@ -103,7 +103,7 @@ private:
         return count;
     }
 
-    void read_struct(const TypeBlock& type, Braces braces) {
+    void parse_struct_initialiser(const TypeBlock& type, Braces braces) {
         const bool braced = open_braces(braces);
         const Symbol* member = type.tag->members.First();
         if (!member) fail(Message::InitializingUndefinedStruct);

@@ -44,7 +44,7 @@ void parse_without_specifiers(ParseState& state) {
     switch (state.PeekKind()) {
     case Name:
     case LeftParen:
-    case Star: return parse_file_declarators(state, {Storage::Extern});
+    case Star: return parse_declarator_list(state, {Storage::Extern});
     case Cdecl:
     case Pascal:
     case Fortran:
@@ -66,7 +66,7 @@ void parse_external_definition(ParseState& state) {
         checker_error(Message::IllegalStorageClass);
         specifiers->storage = Storage::Extern;
     }
-    parse_file_declarators(state, *specifiers);
+    parse_declarator_list(state, *specifiers);
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ TEST(Scopes, UseOfLocals) {
     constexpr const char* kUndefined = "Warning: 'x' possibly used before definition";
     const Case cases[] = {
         {"never mentioned", "int x;", "Warning: 'x' declared but not used"},
+        {"enumerator", "enum { ON, OFF }; i = ON;", "Warning: 'OFF' declared but not used"},
         {"only assigned", "{ int x; x = 1; }", "Warning: 'x' assigned to but not used"},
         {"only initialised", "int x = 1;", "Warning: 'x' assigned to but not used"},
         {"switched off", "int x, y = 1;", kSilent, "-w-nus"},

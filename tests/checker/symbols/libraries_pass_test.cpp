@@ -30,7 +30,7 @@ constexpr const char* kOwnsX = "int x;\nint main(void) { return x; }\n";
 
 const ProjectCase kModuleCases[] = {
     {"shared", kReadsX, "int x;", kSilent},
-    {"prototype only, at its first call", "int f(void);\nint main(void) { return f(); }", "",
+    {"prototype only, at its first call", "int f(void);\nint main(void) { return f(\n); }", "",
      "Error a.c(2): 'f' is used but never defined"},
     {"undefined, at its first use", kReadsX, "", "Error a.c(2): 'x' is used but never defined"},
     {"incomplete project", kReadsX, "int y;", kSilent, "-u"},

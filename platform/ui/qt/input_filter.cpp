@@ -27,6 +27,8 @@ QWidget* widget_of(const QWindow* window) {
 // Only the help viewer, which is none of the program's business, gets its keys directly.
 bool keys_are_queued(const QWindow* window) {
     const QWidget* top = widget_of(window);
+    // A completer's pop-up has no parent; its keys must not overtake those typed before it opened.
+    if (top && top->windowType() == Qt::Popup && top->focusProxy()) top = top->focusProxy()->window();
     return top && !in_toolkit_loop() && (peer_of(top) || top->parentWidget() || top == top_modal());
 }
 

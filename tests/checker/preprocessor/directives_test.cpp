@@ -31,6 +31,7 @@ const Case kConditionalCases[] = {
     {"number for a name", "#ifdef 1A\n#endif", "Error t.c(1): #ifdef argument starts with digit"},
     {"an error makes it false", "#if 0\n#elif 1 + 1.0\n@\n#endif",
      "Error t.c(2): float values not allowed in #elif"},
+    {"string", "#if \"a\"\n#endif", "Error t.c(1): string constants not allowed in #if"},
     {"a warning does not", "#if 40000\n#else\n@\n#endif", "Warning t.c(1): constant is long in #if"},
     {"bad defined", "#if defined(A\n#endif",
      "Error t.c(1): 'defined' must be followed by ident or (ident) in #if"},

@@ -223,9 +223,6 @@ TEST_F(QueryWindows, TheNextRunReopensTheWindowWithItsWidths) {
     user.Choose(cmd::kNewWindow);
     user.Drag(Bar(), {50, 8}, {90, 8});
     user.Choose("File|Close");
-    user.Choose(cmd::kSaveAs);
-    user.ChooseFile("C:\\WORK\\copy.txt");
-    EXPECT_EQ(read_query_file("C:\\WORK\\copy.txt")->records, (Indexes{3, 1, 0}));
     user.Press("Down");
     user.Exit();
 

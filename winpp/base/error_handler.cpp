@@ -14,7 +14,8 @@ constexpr int kAssertionExitCode = -1;
 
 Answer ErrorHandler::Show(int index, const char* context, va_list arguments) const {
     if (static_cast<size_t>(index) >= messages_.size()) {
-        return show_message(kCaption, Icon::Stop, "ErrorHandler: '%s' error index %hd too big", name_, index);
+        return show_message(kCaption, Icon::Stop, "ErrorHandler: '%s' error index %hd too big", name_,
+                            static_cast<short>(index));
     }
     const std::string message = vformat_text(messages_[index], arguments);
     if (formatter_ && context)

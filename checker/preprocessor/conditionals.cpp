@@ -25,7 +25,7 @@ private:
 }  // namespace
 
 void Directives::on_if() {
-    const bool holds = !reader_.Skipping() && evaluate(DirectiveKind::If);
+    const bool holds = !reader_.Skipping() && eval_directive_expression(DirectiveKind::If);
     skip_rest_of_line(module_);
     push_conditional(holds);
 }
@@ -46,7 +46,7 @@ void Directives::on_elif() {
         checker_error_at(place_, Message::ElifAfterElse, group->line);
     } else if (group) {
         group->line = place_.line;
-        group->skipping = group->settled || !evaluate(DirectiveKind::Elif);
+        group->skipping = group->settled || !eval_directive_expression(DirectiveKind::Elif);
         group->settled = group->settled || !group->skipping;
     }
     skip_rest_of_line(module_);
@@ -84,7 +84,7 @@ void Directives::check_text_after(std::string_view directive) {
 }
 
 // An expression with an error in it is false.
-bool Directives::evaluate(DirectiveKind kind) {
+bool Directives::eval_directive_expression(DirectiveKind kind) {
     const TemporaryMacro is_macro(is_macro_name_, is_macro_);
     const TemporaryMacro is_declared(is_declared_name_, is_declared_);
     MessageList& messages = module_.messages;

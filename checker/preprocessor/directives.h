@@ -57,7 +57,7 @@ private:
     void push_conditional(bool holds);
     ConditionalRecord* innermost_conditional(Message when_none);
     void check_text_after(std::string_view directive);
-    bool evaluate(DirectiveKind kind);
+    bool eval_directive_expression(DirectiveKind kind);
 
     ModuleContext& module_;
     SourceReader& reader_;

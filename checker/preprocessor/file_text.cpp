@@ -1,6 +1,8 @@
 #include "checker/preprocessor/file_text.h"
 
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace checker {
 namespace {
@@ -89,10 +91,7 @@ char replace_trigraph(char third) {
     return index == std::string_view::npos ? '\0' : kReplacements[index];
 }
 
-FileText::FileText(std::string_view bytes) {
-    text.reserve(bytes.size() + 2);
-    text += '\n';
-    text += bytes;
+FileText::FileText(std::string bytes) : text(std::move(bytes)) {
     text.resize(Normalizer(text, notes).Run());
     const bool ends_in_splice = !notes.empty() && notes.back().offset == text.size();
     if (text.back() != '\n' || ends_in_splice) text += '\n';

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace checker {
@@ -21,7 +20,8 @@ struct TextNote {
 char replace_trigraph(char third);
 
 struct FileText {
-    explicit FileText(std::string_view bytes);
+    // Takes a line feed followed by the file's bytes.
+    explicit FileText(std::string bytes);
 
     std::string text;
     std::vector<TextNote> notes;  // in order of offset

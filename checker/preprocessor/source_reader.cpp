@@ -13,7 +13,7 @@ namespace checker {
 namespace {
 
 std::string join_lines(LineSource& lines) {
-    std::string text;
+    std::string text = "\n";
     for (int index = 0; const auto line = lines.GetLine(index); ++index) {
         text += *line;
         text += '\n';
@@ -21,17 +21,32 @@ std::string join_lines(LineSource& lines) {
     return text;
 }
 
+os::Result<std::string> read_from_disk(const std::string& path) {
+    auto file = os::File::Open(path, {os::Access::Read, os::Share::DenyWrite});
+    if (!file) return file.status();
+    const auto size = file->Size();
+    if (!size) return size.status();
+
+    // With room for a last line feed too, the text is never copied.
+    std::string text(*size + 2, '\n');
+    const auto count = file->Read(text.data() + 1, *size);
+    if (!count) return count.status();
+    text.resize(*count + 1);
+    return text;
+}
+
+// A line feed, then the text: as FileText takes it.
 os::Result<std::string> load_source(const CheckerCallbacks& callbacks, const std::string& path) {
     if (callbacks.FindOpenEditor) {
         if (const auto lines = callbacks.FindOpenEditor(path)) return join_lines(*lines);
     }
-    return os::read_file(path, os::Share::DenyWrite);
+    return read_from_disk(path);
 }
 
 }  // namespace
 
 SourceReader::SourceReader(ModuleContext& module) : module_(module) {
-    open(no_file_, {}, HeaderClass::Source);
+    open(no_file_, "\n", HeaderClass::Source);
 }
 
 const SourceFile* SourceReader::FindFileRead(std::string_view path) const {
@@ -40,7 +55,7 @@ const SourceFile* SourceReader::FindFileRead(std::string_view path) const {
 }
 
 bool SourceReader::PushFile(const std::string& path, HeaderClass header_class, bool is_system) {
-    const auto bytes = load_source(module_.job.Callbacks(), path);
+    auto bytes = load_source(module_.job.Callbacks(), path);
     if (!bytes) return false;
 
     const SourceFile* source = FindFileRead(path);
@@ -50,14 +65,14 @@ bool SourceReader::PushFile(const std::string& path, HeaderClass header_class, b
     }
     file_.saved_cursor = cursor;
     outer_files_.push_back(std::move(file_));
-    open(*source, *bytes, header_class);
+    open(*source, std::move(*bytes), header_class);
     module_.messages.SetHeaderClass(header_class);
     announce_file();
     return true;
 }
 
-void SourceReader::open(const SourceFile& source, std::string_view bytes, HeaderClass header_class) {
-    file_ = {&source, std::make_unique<FileText>(bytes), header_class};
+void SourceReader::open(const SourceFile& source, std::string bytes, HeaderClass header_class) {
+    file_ = {&source, std::make_unique<FileText>(std::move(bytes)), header_class};
     cursor = file_.line_start = file_.content->text.data();
     aim_at_next_note();
 }

@@ -123,7 +123,7 @@ private:
         ++file_.physical_line;
         ++lines_read_;
     }
-    void open(const SourceFile& source, std::string_view bytes, HeaderClass header_class);
+    void open(const SourceFile& source, std::string bytes, HeaderClass header_class);
     void push_text(const char* text, OpenText record);
     void pass_notes(const char* position, Trigraphs trigraphs);
     void pass_note(Trigraphs trigraphs);

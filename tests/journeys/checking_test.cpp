@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
+#include "tests/journeys/checker_run.h"
 #include "tests/journeys/installed_programs.h"
 #include "tests/support/virtual_desktop.h"
 
@@ -10,7 +9,6 @@ namespace {
 using testing::HasSubstr;
 
 constexpr char kWork[] = "C:\\WORK";
-constexpr char kRunTitle[] = "Linting Source";
 
 class CheckingJourney : public testing::Test {
 protected:
@@ -26,19 +24,7 @@ protected:
         if (!title_afterwards.empty()) desktop_.AwaitTitle(title_afterwards);
     }
 
-    // From outside, a run is over when the files that it works with have come and gone.
-    void RunChecker(const std::string& key) {
-        const auto changed = [] { return std::filesystem::last_write_time(test::host_path(kWork)); };
-        const auto time_before = changed();
-        const auto files_before = test::list_directory(kWork);
-        Press(key, kRunTitle);
-        ASSERT_TRUE(test::eventually(
-            [&] { return changed() != time_before && test::list_directory(kWork) == files_before; }));
-        ASSERT_TRUE(test::eventually([&] {
-            Press("Escape");
-            return desktop_.ActiveTitle().starts_with("Dovik");
-        }));
-    }
+    void RunChecker(const std::string& key) { test::run_checker(desktop_, key); }
 
     // Selects with the keys, and copies.
     void ExpectText(const std::string& keys, const std::string& text) {

@@ -18,7 +18,8 @@ inline void run_checker(VirtualDesktop& desktop, const std::string& key) {
     const auto files_before = list_directory(kWork);
     desktop.Press(key);
     desktop.AwaitTitle("Linting Source");
-    ASSERT_TRUE(eventually([&] { return changed() != time_before && list_directory(kWork) == files_before; }));
+    ASSERT_TRUE(
+        eventually([&] { return changed() != time_before && list_directory(kWork) == files_before; }));
     ASSERT_TRUE(eventually([&] {
         desktop.Press("Escape");
         return desktop.ActiveTitle().starts_with("Dovik");

@@ -17,7 +17,8 @@ protected:
     }
 
     void Await(const std::string& title, const std::string& other_than = {}) {
-        if (!test::eventually([&] { return ActiveWindow() != other_than && desktop_.ActiveTitle() == title; })) {
+        if (!test::eventually(
+                [&] { return ActiveWindow() != other_than && desktop_.ActiveTitle() == title; })) {
             throw std::runtime_error("awaited " + title + ", but found " + desktop_.ActiveTitle());
         }
     }
@@ -30,7 +31,8 @@ protected:
     }
 
     static bool ComesToHold(const char* path, const std::string& text) {
-        return test::eventually([&] { return test::exists(path) && test::read_file(path).find(text) != std::string::npos; });
+        return test::eventually(
+            [&] { return test::exists(path) && test::read_file(path).find(text) != std::string::npos; });
     }
 
     void Install() {

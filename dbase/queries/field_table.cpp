@@ -26,6 +26,9 @@ constexpr FieldStyle kCustomFields[] = {
     {"Choice field %d", FieldKind::Choice},   {"Check field %d", FieldKind::Choice},
 };
 
+// A stored definition has none, or those left over from when the field was a choice list.
+constexpr char kCheckBoxChoices[] = "0;1";
+
 }  // namespace
 
 std::string FieldAccessor::PlainName() const {
@@ -56,7 +59,8 @@ FieldTable build_field_table(const FieldDefs& definitions) {
     for (const FieldStyle& field : kFixedFields)
         table.push_back({static_cast<int>(table.size()), field.name, field.kind});
     for (int i = 0; i < kFieldCount; ++i) {
-        const FieldDef& definition = definitions[i];
+        FieldDef definition = definitions[i];
+        if (definition.type == FieldType::CheckBox) definition.choices = kCheckBoxChoices;
         const FieldStyle& style = kCustomFields[static_cast<int>(definition.type)];
         const bool is_named = definition.type != FieldType::Unassigned && !definition.name.empty();
         table.push_back({kFirstCustomPosition + i,

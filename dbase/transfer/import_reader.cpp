@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "dbase/store/administration.h"
+#include "dbase/store/field_values.h"
 #include "dbase/store/session.h"
 #include "winpp/base/text.h"
 
 namespace dbase {
 namespace {
 
-constexpr int kNoChoice = 255;
 constexpr int kGroupOfAddedUsers = 1;
 constexpr char kEndOfText = '\x1A';
 
@@ -29,11 +29,6 @@ ImportQuestion question_about(const FieldAccessor& field) {
     case FieldKind::TimeOfDay: return about_time("Time field '%s' value not valid.");
     default: return about_time("Date-time field '%s' value not valid.");
     }
-}
-
-std::vector<std::string> choices_of(const FieldAccessor& field) {
-    if (field.definition.type == FieldType::CheckBox) return {"0", "1"};
-    return split_choices(field.definition.choices);
 }
 
 // A whole name comes before its words, or "Ann Smith" could be taken for "Ann Jones".
@@ -152,10 +147,9 @@ bool ImportReader::Store(const FieldAccessor& field, const std::string& text) {
     }
     switch (field.kind) {
     case FieldKind::Choice: {
-        const std::vector<std::string> choices = choices_of(field);
-        const auto found = std::ranges::find(choices, text);
-        if (found != choices.end()) SetText(field, text, static_cast<int>(found - choices.begin()));
-        return found != choices.end();
+        const int choice = find_choice(field.definition, text);
+        if (choice != kNoChoice) SetText(field, text, choice);
+        return choice != kNoChoice;
     }
     case FieldKind::Date: {
         const auto date = parse_date(cursor, format_.date_order);
@@ -201,7 +195,8 @@ std::string ImportReader::Convert(FieldAccessor& field, const std::string& text)
 }
 
 std::string ImportReader::AddChoice(FieldAccessor& field, const std::string& text) {
-    std::vector<std::string> choices = choices_of(field);
+    if (field.definition.type == FieldType::CheckBox) return "A check box holds only 0 or 1.";
+    std::vector<std::string> choices = split_choices(field.definition.choices);
     choices.push_back(text);
     FieldAccessor grown = field;
     grown.definition.SetChoices(choices);

@@ -103,6 +103,16 @@ TEST_F(Queries, SortingComparesValuesAndDescendingIsTheReverse) {
     }
 }
 
+TEST_F(Queries, CheckBoxesSortClearBeforeChecked) {
+    AddSample("", 6, {"Open", "", "", "1"}, "");
+    AddSample("", 7, {"Open", "", "", "0"}, "");
+    const auto database = Open();
+    FieldDefs fields = database->Fields();
+    fields[kComment - kFirstCustomPosition].type = FieldType::CheckBox;
+    database->SetFields(fields);
+    EXPECT_EQ(*build_sorted_list({5, 6}, {{kComment}}, *database, Users()), (Indexes{6, 5}));
+}
+
 TEST_F(Queries, WindowLinesFollowTheListAndMissingRecordsAreEmpty) {
     const Columns columns{{kAssigneePosition}, {},         {kNumber},
                           {kClosedPosition},   {kComment}, {kDescriptionPosition}};

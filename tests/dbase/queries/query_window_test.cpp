@@ -109,10 +109,12 @@ TEST_F(QueryWindows, AQueryIsComposedSavedAndRunAgain) {
     EXPECT_EQ(user.Status(), " Line 1 of 2 lines");
 
     AddSample("ADMIN", 9, {"Open"}, "Later");
+    user.Press("Down");
     Choose("Queries...");
     EXPECT_EQ(user.Rows(kIdColumnList), items);
     user.Click(kIdOk);
     EXPECT_EQ(Document().Records(), (Indexes{0, 1, 5}));
+    EXPECT_EQ(user.Status(), " Line 1 of 3 lines");
 
     Choose("Queries...");
     user.DoubleClick(kIdColumnList, 4);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +30,8 @@ struct ReportFormat {
     bool operator==(const ReportFormat&) const = default;
 };
 
-// None when the text is not a format of the sub-project with that key.
-std::optional<ReportFormat> parse_report_format(std::string_view text, std::string_view key);
+// From the lines that follow the title in its file. Missing ones count as 0.
+ReportFormat parse_report_format(const std::string& title, std::vector<std::string> entries);
 
 struct SavedReportFormat {
     ReportFormat format;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "dbase/queries/record_scan.h"
 #include "dbase/reports/chart.h"
 #include "dbase/reports/report_format_dialog.h"
 #include "dbase/store/window_files.h"
@@ -10,7 +11,6 @@
 #include "windoc/frame/document_frame.h"
 #include "windoc/frame/pane_focus.h"
 #include "windoc/frame/print_job.h"
-#include "winpp/base/message.h"
 #include "winpp/ui/app.h"
 #include "winpp/ui/dialog.h"
 #include "winpp/ui/hourglass.h"
@@ -158,10 +158,8 @@ std::optional<DayStatistics> load_statistics(const ProjectRecord& project, int s
     const auto database = open_record_database(project, sub_project, kCaption);
     if (!database) return std::nullopt;
     auto statistics = build_day_statistics(*database);
-    if (statistics) return std::move(*statistics);
-    warning_box(kCaption, "Can't read the records of '%s': %s.", project.name.c_str(),
-                statistics.status().Text());
-    return std::nullopt;
+    if (!check_scan(statistics.status(), project, kCaption)) return std::nullopt;
+    return std::move(*statistics);
 }
 
 }  // namespace

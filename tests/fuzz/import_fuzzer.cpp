@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "dbase/queries/setups.h"
 #include "dbase/reports/report_format.h"
 #include "dbase/transfer/import_reader.h"
 
@@ -10,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace dbase;
     if (size == 0) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    parse_report_format(text, "P:S");
+    parse_report_format("", split_lines(text));
 
     FieldDefs definitions = default_fields();
     definitions[4].type = FieldType::Date;

@@ -11,6 +11,7 @@
 #include "winpp/base/message.h"
 #include "winpp/base/text.h"
 #include "winpp/ui/common_dialogs.h"
+#include "winpp/ui/directory_browser.h"
 #include "winpp/ui/hourglass.h"
 
 namespace dbase {
@@ -86,7 +87,7 @@ protected:
 
 private:
     void OnColumnsShown() override {
-        EnableItem(kIdOk, !ChosenColumns().empty() && IsUsable(ItemText(kFile)));
+        EnableItem(kIdOk, !ChosenColumns().empty() && IsUsable(typed_directory(ItemText(kFile))));
     }
 
     LineFormat Format() const {
@@ -98,7 +99,7 @@ private:
         const WLHourglass hourglass;
         if (!database_.Open()) return {format_text("Can't open database for '%s'.", project_.name.c_str())};
         return Perform(
-            {database_, *session().user_database, project_.name, path_, ChosenColumns(), Format()});
+            {database_, *session().user_database, project_.name, typed_directory(path_), ChosenColumns(), Format()});
     }
 
     bool OnOk() override {

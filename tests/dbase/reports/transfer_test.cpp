@@ -1,6 +1,7 @@
 #include "dbase/transfer/transfer.h"
 
 #include "dbase/queries/field_list_dialog.h"
+#include "platform/os/drives.h"
 #include "tests/dbase/reports/team_fixture.h"
 #include "tests/support/failing_files.h"
 
@@ -132,7 +133,7 @@ TEST_F(TransferTest, EditingTheValueMeansRetryAndCancelStops) {
     test::Workbench user;
     Press(user, kIdImport);
     user.DoubleClick(kIdFieldList, kFirstCustomPosition);
-    user.Fill(kFile, "in.csv");
+    user.Fill(kFile, *os::host_path("in.csv"));
     user.Click("Import");
     user.KeepScreenshot("import_error");
     user.Fill(kErrorText, "Open");

@@ -1,13 +1,13 @@
 #include "install/install_dialog.h"
 
 #include "checker/config/compiler_table.h"
-#include "platform/os/directory.h"
 #include "platform/os/drives.h"
 #include "winpp/base/file.h"
 #include "winpp/base/path.h"
 #include "winpp/base/string_array.h"
 #include "winpp/base/text.h"
 #include "winpp/ui/dialog.h"
+#include "winpp/ui/directory_browser.h"
 
 namespace install {
 namespace {
@@ -31,14 +31,10 @@ const ui::DialogTemplate kInstallDialog{
         buttons({ok("Install"), cancel("Exit")}),
     }};
 
-bool is_directory(const std::string& path) {
-    const auto info = os::file_info(path);
-    return info && info->is_directory;
-}
-
-// The user may have typed a path of the host's.
+// Empty for a path of the host's that has no DOS form.
 std::string typed_path(const std::string& text) {
-    return os::is_host_path(text) ? os::dos_path(text).value_or("") : canonical_path(text);
+    const std::string path = typed_directory(text);
+    return os::is_host_path(path) ? "" : canonical_path(path);
 }
 
 class InstallDialog : public WLModalDialog {
@@ -102,7 +98,7 @@ private:
 
     bool check_include_dir() const {
         const char* directory = setup_.header_directory.c_str();
-        if (!is_directory(directory)) {
+        if (!directory_exists(directory)) {
             return ask(
                 format_text("The include directory '%s' does not exist. Install with it anyway?", directory));
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/os/directory.h"
+#include "platform/os/drives.h"
 #include "platform/os/profile.h"
 #include "winpp/base/file.h"
 #include "winpp/base/path.h"
@@ -68,8 +69,14 @@ Lines path_entries(const std::string& line) {
     return start ? split(line.substr(*start), ";") : Lines();
 }
 
+// What any other entry, such as ".", stands for has nothing to do with the setup's own current directory.
+bool is_absolute(std::string_view entry) {
+    return os::has_drive_prefix(entry) && entry.substr(2).starts_with('\\');
+}
+
 bool is_earlier_installation(const std::string& entry) {
-    return equal_ignoring_case(file_name_part(canonical_path(trim(entry))), "DOVIK");
+    return is_absolute(trim(entry)) &&
+           equal_ignoring_case(file_name_part(canonical_path(trim(entry))), "DOVIK");
 }
 
 void add_to_path(Lines& lines, const std::string& directory) {
@@ -106,7 +113,7 @@ bool update_autoexec_path(const Setup& setup) {
     if (!lines) return false;
     for (const std::string& line : *lines) {
         for (const std::string& entry : path_entries(line)) {
-            if (same_path(trim(entry), setup.install_directory)) return true;
+            if (is_absolute(trim(entry)) && same_path(trim(entry), setup.install_directory)) return true;
         }
     }
     add_to_path(*lines, to_upper(setup.install_directory));

@@ -98,8 +98,8 @@ private:
     Verdict PerformOnPresentRecords() {
         const WLHourglass hourglass;
         if (!database_.Open()) return {format_text("Can't open database for '%s'.", project_.name.c_str())};
-        return Perform(
-            {database_, *session().user_database, project_.name, typed_directory(path_), ChosenColumns(), Format()});
+        return Perform({database_, *session().user_database, project_.name, typed_directory(path_),
+                        ChosenColumns(), Format()});
     }
 
     bool OnOk() override {

@@ -155,8 +155,10 @@ TEST(SystemFiles, PathEntriesAreComparedWhole) {
         {"PATHEXT=x\n", "PATHEXT=x\r\nPATH=C:\\DOS;C:\\NEW\\DOVIK\r\n"},
         {"path a\r\n @path c:\\doviks\r\nwin\r\n", "path a\r\n @PATH C:\\DOVIKS;C:\\NEW\\DOVIK\r\nwin\r\n"},
         {"PATH=c:\\dos;d:\\dovik;c:\\bin\r\n", "PATH=C:\\DOS;C:\\NEW\\DOVIK;C:\\BIN\r\n"},
+        {"PATH=.;c:\\dos\r\n", "PATH=.;C:\\DOS;C:\\NEW\\DOVIK\r\n"},
         {long_line + "\r\n", long_line + "\r\nSET PATH=%PATH%;C:\\NEW\\DOVIK\r\n"},
     };
+    ASSERT_TRUE(make_directories("C:\\NEW\\DOVIK") && change_directory("C:\\NEW\\DOVIK"));
     for (const auto& [before, after] : cases) {
         test::RecordedBoxes boxes;
         boxes.WillAnswer(Answer::Yes);

@@ -192,6 +192,31 @@ TEST_F(RecordDialogs, WhatWasTypedSurvivesRefusalsAndWhatWasNotIsLeftAlone) {
     EXPECT_EQ(StoredRecord(), record);
 }
 
+TEST_F(RecordDialogs, AColleaguesChangeIsReplacedOnlyAfterAsking) {
+    StartSubmitting();
+    user_.Click(kIdOk);
+    user_.Click("Close");
+    StartEditing();
+    user_.Select(field_ids(kClassificationField).Combo(), "Urgent");
+    user_.Click(kIdRecordFields);
+    user_.Click(kIdCancel);
+
+    ProblemRecord theirs = StoredRecord();
+    theirs.values[kClassificationField] = {0, "Low"};
+    theirs.assignee = "BOB";
+    auto colleague = open_record_database(project_, 0, "", KeepLock::Yes);
+    ASSERT_TRUE(colleague->PutProblem(0, theirs) && colleague->Save());
+    colleague.reset();
+
+    user_.Click(kIdOk);
+    EXPECT_THAT(user_.Answer("No"), HasSubstr("someone else changed: Severity."));
+    EXPECT_EQ(StoredRecord(), theirs);
+    user_.Click(kIdOk);
+    user_.Answer("Yes");
+    EXPECT_EQ(StoredRecord().values[kClassificationField].text, "Urgent");
+    EXPECT_EQ(StoredRecord().assignee, "BOB");
+}
+
 TEST_F(RecordDialogs, BadItemsDoNotHoldUpGoodOnes) {
     project_.sub_projects.push_back({"DOCS", "Documents"});
     for (const auto& [sub_project, record] : {std::pair{0, 5}, {1, 6}, {0, 7}})

@@ -27,6 +27,11 @@ const ui::DialogTemplate kFolderViewDialog{"DLGINBASKET", "In Basket", {
 }};
 // clang-format on
 
+bool is_open(os::Status opened, const FolderName& name) {
+    if (!opened) warning_box(kCaption, "Can't open the mail folder '%s': %s.", name.display.c_str(), opened.Text());
+    return static_cast<bool>(opened);
+}
+
 void collect_and_report(MailFolder& folder) {
     if (!folder.Name().IsInBasket()) return;
     Arrivals arrivals = collect_new_mail(folder);
@@ -64,7 +69,7 @@ private:
         const int row = SelectedRow(kIdMessages);
         if (row == ui::kNoRow) return true;
         run_view_mail(this, users_, folder_, row);
-        collect_and_report(folder_);
+        if (is_open(folder_.Open(), folder_.Name())) collect_and_report(folder_);
         ShowMessages(row);
         return true;
     }
@@ -85,11 +90,7 @@ private:
 
 void run_folder_view(const UserDatabase& users, const FolderName& name) {
     const os::Result<std::unique_ptr<MailFolder>> folder = open_mail_folder(name);
-    if (!folder) {
-        warning_box(kCaption, "Can't open the mail folder '%s': %s.", name.display.c_str(),
-                    folder.status().Text());
-        return;
-    }
+    if (!is_open(folder.status(), name)) return;
     collect_and_report(**folder);
     FolderViewDialog(users, **folder).Run();
 }

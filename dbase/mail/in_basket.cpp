@@ -195,6 +195,15 @@ void expect_own_message() {
     mail_watch.ExpectOne();
 }
 
+os::Status delete_message(MailFolder& folder, const MailRecord& message) {
+    const os::Result<std::string> directory = user_directory(session().team_settings.user_id);
+    if (directory && is_received_file_name(message.received_file)) {
+        const os::Status removed = os::remove_file(join_path(*directory, message.received_file));
+        if (!removed && !removed.IsMissing()) return removed;
+    }
+    return folder.RemoveMessage(message);
+}
+
 Arrivals collect_new_mail(MailFolder& in_basket) {
     const os::Result<std::string> directory = user_directory(session().team_settings.user_id);
     return directory ? Collector(in_basket, *directory).Run() : Arrivals();

@@ -27,4 +27,7 @@ struct [[nodiscard]] Arrivals {
 
 Arrivals collect_new_mail(MailFolder& in_basket);
 
+// A message that could not be fetched takes its ".~mi" file with it, or the next collection would adopt that.
+os::Status delete_message(MailFolder& folder, const MailRecord& message);
+
 }  // namespace dbase

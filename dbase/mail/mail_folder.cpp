@@ -94,16 +94,20 @@ os::Status MailFolder::SetMessages(std::vector<MailRecord> messages) {
     return status;
 }
 
-os::Status MailFolder::SetMessage(int index, const MailRecord& message) {
+os::Status MailFolder::ReplaceMessage(MailRecord message, MailRecord replacement) {
+    if (const os::Status read = Open(); !read) return read;
     std::vector<MailRecord> messages = messages_;
-    messages[index] = message;
+    std::ranges::replace(messages, message, replacement);
     return SetMessages(std::move(messages));
 }
 
-os::Status MailFolder::RemoveMessage(int index) {
-    const TextId text = messages_[index].text;
+os::Status MailFolder::RemoveMessage(MailRecord message) {
+    if (const os::Status read = Open(); !read) return read;
     std::vector<MailRecord> messages = messages_;
-    messages.erase(messages.begin() + index);
+    const auto found = std::ranges::find(messages, message);
+    if (found == messages.end()) return {};
+    const TextId text = message.text;
+    messages.erase(found);
     if (const os::Status saved = SetMessages(std::move(messages)); !saved) return saved;
     // The message is gone; a text that can't be freed only takes up room.
     if (const auto texts = open_folder_texts(name_); texts && text != kNoText && (*texts)->FreeText(text))

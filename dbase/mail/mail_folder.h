@@ -37,8 +37,9 @@ public:
 
     // All of these save the folder; after a failure it is as it was.
     os::Status SetMessages(std::vector<MailRecord> messages);
-    os::Status SetMessage(int index, const MailRecord& message);
-    os::Status RemoveMessage(int index);
+    // These two read the folder again first: a reply may have been filed in it since it was opened.
+    os::Status ReplaceMessage(MailRecord message, MailRecord replacement);
+    os::Status RemoveMessage(MailRecord message);
     // The new texts' ids, in the same order.
     os::Result<std::vector<TextId>> AddTexts(const std::vector<std::string>& texts);
 

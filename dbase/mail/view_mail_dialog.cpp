@@ -3,11 +3,13 @@
 #include "dbase/host.h"
 #include "dbase/mail/attachment_files.h"
 #include "dbase/mail/folder_dialogs.h"
+#include "dbase/mail/in_basket.h"
 #include "dbase/mail/mail_ids.h"
 #include "dbase/mail/send_mail_dialog.h"
 #include "dbase/store/date_text.h"
 #include "dbase/store/session.h"
 #include "dbase/team/team_dialog.h"
+#include "winpp/base/text.h"
 #include "winpp/base/file.h"
 #include "winpp/base/message.h"
 #include "winpp/base/path.h"
@@ -77,7 +79,6 @@ public:
         : WLModalDialog(kViewDialog, parent, kHelpViewMail),
           users_(users),
           folder_(folder),
-          index_(index),
           message_(folder.Messages()[index]) {}
 
     void Read() {
@@ -108,7 +109,7 @@ private:
             return;
         }
         message_.receipt = Receipt::Sent;
-        CheckSaved(folder_.SetMessage(index_, message_));
+        if (CheckSaved(folder_.ReplaceMessage(as_stored_, message_))) as_stored_ = message_;
     }
 
     void OnReady() override {
@@ -118,7 +119,9 @@ private:
         SetItemText(kIdSubject, message_.subject);
         SetItemText(kIdShownTo, list_text(text.to));
         SetItemText(kIdShownCc, list_text(text.cc));
-        SetItemText(kIdBody, text.body);
+        // Only the sender's own copy has this list.
+        const std::string blind_copies = text.bcc.empty() ? "" : "Bcc: " + join_texts(text.bcc, ",") + "\r\n\r\n";
+        SetItemText(kIdBody, blind_copies + text.body);
         if (message_.receipt == Receipt::Sent) SetItemText(kIdReceiptSent, "Receipt sent");
         HideItem(kIdSaveMessage, !MayFile());
         HideItem(kIdShowAttached, message_.attachments.empty());
@@ -163,7 +166,7 @@ private:
     }
 
     bool StoreIn(const FolderName& folder) { return CheckSaved(store_in_folder(message_, *text_, folder)); }
-    void Remove() { CheckSaved(folder_.RemoveMessage(index_)); }
+    void Remove() { CheckSaved(delete_message(folder_, as_stored_)); }
 
     static bool CheckSaved(os::Status status) {
         if (!status) warning_box(kCaption, "Error saving mail.");
@@ -172,8 +175,8 @@ private:
 
     const UserDatabase& users_;
     MailFolder& folder_;
-    int index_;
     MailRecord message_;
+    MailRecord as_stored_ = message_;
     std::optional<std::string> text_;
     std::optional<std::string> file_to_open_;
     bool is_dealt_with_ = false;

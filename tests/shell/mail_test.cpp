@@ -169,6 +169,20 @@ TEST_F(Mail, IsSentAnnouncedAnsweredAndFiled) {
     user_->Click("Close");
 }
 
+TEST_F(Mail, SentMailShowsItsBlindCopiesAndAReplyWrittenFromIt) {
+    StartAs("ADMIN");
+    SendPlan();
+    OpenFolder("Sent Mail");
+    user_->Click("View");
+    EXPECT_EQ(user_->Text(kIdBody), "Bcc: tess\r\n\r\nPlease read it.");
+    user_->Click("Reply");
+    user_->Click(kIdOk);
+    user_->Click("Send");
+    user_->Click("Delete");
+    EXPECT_THAT(user_->Rows(kIdMessages), ElementsAre(EndsWith("\tRe: R&D plan")));
+    user_->Click("Close");
+}
+
 TEST_F(Mail, NotificationsAreAnnouncedOnceWhenTheUserIsThere) {
     ASSERT_TRUE(write_notification_item("BOB", project_, 0, 0));
     StartAs("BOB");

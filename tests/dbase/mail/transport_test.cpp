@@ -72,6 +72,28 @@ TEST_F(MailTransport, AFolderFileHasItsDocumentedLayout) {
         EXPECT_EQ(i32_at(bytes, 208 + i * 330 + 90), 3 - i);
 }
 
+TEST_F(MailTransport, DeletingFromAnOpenFolderKeepsWhatWasFiledMeanwhile) {
+    ASSERT_TRUE(keep_sent_copy({"First"}));
+    const auto shown = std::move(*open_mail_folder(kSentMail));
+    ASSERT_TRUE(keep_sent_copy({"Reply", {.body = "kept"}}));
+    ASSERT_TRUE(shown->RemoveMessage(shown->Messages()[0]));
+
+    const auto folder = std::move(*open_mail_folder(kSentMail));
+    ASSERT_THAT(folder->Messages(), ElementsAre(Field(&MailRecord::subject, "Reply")));
+    EXPECT_THAT(*folder->LoadText(folder->Messages()[0]), EndsWith("kept"));
+}
+
+TEST_F(MailTransport, AMessageThatCannotBeFetchedCanBeDeleted) {
+    test::write_file("C:\\WORK\\held.txt", "x");
+    ASSERT_TRUE(Send({"Stuck", {{"admin"}}, {"C:\\WORK\\held.txt"}}).verdict);
+    const auto held = os::File::Open("C:\\TEAM\\ADMIN\\held.txt", {os::Access::ReadWrite, os::Share::Exclusive});
+    ASSERT_THAT(Collect().troubles, SizeIs(1));
+    ASSERT_TRUE(delete_message(*basket_, basket_->Messages().at(0)));
+
+    EXPECT_THAT(Collect().troubles, IsEmpty());
+    EXPECT_THAT(basket_->Messages(), IsEmpty());
+}
+
 TEST_F(MailTransport, FilesOfOneNameStayApartAndNoneCanPassForAMessage) {
     for (const char* contents : {"one", "two"}) {
         test::write_file("C:\\WORK\\fake.~ml", contents);

@@ -28,7 +28,8 @@ const ui::DialogTemplate kFolderViewDialog{"DLGINBASKET", "In Basket", {
 // clang-format on
 
 bool is_open(os::Status opened, const FolderName& name) {
-    if (!opened) warning_box(kCaption, "Can't open the mail folder '%s': %s.", name.display.c_str(), opened.Text());
+    if (!opened)
+        warning_box(kCaption, "Can't open the mail folder '%s': %s.", name.display.c_str(), opened.Text());
     return static_cast<bool>(opened);
 }
 

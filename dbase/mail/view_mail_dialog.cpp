@@ -9,10 +9,10 @@
 #include "dbase/store/date_text.h"
 #include "dbase/store/session.h"
 #include "dbase/team/team_dialog.h"
-#include "winpp/base/text.h"
 #include "winpp/base/file.h"
 #include "winpp/base/message.h"
 #include "winpp/base/path.h"
+#include "winpp/base/text.h"
 
 namespace dbase {
 namespace {
@@ -120,7 +120,8 @@ private:
         SetItemText(kIdShownTo, list_text(text.to));
         SetItemText(kIdShownCc, list_text(text.cc));
         // Only the sender's own copy has this list.
-        const std::string blind_copies = text.bcc.empty() ? "" : "Bcc: " + join_texts(text.bcc, ",") + "\r\n\r\n";
+        const std::string blind_copies =
+            text.bcc.empty() ? "" : "Bcc: " + join_texts(text.bcc, ",") + "\r\n\r\n";
         SetItemText(kIdBody, blind_copies + text.body);
         if (message_.receipt == Receipt::Sent) SetItemText(kIdReceiptSent, "Receipt sent");
         HideItem(kIdSaveMessage, !MayFile());

@@ -71,7 +71,7 @@ private:
         if (is_nobody(record_.assignee)) return "Not assigned.";
         return format_text("Assigned to: %s\tBy: %s\ton ", Name(record_.assignee).c_str(),
                            Name(record_.assigner).c_str()) +
-               format_date(record_.assigned);
+               (record_.assigned == 0 ? std::string() : format_date(record_.assigned));
     }
 
     void Fields() {

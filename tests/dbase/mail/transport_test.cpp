@@ -86,7 +86,8 @@ TEST_F(MailTransport, DeletingFromAnOpenFolderKeepsWhatWasFiledMeanwhile) {
 TEST_F(MailTransport, AMessageThatCannotBeFetchedCanBeDeleted) {
     test::write_file("C:\\WORK\\held.txt", "x");
     ASSERT_TRUE(Send({"Stuck", {{"admin"}}, {"C:\\WORK\\held.txt"}}).verdict);
-    const auto held = os::File::Open("C:\\TEAM\\ADMIN\\held.txt", {os::Access::ReadWrite, os::Share::Exclusive});
+    const auto held =
+        os::File::Open("C:\\TEAM\\ADMIN\\held.txt", {os::Access::ReadWrite, os::Share::Exclusive});
     ASSERT_THAT(Collect().troubles, SizeIs(1));
     ASSERT_TRUE(delete_message(*basket_, basket_->Messages().at(0)));
 

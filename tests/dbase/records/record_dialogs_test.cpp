@@ -171,8 +171,7 @@ TEST_F(RecordDialogs, WhatWasTypedSurvivesRefusalsAndWhatWasNotIsLeftAlone) {
     EXPECT_EQ(format_date(StoredRecord().originated), "3/4/95");
     EXPECT_EQ(StoredRecord().assignee, "a strange");
 
-    // A text with bare line feeds, longer than an edit of old would take, and a field that the record
-    // predates.
+    // A long text with bare line feeds, and fields that the record predates.
     const std::string description = std::string(20'000, 'x') + "\nend";
     ProblemRecord record = StoredRecord();
     record.originated += 4000;

@@ -31,9 +31,21 @@ ImportQuestion question_about(const FieldAccessor& field) {
     }
 }
 
+// An exported name was cut at its ';', and "Ann; Sales" comes before a "Joanna" who merely contains it.
+const UserRecord* match_whole_name(const UserDatabase& users, std::string_view text) {
+    const UserRecord* match = users.MatchUser(text);
+    if (!match || equal_ignoring_case(match->id, text) || equal_ignoring_case(match->name, text))
+        return match;
+    const std::string before_cut = std::string(text) + ';';
+    for (const UserRecord& user : users.Users()) {
+        if (user.name.starts_with(before_cut)) return &user;
+    }
+    return match;
+}
+
 // A whole name comes before its words, or "Ann Smith" could be taken for "Ann Jones".
 const UserRecord* find_user(const UserDatabase& users, std::string_view text) {
-    if (const UserRecord* user = users.MatchUser(text)) return user;
+    if (const UserRecord* user = match_whole_name(users, text)) return user;
     const size_t first_end = std::min(text.find_first_of(" \t,;"), text.size());
     std::vector<std::string> words = split(text.substr(first_end), " \t,;.");
     words.emplace(words.begin(), text.substr(0, first_end));

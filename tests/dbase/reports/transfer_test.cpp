@@ -96,6 +96,14 @@ TEST_F(TransferTest, WhatIsExportedIsImportedUnchanged) {
     }
 }
 
+TEST_F(TransferTest, ANameThatExportCutFindsItsOwner) {
+    UserDatabase& users = *session().user_database;
+    ASSERT_TRUE(users.Change([&] { return users.PutUser({"AD2", "Ada; Sales"}).status(); }));
+    Import("Ada\r\nAda Admin\r\n");
+    EXPECT_EQ(Stored(0).originator, "AD2");
+    EXPECT_EQ(Stored(1).originator, "ADMIN");
+}
+
 TEST_F(TransferTest, EachAnswerToABadValue) {
     using enum ImportAction;
     const auto asked = Import(

@@ -10,8 +10,8 @@
 #include "checker/symbols/libraries_pass.h"
 #include "checker/symbols/module_symbols.h"
 #include "checker/symbols/symbol_file_writer.h"
+#include "checker/symbols/temporary_symbol_file.h"
 #include "platform/os/ascii.h"
-#include "platform/os/directory.h"
 #include "platform/os/fault_trap.h"
 #include "winpp/base/file.h"
 #include "winpp/base/path.h"
@@ -19,7 +19,6 @@
 namespace checker {
 namespace {
 
-constexpr std::string_view kTemporarySymbolFile = "dovik.~tp";
 constexpr int kDefinitionsBetweenYields = 1021;
 constexpr std::size_t kMemoryForOneModule = 32 << 10;
 constexpr std::size_t kMemoryForManyModules = 2 << 20;
@@ -63,8 +62,6 @@ CheckerJob::~CheckerJob() {
 }
 
 void CheckerJob::Check(std::string_view prototype_path) {
-    const std::string& library = config_->Outputs().library;
-    const std::string symbol_path = FullPath(library.empty() ? kTemporarySymbolFile : library);
     const LibrariesPass libraries{
         *config_,
         messages_,
@@ -74,18 +71,18 @@ void CheckerJob::Check(std::string_view prototype_path) {
         callbacks_.ReadingFile,
         [this](std::string_view path) { messages_.CannotWrite(RelativeFileName(path)); }};
 
-    // Without a symbol file the modules are still worth checking, each on its own.
-    SymbolFileWriter symbol_file;
-    symbol_file.takes_declarations = needs_declaration_lines(libraries);
-    const bool created = symbol_file.Create(symbol_path);
-    const Outcome outcome = check_modules(symbol_file);
-    if (!symbol_file.Close() || !created)
-        messages_.CannotWrite(RelativeFileName(symbol_path));
-    else if (outcome != Outcome::Aborted)
-        check_libraries(libraries, symbol_path);
+    SymbolFileWriter symbols;
+    symbols.takes_declarations = needs_declaration_lines(libraries);
+    if (check_modules(symbols) == Outcome::Aborted) return;
 
-    // One that stays behind is overwritten by the next run.
-    if (created && library.empty()) static_cast<void>(os::remove_file(symbol_path));
+    if (const std::string& library = config_->Outputs().library; !library.empty()) {
+        const std::string path = FullPath(library);
+        if (succeeded(os::replace_file(path, symbols.TakeText()), path)) check_libraries(libraries, path);
+    } else {
+        TemporarySymbolFile file(FullPath("."));
+        const os::Status status = file.Create(symbols.TakeText());
+        if (succeeded(status, file.path())) check_libraries(libraries, file.path());
+    }
 }
 
 CheckerJob::Outcome CheckerJob::check_modules(SymbolFileWriter& symbol_file) {

@@ -1,17 +1,8 @@
 #include "checker/symbols/symbol_file_writer.h"
 
 #include "checker/symbols/scrambler.h"
-#include "winpp/base/file.h"
 
 namespace checker {
-
-SymbolFileWriter::SymbolFileWriter() : file_(std::make_unique<FileBuff>()) {}
-
-SymbolFileWriter::~SymbolFileWriter() = default;
-
-bool SymbolFileWriter::Create(std::string_view path) {
-    return static_cast<bool>(file_->Open(path, os::kCreate));
-}
 
 void SymbolFileWriter::BeginModule(std::string_view display_name) {
     if (in_module_) EndModule();
@@ -35,17 +26,12 @@ void SymbolFileWriter::Write(const SymbolLine& symbol) {
 
 void SymbolFileWriter::EndModule() {
     in_module_ = false;
-    file_->Puts("\r\n");
-}
-
-bool SymbolFileWriter::Close() {
-    return static_cast<bool>(file_->Close());
+    text_ += "\r\n";
 }
 
 void SymbolFileWriter::scramble_and_write_line(std::string_view key) {
     key_position_ = scramble_text(line_, key, key_position_);
-    line_ += "\r\n";
-    file_->Puts(line_);
+    text_.append(line_).append("\r\n");
     line_.clear();
 }
 

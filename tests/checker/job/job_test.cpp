@@ -47,6 +47,33 @@ TEST(Job, KeepsTheSymbolFileOnlyAsALibrary) {
     EXPECT_EQ(test::list_directory("."), (std::vector<std::string>{"a.c", "a.dvb"}));
 }
 
+TEST(Job, AFailedRunLeavesTheOldLibraryWhole) {
+    write_file("a.dvb", "old");
+    write_file("a.h", "#error stop");
+    EXPECT_EQ(lint_files({"a.h"}, "-La.dvb"), "Error a.h(1): #error stop");
+    write_file("a.h", "int f(void);");
+    {
+        const test::FailingWrite full_disk;
+        EXPECT_TRUE(lint_files({"a.h"}, "-La.dvb").starts_with("Error : can't write file 'a.dvb'"));
+    }
+    EXPECT_EQ(test::read_file("a.dvb"), "old");
+}
+
+TEST(Job, TwoRunsInOneDirectoryKeepTheirSymbolsApart) {
+    write_file("a.c", "int a;");
+    write_file("b.c", "int b;");
+    write_file("dovik.~tp", "left by a run that was killed");
+    std::string other_lines;
+    const auto run_another = [&](const std::string& name) {
+        if (name == "Libraries") other_lines = lint_files({"b.c"});
+    };
+    CheckerRun run({"a.c"}, "", {.ModuleStarted = run_another});
+    run.job.Check();
+    EXPECT_EQ(run.Lines(), "Warning a.c(1): 'a' is never used");
+    EXPECT_EQ(other_lines, "Warning b.c(1): 'b' is never used");
+    EXPECT_EQ(test::list_directory("."), (std::vector<std::string>{"a.c", "b.c"}));
+}
+
 TEST(Job, TellsTheHostWhatItReads) {
     write_file("a.c", "#include \"a.h\"\n\n");
     write_file("a.h", "\n\n\n");

@@ -4,7 +4,6 @@
 #include "checker/symbols/scrambler.h"
 #include "checker/symbols/symbol_file_reader.h"
 #include "checker/symbols/symbol_file_writer.h"
-#include "tests/support/failing_files.h"
 #include "tests/support/sandbox.h"
 
 namespace checker {
@@ -47,15 +46,13 @@ TEST(SymbolFile, GivesBackEveryLineWhateverItsPathHolds) {
     const DeclarationLine declaration{false, 3, "p", "static int far *p;"};
 
     SymbolFileWriter writer;
-    ASSERT_TRUE(writer.Create("A.DVB"));
     writer.BeginModule(every_byte);
     writer.Write(symbol);
     writer.BeginModule("two words.c");
     writer.Write(declaration);
     writer.EndModule();
-    ASSERT_TRUE(writer.Close());
 
-    std::string text = test::read_file("A.DVB");
+    std::string text = writer.TakeText();
     SymbolFileReader reader(text);
     const FileLine lines[] = {ModuleLine{every_byte}, symbol, ModuleLine{"two words.c"}, declaration};
     for (const FileLine& line : lines) {
@@ -64,14 +61,6 @@ TEST(SymbolFile, GivesBackEveryLineWhateverItsPathHolds) {
     EXPECT_FALSE(reader.Next());
     EXPECT_EQ(reader.fault(), Fault::None);
     EXPECT_EQ(reader.finished_modules(), 2);
-}
-
-TEST(SymbolFile, ReportsAFullDisk) {
-    SymbolFileWriter writer;
-    ASSERT_TRUE(writer.Create("A.DVB"));
-    const test::FailingWrite full_disk;
-    writer.BeginModule("a.c");
-    EXPECT_FALSE(writer.Close());
 }
 
 TEST(LongLines, WrapAtTheLastBlankThatFits) {

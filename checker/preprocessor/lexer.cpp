@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "checker/module_context.h"
 #include "checker/preprocessor/constants.h"
@@ -70,6 +71,19 @@ bool is_one_of(char c, std::string_view characters) {
 
 bool is_type_keyword(TokenKind kind) {
     return kind >= Int && kind <= Volatile;
+}
+
+// Tells "(int a)", "(a, b)" and "()" from the parentheses of "(*f)", "(far *f)" and "(f)(int)".
+bool opens_parameter_list(ModuleContext& module, const char* parenthesis) {
+    const auto peek = [&](const char* text) {
+        return peek_past_white_space(text, module.options.nested_comments);
+    };
+    const char* text = peek(parenthesis + 1);
+    if (!module.identifiers.IsLetter(*text)) return *text == ')';
+    const Identifier& word = module.identifiers.Scan(text);
+    if (word.kind != Name) return is_type_keyword(word.kind) || word.kind == Register;
+    text = peek(text);
+    return !word.macro && !(*text == ')' && is_one_of(*peek(text + 1), "([="));
 }
 
 }  // namespace
@@ -231,8 +245,10 @@ bool Lexer::serves_as_name(const Identifier& keyword) const {
     if (keyword.symbol || before == Dot || before == Arrow || before == Goto) return true;
     if (before == Struct || before == Union || before == Enum) return true;
 
-    const char next = *peek_past_white_space(reader_.cursor, module_.options.nested_comments);
+    const char* const rest = peek_past_white_space(reader_.cursor, module_.options.nested_comments);
+    const char next = *rest;
     if (keyword.kind == Asm) return is_one_of(next, "=,)[") || (next == ';' && is_type_keyword(before));
+    if (next == '(') return keyword.kind != Based && opens_parameter_list(module_, rest);
     const bool may_be_type = keyword.kind == Int && (before == LeftParen || before == Comma);
     if (next == ')' || next == ',') return !may_be_type;
     const bool opens_declaration = before == End || before == Semicolon || before == RightBrace;
@@ -267,8 +283,11 @@ bool Lexer::reach_text_end() {
 
 bool Lexer::run_directive() {
     if (reader_.InText() || messages_.InDirective()) return skip_illegal_character();
+    // What a word means may depend on the token before it, and a directive's tokens are a run of their own.
+    const TokenKind before = std::exchange(token_.kind, Semicolon);
     module_.directives->Execute();
     module_.directives->SkipFalseLines();
+    token_.kind = before;
     return false;
 }
 

@@ -36,6 +36,7 @@ const Case kConditionalCases[] = {
     {"bad defined", "#if defined(A\n#endif",
      "Error t.c(1): 'defined' must be followed by ident or (ident) in #if"},
     {"cast", "#if (int)1\n#endif", "Error t.c(1): cast or sizeof not allowed in #if"},
+    {"keyword after a keyword of the code", "static\n#if const\n@\n#endif\nint a;\nint *p = &a;", kSilent},
     {"inside an expression", "int a = (1 +\n#if (2 * 3) == 6\n2\n#endif\n) * 3;", kSilent},
 };
 

@@ -146,6 +146,12 @@ const test::Case kLexicalCases[] = {
      "struct s { int near, selector; }; double huge = 1;\n"
      "double f(struct s *p, int far) { return p->near * huge * far + p->selector; }",
      kSilent},
+    {"extension words as functions",
+     "void interrupt(int sig); int huge(); int near(a, b) { interrupt(a); return b; }", kSilent},
+    {"extension words before parentheses",
+     "#define P pascal\nint cdecl (f)(int), far (P *g)(void), far (pascal *h)(void);\n"
+     "void interrupt (*old)(void); char _based(void) *p;",
+     kSilent},
     {"extension words as keywords", "char far *p; selector s; int pascal f(selector, char huge *);", kSilent},
 };
 

@@ -23,6 +23,9 @@ enum {
 };
 
 constexpr int kHelpDocumentOptions = 319;
+constexpr int kWidestTab = 16;
+constexpr int kNarrowestMargin = 40;
+constexpr int kWidestMargin = 1000;
 constexpr int kTabDigits = 3;
 constexpr int kMarginDigits = 7;
 constexpr char kCaption[] = "Document Options";
@@ -61,8 +64,8 @@ public:
 
 private:
     bool OnOk() override {
-        if (tabs < 1 || tabs > 16) return Refuse(kTabs, "Tabstops must be in the range 1 to 16.");
-        if (options.wrap_margin < 40 || options.wrap_margin > 1000) {
+        if (tabs < 1 || tabs > kWidestTab) return Refuse(kTabs, "Tabstops must be in the range 1 to 16.");
+        if (options.wrap_margin < kNarrowestMargin || options.wrap_margin > kWidestMargin) {
             return Refuse(kMargin, "Margin must be in the range 40 to 1000.");
         }
         return true;

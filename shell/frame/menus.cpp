@@ -88,7 +88,7 @@ constexpr Command kOptionsMenu[] = {
     {cmd::kDocumentOptions, "&Document Options...",
      "Set the tabs, margin and indenting of the active document"},
     {cmd::kEditorOptions, "&Editor Options...", "Set the cursor, backups, autosave and the toolbar"},
-    {cmd::kFileTypeOptions, "File &Type Options...",
+    {cmd::kFileTypeOptions, "&File Type Options...",
      "Set the colours, keywords and command of each type of file"},
     {cmd::kKeyAssignments, "&Key Assignments...", "Bind keys to commands"},
     kSeparator,
@@ -106,7 +106,7 @@ constexpr Command kNetworkMenu[] = {
     {cmd::kUsers, "&Users...", "List the team's users"},
     {cmd::kProjects, "&Projects...", "List the team's projects, and open their problem records"},
     kSeparator,
-    {cmd::kNotifications, "N&otifications", "Collect new notifications into your in-trays"},
+    {cmd::kNotifications, "&Notifications", "Collect new notifications into your in-trays"},
 };
 
 constexpr Command kWindowMenu[] = {

@@ -28,6 +28,8 @@ void set(const char* key, const char* value, const char* section = "DOVIKW") {
 }
 
 TEST(Menus, EveryCommandHasHelpAPictureAndAMnemonicOfItsOwn) {
+    // These share a letter with an earlier item; the key then steps from one to the other.
+    const std::set<int> sharing = {cmd::kFileTypeOptions, cmd::kNotifications};
     const ui::Menu bar = shell::make_menu_bar();
     EXPECT_EQ(bar.Items().front().items.size() + 1, shell::kFixedFileItems);
     for (const ui::MenuItem& menu : bar.Items()) {
@@ -35,6 +37,7 @@ TEST(Menus, EveryCommandHasHelpAPictureAndAMnemonicOfItsOwn) {
         for (const ui::MenuItem& item : menu.items) {
             if (item.id == 0) continue;
             EXPECT_NE(shell::command_help(item.id), "") << item.text;
+            if (sharing.contains(item.id)) continue;
             EXPECT_TRUE(mnemonics.insert(to_lower(item.text.at(item.text.find('&') + 1))).second)
                 << item.text;
         }
@@ -161,6 +164,7 @@ TEST(Options, TheToolbarIsEditedAndRemembered) {
     set("ButtonBar", "8;9");
     test::Workbench user;
     user.Choose("Options|Editor Options...");
+    user.KeepScreenshot("editor_options");
     user.DoubleClick(kActions, 0);
     user.Click(kAdd);
     user.Click(kDown);

@@ -34,7 +34,7 @@ public:
         : pass_(pass),
           options_(pass.config.Options()),
           messages_(pass.messages, FullPath(".")),
-          database_(pass.config.Switches(), messages_) {}
+          database_(pass.config, messages_) {}
 
     void Run(std::string_view symbol_file_path) {
         if (pass_.module_started) pass_.module_started("Libraries");

@@ -85,7 +85,8 @@ void SymbolDatabase::merge_global(SymbolEntry& entry, const SymbolLine& line, So
     const bool two_definitions = has_any(entry, kDefined) && has_any(line, kDefined);
     if (two_definitions && has_any(line, kLibrary)) return merge_library_over_definition(entry, line);
 
-    if (two_definitions) {
+    // In a library's making every declaration is marked as a definition; only a value or a body proves one.
+    if (two_definitions && (!making_library_ || (has_any(entry, kHasValue) && has_any(line, kHasValue)))) {
         const bool same_place = same_file && entry.shown_line == line.shown_line;
         if (!same_place && !has_any(entry, kLibrary | kReported)) {
             const bool same_type = entry.type == line.type;

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "checker/config/warning_switches.h"
+#include "checker/config/checker_config.h"
 #include "checker/symbols/database_messages.h"
 #include "checker/symbols/symbol_line.h"
 
@@ -23,8 +23,10 @@ class SymbolDatabase {
 public:
     enum class Source { Module, Library };
 
-    SymbolDatabase(const WarningSwitchTable& switches, DatabaseMessages& messages)
-        : switches_(switches), messages_(messages) {}
+    SymbolDatabase(const CheckerConfig& config, DatabaseMessages& messages)
+        : switches_(config.Switches()),
+          making_library_(config.Options().MakingLibrary()),
+          messages_(messages) {}
 
     // Reports where the line contradicts what is known. The modules come before the libraries.
     void Add(SymbolLine line, Source source);
@@ -43,6 +45,7 @@ private:
     bool is_private_global(const SymbolEntry& entry) const;
 
     const WarningSwitchTable& switches_;
+    const bool making_library_;
     DatabaseMessages& messages_;
     std::deque<SymbolEntry> entries_;  // in the order of first mention
     std::pmr::monotonic_buffer_resource arena_;

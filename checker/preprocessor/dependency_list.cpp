@@ -23,7 +23,9 @@ void scan_module_includes(ModuleContext& module) {
     for (int lines = 1; module.reader.NextLine(); ++lines) {
         module.AbandonIfStopped();
         module.directives->PassOverLine();
-        if (lines % kLinesBetweenReports == 0) module.ReportProgress();
+        if (lines % kLinesBetweenReports != 0) continue;
+        module.ReportProgress();
+        module.Yield();
     }
     module.Yield();
 }

@@ -14,6 +14,7 @@ namespace {
 
 // A longer run of empty lines is replaced by a #line directive.
 constexpr int kMostEmptyLines = 4;
+constexpr int kLinesBetweenYields = 255;
 
 class PreprocessedWriter {
 public:
@@ -21,7 +22,11 @@ public:
         : module_(module), reader_(module.reader), output_(output) {}
 
     void Run() {
-        while (reader_.NextLine()) {
+        for (int lines = 1; reader_.NextLine(); ++lines) {
+            if (lines % kLinesBetweenYields == 0) {
+                module_.ReportProgress();
+                module_.Yield();
+            }
             module_.AbandonIfStopped();
             if (in_header())
                 module_.directives->PassOverLine();

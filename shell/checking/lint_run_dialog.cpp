@@ -51,11 +51,11 @@ public:
             .Yield = [this] { pump_once(); },
             .ErrorsChanged =
                 [this](int in_module, int in_run) {
-                    errors_ = {in_module, in_run};
+                    on_error_counts({in_module, in_run});
                 },
             .WarningsChanged =
                 [this](int in_module, int in_run) {
-                    warnings_ = {in_module, in_run};
+                    on_warning_counts({in_module, in_run});
                 },
         });
         frame_.SetPendingHook([this] { start_lint_run(); });
@@ -113,7 +113,7 @@ private:
     void on_progress(Counter lines) { lines_ = lines; }
     void on_module_started(const std::string& name) { module_ = name; }
 
-    // Preprocessing and scanning yield too seldom to be stopped without this.
+    // A run over many short files would otherwise hardly ever yield.
     void on_reading_file(const std::string& name) {
         reading_ = name;
         pump_once();

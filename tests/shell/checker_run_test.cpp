@@ -73,6 +73,19 @@ TEST(CheckerRun, OutputsOpenAsUntitledDocuments) {
     user.Exit();
 }
 
+TEST(CheckerRun, ASecondOutputReplacesTheFirstInItsWindow) {
+    test::write_file("a.c", "int first;\n");
+    test::CheckingWorkbench user({"a.c"});
+    user.Run("F8");
+    user.Type("int second;");
+    user.Run("F8");
+    ASSERT_EQ(user.Frame().Children().size(), 2u);
+    user.Frame().Children()[1]->Activate();
+    EXPECT_THAT(user.DocumentText(), HasSubstr("second"));
+    EXPECT_TRUE(user.Window().Document()->IsUntitled());
+    EXPECT_FALSE(test::exists("a.~pp"));
+}
+
 TEST(CheckerRun, TakesItsOptionsFromTheRightFiles) {
     test::write_file("m.c",
                      "#if defined FIRST + defined SECOND + defined LOCAL != WANTED\n#error wrong\n#endif\n"
@@ -144,6 +157,32 @@ TEST(CheckerRun, CancelStopsARunOfMinutes) {
     EXPECT_THAT(messages, EndsWith("\nUser break\n"));
     EXPECT_EQ(messages.find("User break"), messages.rfind("User break"));
     user.Exit();
+}
+
+TEST(CheckerRun, EveryModeCanBeStoppedInsideOneLongSource) {
+    using enum shell::RunMode;
+    constexpr int kLines = 20'000;
+    std::string source;
+    for (int i = 0; i < kLines; ++i) {
+        source += "extern int name" + std::to_string(i) + ";\n";
+    }
+    test::write_file("big.c", source);
+    test::CheckingWorkbench user({"big.c"});
+    WLDocument& document = *user.Window().Document();
+    for (const shell::RunMode mode : {Lint, Preprocess, Prototypes, Dependencies}) {
+        int64_t lines_read = 0;
+        const auto stop_once_begun = [&] {
+            if (lines_read > 0) user.Frame().Messages().Stop();
+        };
+        user.Do([&] {
+            user.Frame().ClearMessages();
+            shell::run_checker(
+                user.Frame(), document, mode,
+                {.Yield = stop_once_begun, .Progress = [&](int64_t lines, int64_t) { lines_read = lines; }});
+        });
+        EXPECT_GT(lines_read, 0) << static_cast<int>(mode);
+        EXPECT_LT(lines_read, kLines / 2) << static_cast<int>(mode);
+    }
 }
 
 TEST(CheckerRun, AProcessorFaultIsAMessageAndTheNextRunWorks) {

@@ -98,9 +98,8 @@ WLDocument* find_open_document(const DocumentRegistry& registry, std::string_vie
     for (WLDocument* document : registry.Documents()) {
         const std::string& title = document->Title();
         if (document == except || title.empty()) continue;
-        if (document->IsUntitled() ? equal_ignoring_case(title, file_name_part(path))
-                                   : same_path(title, path))
-            return document;
+        if (same_path(title, path)) return document;
+        if (document->IsUntitled() && equal_ignoring_case(title, file_name_part(path))) return document;
     }
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "shell/versions/working_file.h"
 
+#include "platform/os/file.h"
+#include "shell/edit/backup.h"
 #include "shell/frame/edit_main_frame.h"
 #include "shell/versions/comments_dialog.h"
 #include "shell/versions/version_control.h"
@@ -9,9 +11,18 @@
 
 namespace shell {
 
-// The head revision may be newer than the window's text, which would undo it at the next check-in.
+// The head revision may be newer than the window's text, which would undo it at the next check-in. But a file
+// that was writable without a lock may have held the user's own changes, and then only the window has them.
 void WorkingFile::CheckOut() const {
-    if (check_out_for_edit(path_) && Window() && !Window()->IsModified()) Reload();
+    const bool was_writable = file_exists(path_) && !is_read_only(path_);
+    const std::string before = os::read_file(path_).value_or("");
+    if (!check_out_for_edit(path_)) return;
+
+    DocumentFrame* window = Window();
+    if (!window || window->IsModified()) return;
+    if (!was_writable || os::read_file(path_).value_or("") == before) return Reload();
+    window->SetModified(true);
+    window->UpdateCaption();
 }
 
 void WorkingFile::CheckIn(WLWin& parent) const {

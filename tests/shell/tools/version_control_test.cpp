@@ -173,6 +173,19 @@ TEST_F(VersionControl, LockingBringsInWhatOthersCheckedIn) {
     EXPECT_EQ(user->DocumentText(), "bob's\n");
 }
 
+TEST_F(VersionControl, LockingKeepsChangesSavedWithoutALock) {
+    Begin();
+    CreateArchive();
+    vc_settings.existing_on_save = true;
+    user->Type("mine ");
+    user->Choose("File|Save");
+    AwaitWorkbench();
+    ASSERT_FALSE(user->Window().IsModified());
+    Lock();
+    EXPECT_EQ(user->DocumentText(), "mine one\n");
+    EXPECT_TRUE(user->Window().IsModified());
+}
+
 TEST_F(VersionControl, AsksOnSavingAndOpeningWhenSetTo) {
     Begin();
     vc_settings.existing_on_save = vc_settings.put_on_save = vc_settings.lock_on_load = true;

@@ -1,6 +1,7 @@
 #include "tests/shell/tools/installed_tools.h"
 #include "tests/shell/workbench.h"
 #include "windoc/commands/command_ids.h"
+#include "windoc/types/file_type.h"
 
 namespace {
 
@@ -61,6 +62,22 @@ TEST(DosCommand, ThatIsKilledIsReportedWithoutAnEarlierLog) {
     await_end(user);
     EXPECT_THAT(user.Answer("OK"), testing::EndsWith("died without notification"));
     EXPECT_THAT(messages(user), ElementsAre("die"));
+}
+
+TEST(DosCommand, InTheBackgroundOutlivesTheMenuCommand) {
+    test::install_tools();
+    write_file("a.mak", "");
+    write_file("later.bat", "while [ -e a.mak -a ! -e go ]; do sleep 0.05; done; echo done");
+    test::Workbench user({"c:\\work\\a.mak"});
+    user.Window().Document()->Type()->AsFileType()->Settings().dos = {
+        .enabled = true, .command = "later", .minimize = true, .background = true, .get_log = true};
+    user.Choose(cmd::kDosCommand);
+    EXPECT_FALSE(user.InDialog());
+    write_file("go", "");
+    user.WaitUntil(
+        [] { return test::exists("C:\\DOVIK\\RESULT.~LG") && !test::exists("C:\\DOVIK\\dovik.~lk"); });
+    EXPECT_EQ(test::read_file("C:\\TEMP\\VERSION.~LG"), "done\r\n");
+    EXPECT_THAT(messages(user), ElementsAre());
 }
 
 TEST(DosCommand, NeedsTheRedirectorOfTheProgramDirectory) {

@@ -90,7 +90,6 @@ public:
 
     // While an #if or #elif expression is evaluated, messages end in " in #if" or " in #elif".
     void SetDirectiveKind(DirectiveKind kind);
-    DirectiveKind CurrentDirective() const { return directive_; }
     bool InDirective() const { return directive_ != DirectiveKind::None; }
     bool ErrorInDirective() const { return error_in_directive_; }
 

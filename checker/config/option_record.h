@@ -68,10 +68,6 @@ struct OptionRecord {
 
     // For a host that drives the checker itself; no option word sets it.
     bool skip_function_bodies = false;
-
-    int IdentifierSignificance() const {
-        return identifier_length == 0 ? kLongestIdentifier : identifier_length;
-    }
     double MetricsThreshold() const { return metrics_thousands * 1000.0; }
     bool MakingLibrary() const { return suppression == Suppression::Warnings; }
 

@@ -80,9 +80,6 @@ constexpr int op_distance(Op from, Op to) {
     return static_cast<int>(to) - static_cast<int>(from);
 }
 
-constexpr bool is_operand(Op op) {
-    return op >= Op::Name && op <= Op::Location;
-}
 constexpr bool is_step(Op op) {
     return op >= Op::PreIncrement && op <= Op::PostDecrement;
 }

@@ -62,7 +62,6 @@ public:
         count_line();
         return true;
     }
-    bool AtEnd() const { return at_end_; }
 
     void SetLineNumber(int line);
     std::vector<ConditionalRecord>& Conditionals() { return file_.conditionals; }

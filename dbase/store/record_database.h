@@ -53,7 +53,6 @@ public:
     // it: the texts are safe, and their ids may go into a record, when that has succeeded.
     os::Status OpenFileDatabase(KeepLock keep_lock = KeepLock::No);
     os::Status CloseFileDatabase();
-    bool HasFileDatabase() const { return texts_ != nullptr; }
 
     // These fail with NotOpen without the text store. For kNoText a new text is made and its id put in place.
     os::Status StoreText(TextId& id, std::string_view text, StoreMode mode = StoreMode::Replace);

@@ -58,12 +58,6 @@ std::vector<std::string> environment_directories(std::string_view name) {
     return directories;
 }
 
-std::vector<std::string> program_search_path() {
-    std::vector<std::string> directories = environment_directories("PATH");
-    directories.insert(directories.begin(), program_directory());
-    return directories;
-}
-
 std::string temp_directory() {
     for (const char* name : {"TEMP", "TMP"}) {
         const auto directory = path_from_argument(environment_variable(name).value_or(""));

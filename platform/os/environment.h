@@ -20,9 +20,6 @@ std::optional<std::string> environment_variable(std::string_view name);
 // A variable that lists directories, in the host's notation or in DOS's, as full DOS paths.
 std::vector<std::string> environment_directories(std::string_view name);
 
-// The program's directory, then PATH.
-std::vector<std::string> program_search_path();
-
 // TEMP, else TMP, else "C:\TEMP".
 std::string temp_directory();
 

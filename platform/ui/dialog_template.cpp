@@ -14,12 +14,6 @@ DialogItem DialogItem::Width(int characters) const {
     return item;
 }
 
-DialogItem DialogItem::Span(int grid_columns) const {
-    DialogItem item = *this;
-    item.span = grid_columns;
-    return item;
-}
-
 DialogItem DialogItem::Tabs(std::vector<int> stops) const {
     DialogItem item = *this;
     item.tab_stops = std::move(stops);

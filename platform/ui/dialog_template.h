@@ -30,13 +30,11 @@ struct DialogItem {
     int width = 0;
     int lines = 0;
     int columns = 0;  // of a grid
-    int span = 1;
     std::vector<int> tab_stops;
     std::vector<DialogItem> items;
 
     DialogItem With(Style more) const;  // edit(kPassword, 12).With(ui::ES_PASSWORD)
     DialogItem Width(int characters) const;
-    DialogItem Span(int grid_columns) const;
     DialogItem Tabs(std::vector<int> stops) const;  // as for list_set_tab_stops
     DialogItem Hidden() const;
     DialogItem Disabled() const;

@@ -87,7 +87,6 @@ void set_window_data(Window window, void* data);
 void* window_data(Window window);
 
 WindowKind window_kind(Window window);
-std::string window_class(Window window);
 int window_id(Window window);
 Window parent_window(Window window);  // a dialog's owner
 // In order of creation. All items of a dialog are its direct children, however they are grouped.

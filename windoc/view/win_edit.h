@@ -56,9 +56,6 @@ public:
     void SetSelection(EditKind kind, TextRange selection) override;
     void ReplaceSelection(std::string_view text, EditKind kind) override;
 
-protected:
-    TextFinder& Finder() { return finder_; }
-
 private:
     // From the press of the left button to its release.
     struct MouseDrag {

@@ -23,8 +23,7 @@ public:
 
     void SelectObject(const WLFont& font) { canvas_->tools.font = font.Font(); }
     void SelectObject(const ui::Pen& pen) { canvas_->tools.pen = pen; }
-    // None leaves the inside of a rectangle, or the background of a text, as it is.
-    void SelectBrush(std::optional<ui::Color> color) { canvas_->tools.brush = color; }
+    // None leaves the background of a text as it is.
     void SetBkColor(std::optional<ui::Color> color) { canvas_->tools.text_background = color; }
     void SetTextColor(ui::Color color) { canvas_->tools.text_color = color; }
     void RestoreObjects() { canvas_->tools = original_; }

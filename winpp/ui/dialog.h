@@ -33,7 +33,6 @@ public:
 
     // Adds to the control map. In an open dialog it takes effect at once, short of writing the values.
     void Bind(const WLControlMap& entries);
-    void SetHelpContext(int context) { help_context_ = context; }
 
     int Result() const { return result_; }
     // Closes the dialog without reading its controls.

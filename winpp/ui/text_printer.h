@@ -65,7 +65,6 @@ public:
     // Does nothing at the top of a page.
     bool EndPage();
     bool NewPage() override { return EndPage(); }
-    int PageNumber() const { return page_; }
 
 private:
     static constexpr int kDefaultTabWidth = 8;

@@ -152,7 +152,7 @@ private:
         int cell = 0;
         for (const DialogItem& item : table.items) {
             AddCell(*grid, item, cell / columns, cell % columns);
-            cell += item.span;
+            ++cell;
         }
         if (!grows_across(table))
             grid->setColumnStretch(has_shape(table.items, Shape::Group) ? columns - 1 : columns, 1);
@@ -170,11 +170,11 @@ private:
     void AddCell(QGridLayout& grid, const DialogItem& item, int row, int column) {
         if (item.shape == Shape::Stretch) return;
         if (QLayout* nested = Nested(item))
-            grid.addLayout(nested, row, column, 1, item.span);
+            grid.addLayout(nested, row, column);
         else
-            grid.addWidget(Control(item), row, column, 1, item.span);
+            grid.addWidget(Control(item), row, column);
         if (grows_down(item)) grid.setRowStretch(row, 1);
-        if (grows_across(item)) grid.setColumnStretch(column + item.span - 1, 1);
+        if (grows_across(item)) grid.setColumnStretch(column, 1);
     }
 
     Window dialog_;

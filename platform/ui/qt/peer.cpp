@@ -89,11 +89,6 @@ WindowKind window_kind(Window window) {
     return peer ? peer->spec.kind : WindowKind::Child;
 }
 
-std::string window_class(Window window) {
-    const PeerRef peer = find_peer(window);
-    return peer ? peer->spec.class_name : "";
-}
-
 int window_id(Window window) {
     const PeerRef peer = find_peer(window);
     return peer ? peer->spec.id : 0;

@@ -113,7 +113,6 @@ TEST(Drives, ArgumentsAndVariablesComeInEitherNotation) {
     EXPECT_EQ(temp_directory(), "C:\\TEMP");
     ::setenv("TMP", on_c("work").c_str(), true);
     EXPECT_EQ(temp_directory(), "C:\\work");
-    EXPECT_EQ(program_search_path().front(), "C:\\DOVIK");
 }
 
 TEST(Directory, Wildcards) {

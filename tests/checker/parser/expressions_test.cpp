@@ -12,6 +12,8 @@ TEST(Expressions, Syntax) {
         {"undefined, once", "x = 1; i = x;", "Error: 'x' undefined"},
         {"no operator", "i = j k;", "Error: missing operator"},
         {"no operand", "i = j + ;", "Error: missing operand"},
+        {"a statement that begins with a subscript is got past", "[0];",
+         "Error: missing operand\nError: illegal indirection\nWarning: code has no effect"},
         {"unary as binary", "i = j ! k;", "Error: '!' is not a binary operator"},
         {"sizeof as binary", "i = j sizeof k;", "Error: misuse of 'sizeof'"},
         {"closing bracket", "i = ] j;", "Error: unexpected ']'"},

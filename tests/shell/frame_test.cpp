@@ -3,6 +3,7 @@
 
 #include "dbase/store/session.h"
 #include "platform/os/directory.h"
+#include "platform/os/fault_trap.h"
 #include "platform/os/profile.h"
 #include "platform/os/registration.h"
 #include "shell/bar/button_table.h"
@@ -109,13 +110,14 @@ TEST(Frame, HostPathsAreFilesAndOtherWordsSwitches) {
 }
 
 TEST(Frame, AFaultIsReportedAndTheUserMayStillSave) {
-    test::Workbench::expect_leaks = true;
     test::write_file("a.c", "\r\n");
     test::Workbench user({"a.c"});
     user.Type("work");
     user.Frame().SetPendingHook([] {
         shell::main_frame()->SetPendingHook({});
-        ::raise(SIGSEGV);
+        // Passed on as a message's dispatch does: the sanitizer can't follow a long jump on the driver's
+        // stack.
+        throw os::catch_fault([] { ::raise(SIGSEGV); }).value();
     });
     user.WaitUntil([&] { return user.InBox(); });
     EXPECT_THAT(user.Answer("OK"), testing::ContainsRegex("internal error at [0-9a-f]{4}:[0-9a-f]{4} and"));

@@ -27,14 +27,9 @@ public:
             WLApp application;
             ASSERT_TRUE(application.Init(words));
             shell::app_main(application);
-            if (!expect_leaks) {
-                EXPECT_EQ(heap_block_count(), blocks) << "heap blocks were leaked";
-            }
+            EXPECT_EQ(heap_block_count(), blocks) << "heap blocks were leaked";
         });
     }
-
-    // For a test that abandons frames with a processor fault.
-    static inline bool expect_leaks = false;
 
     shell::EditMainFrame& Frame() const { return *shell::main_frame(); }
     DocumentFrame& Window() const { return *Frame().ActiveDocumentFrame(); }

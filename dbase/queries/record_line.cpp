@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "dbase/records/user_names.h"
+#include "winpp/base/take.h"
 #include "winpp/base/text.h"
 
 namespace dbase {
@@ -12,12 +13,6 @@ namespace {
 // A tab that is the delimiter is no blank.
 std::string_view blanks_for(const LineFormat& format) {
     return format.delimiter == '\t' ? " " : " \t";
-}
-
-std::string_view take(std::string_view& cursor, std::size_t length) {
-    const std::string_view taken = cursor.substr(0, length);
-    cursor.remove_prefix(taken.size());
-    return taken;
 }
 
 std::string take_quoted(std::string_view& cursor, char quote) {

@@ -31,12 +31,6 @@ bool FunctionTokens::NextLine() {
     return has_line;
 }
 
-std::string_view FunctionTokens::Take(size_t length) {
-    const std::string_view taken = rest_.substr(0, length);
-    rest_.remove_prefix(taken.size());
-    return taken;
-}
-
 void FunctionTokens::SkipBlockComment() {
     Take(2);
     while (rest_.find("*/") == std::string_view::npos) {

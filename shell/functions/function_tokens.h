@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "windoc/text/editor.h"
+#include "winpp/base/take.h"
 
 namespace shell {
 
@@ -33,7 +34,7 @@ private:
     void SkipBlockComment();
     void SkipDirective();
     void SkipLiteral();
-    std::string_view Take(size_t length);
+    std::string_view Take(size_t length) { return take(rest_, length); }
 
     const Editor* text_;
     std::string_view rest_;  // of the current line

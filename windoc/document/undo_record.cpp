@@ -4,6 +4,8 @@
 #include <charconv>
 #include <iterator>
 
+#include "winpp/base/take.h"
+
 namespace {
 
 // In the order of UndoRecord::Type. One table drives writing and reading: %ld is the line and %d
@@ -53,12 +55,6 @@ void walk_format(Record& record, Coder coder) {
         default: coder.Text(std::string_view::npos); break;
         }
     }
-}
-
-std::string_view take(std::string_view& text, std::size_t count) {
-    const std::string_view taken = text.substr(0, count);
-    text.remove_prefix(taken.size());
-    return taken;
 }
 
 struct Writer {

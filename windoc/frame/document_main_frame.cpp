@@ -165,10 +165,9 @@ bool DocumentMainFrame::OnCommand(int id, int code) {
 }
 
 bool DocumentMainFrame::OnMessage(WLMessage& message) {
+    note_menu_loop(message);
     switch (message.id) {
     case ui::WM_ACTIVATEAPP: OnActivateApp(message.flag); break;
-    case ui::WM_ENTERMENULOOP: menu_loop_flag = true; break;
-    case ui::WM_EXITMENULOOP: menu_loop_flag = false; break;
     case ui::WM_OPENFILE:
         ui::activate_window(Handle());
         for (const std::string& path : message.files)

@@ -54,10 +54,10 @@ protected:
         user_.Click(kIdSaveNote);
         EXPECT_EQ(user_.Answer("OK"), "The note description may not be empty.");
         user_.Fill(kIdNoteSubject, "When");
-        Picture("record_note");
+        user_.KeepScreenshot("record_note");
         user_.Click(kIdSaveNote);
         EXPECT_EQ(user_.Rows(kIdNoteList), Rows{"When"});
-        Picture("record_notes_list");
+        user_.KeepScreenshot("record_notes_list");
         user_.Click("Close");
     }
 
@@ -70,7 +70,7 @@ protected:
         user_.Click(kIdAddFile);
         user_.ChooseFile("C:\\WORK\\CORE.BIN");
         EXPECT_EQ(user_.Rows(kIdAttachedFiles), Rows{"core.bin"});
-        Picture("record_attachments");
+        user_.KeepScreenshot("record_attachments");
         user_.Click("Close");
     }
 
@@ -108,7 +108,7 @@ TEST_F(RecordDialogs, AProblemIsSubmittedAssignedClosedAndPrinted) {
     AddNote();
     AttachCore();
     user_.Press("Esc");
-    Picture("record_submit");
+    user_.KeepScreenshot("record_submit");
     user_.Click(kIdOk);
     user_.Click("Close");
 
@@ -121,7 +121,7 @@ TEST_F(RecordDialogs, AProblemIsSubmittedAssignedClosedAndPrinted) {
     EXPECT_EQ(user_.Text(kIdDescription), "The pump stalls.\r\nTwice a day.");
     user_.Select(kIdAssignee, "Bob Builder");
     EXPECT_EQ(user_.Text(kIdAssignedBy), "Ada Admin");
-    Picture("record_edit");
+    user_.KeepScreenshot("record_edit");
     user_.Click(kIdOk);
     EXPECT_TRUE(changed_);
 
@@ -142,7 +142,7 @@ TEST_F(RecordDialogs, AProblemIsSubmittedAssignedClosedAndPrinted) {
     EXPECT_THAT(user_.Text(kIdLogText),
                 MatchesRegex("Originated by Tess Tester on .*Assigned to Bob Builder by Ada Admin on "
                              ".*Disposition changed to 'Closed' by Bob Builder on .*"));
-    Picture("record_log");
+    user_.KeepScreenshot("record_log");
     user_.Click("Close");
     user_.Click(kIdRecordPrint);
     user_.ChooseFile("C:\\WORK\\record.pdf");
@@ -185,7 +185,7 @@ TEST_F(RecordDialogs, WhatWasTypedSurvivesRefusalsAndWhatWasNotIsLeftAlone) {
     colleague.reset();
     StartEditing();
     EXPECT_THAT(user_.Text(kIdDescription), EndsWith("x\r\nend"));
-    Picture("record_all_fields");
+    user_.KeepScreenshot("record_all_fields");
     user_.Click(kIdOk);
     EXPECT_FALSE(changed_);
     EXPECT_EQ(StoredRecord(), record);

@@ -68,14 +68,14 @@ protected:
 
 TEST_F(Administration, WorkGroups) {
     user_.Do(network_work_groups);
-    Picture("group_list");
+    user_.KeepScreenshot("group_list");
     user_.Click(kIdEditGroup);
     EXPECT_FALSE(user_.IsEnabled(kIdGroupId) || user_.IsEnabled(kIdPermissions));
     user_.Click(kIdCancel);
 
     user_.Click(kIdNewGroup);
     user_.Type("tester\tDocumentation");
-    Picture("edit_group");
+    user_.KeepScreenshot("edit_group");
     EXPECT_EQ(Refusal(), "tester is the Group ID of another group. Please try again.");
     user_.Fill(kIdGroupId, "DOCS");
     user_.Click(kIdPermissions);
@@ -95,7 +95,7 @@ TEST_F(Administration, AUsersMasksComeFromTheGroupAndCanBeNarrowed) {
     EXPECT_FALSE(user_.IsEnabled(kIdWorkGroup) || user_.IsEnabled(kIdPermissions));
     user_.Click(kIdNotification);
     user_.Check(kIdFirstBit, false);
-    Picture("notifications");
+    user_.KeepScreenshot("notifications");
     user_.Click("Set");
     user_.Click(kIdOk);
     EXPECT_EQ(session().current_user.notifications.mask, 0x7FEu);
@@ -105,7 +105,7 @@ TEST_F(Administration, AUsersMasksComeFromTheGroupAndCanBeNarrowed) {
     user_.Click(kIdPermissions);
     EXPECT_FALSE(user_.IsEnabled(box(Permission::EditUsers)));
     user_.Check(box(Permission::OriginateReports), false);
-    Picture("permissions");
+    user_.KeepScreenshot("permissions");
     user_.Click("Set");
     user_.Click(kIdOk);
     EXPECT_EQ(Stored().FindUser("BOB")->permissions.mask, 0x1E801F00u);
@@ -123,16 +123,16 @@ TEST_F(Administration, CustomUserFieldsAndDisabling) {
     EXPECT_FALSE(ui::is_window_visible(user_.Item(kIdFirstUserField)));
     user_.Click(kIdUserFields);
     user_.Type("Phone\tRoom");
-    Picture("user_fields");
+    user_.KeepScreenshot("user_fields");
     user_.Click("Set");
     EXPECT_EQ(user_.Text(kIdFirstUserFieldLabel + 1), "Room");
     user_.Fill(kIdFirstUserField + 1, "101");
     user_.Check(kIdDisable);
-    Picture("edit_user");
+    user_.KeepScreenshot("edit_user");
     user_.Click(kIdOk);
     EXPECT_EQ(user_.Rows(kIdList).at(2), "TESS\t[disabled]\tTess Tester\tTester");
     EXPECT_EQ(Stored().MatchUser("TESS")->fields[1], "101");
-    Picture("user_list");
+    user_.KeepScreenshot("user_list");
     user_.Click("Close");
 
     BecomeUser("BOB");

@@ -26,7 +26,7 @@ protected:
     void NewChoice(const std::string& name) {
         user_.Click(kIdNewChoice);
         user_.Type(name);
-        Picture("choice_name");
+        user_.KeepScreenshot("choice_name");
         user_.Click(kIdOk);
     }
 
@@ -49,7 +49,7 @@ TEST_F(FieldDesigner, EditsAChoiceList) {
     user_.DoubleClick(kIdChoices, 0);
     user_.Type("Fresh\n");
     EXPECT_EQ(user_.Text(field_ids(0).Combo()), "Fresh");
-    Picture("configure_choices");
+    user_.KeepScreenshot("configure_choices");
     user_.Click("Set");
     user_.Click("Save");
     EXPECT_EQ(Open()->Fields()[0],
@@ -62,7 +62,7 @@ TEST_F(FieldDesigner, SavesEachTypeAndKeepsRecordsSubmittedMeanwhile) {
     user_.Fill(kIdFieldName, "&Module");
     user_.Fill(kIdEditLength, "200");
     EXPECT_EQ(user_.Text(field_ids(0).Label()), "&Module");
-    Picture("configure_string");
+    user_.KeepScreenshot("configure_string");
     user_.Click("Set");
     Configure(9, "Check box");
     user_.Fill(kIdFieldName, "Reproducible");
@@ -70,7 +70,7 @@ TEST_F(FieldDesigner, SavesEachTypeAndKeepsRecordsSubmittedMeanwhile) {
     Configure(15, "Date-time");
     user_.Fill(kIdFieldName, "Seen at");
     user_.Click("Set");
-    Picture("field_designer");
+    user_.KeepScreenshot("field_designer");
 
     const auto colleague = Open();
     ASSERT_TRUE(colleague->Change([&] { return colleague->AddProblem({}).status(); }));

@@ -83,9 +83,4 @@ std::string TeamTest::Refusal() {
     return user_.Answer("OK");
 }
 
-void TeamTest::Picture(const std::string& name) {
-    if (const char* directory = std::getenv("DOVIK_SCREENSHOTS"))
-        user_.Screenshot(directory + ('/' + name + ".png"));
-}
-
 }  // namespace dbase

@@ -36,8 +36,6 @@ protected:
     void EnterPassword(const std::string& password);
     // Presses OK, and returns the text of the box that objects.
     std::string Refusal();
-    // Saves a picture when DOVIK_SCREENSHOTS names a directory.
-    void Picture(const std::string& name);
 
     void RefreshMenus() override { network_menu_enabled_ = is_network_available(); }
     void OpenDocument(const std::string& path) override { opened_.push_back(path); }

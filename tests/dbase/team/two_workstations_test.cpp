@@ -17,11 +17,11 @@ protected:
         EXPECT_EQ(Refusal(), "You must enter an administrator directory.");
         user_.Fill(kIdTeamDirectory, "T:\\TEAM");
         user_.Fill(kIdPassword, "0123456789abcdefTOO LONG");
-        Picture("mail_setup_administrator");
+        user_.KeepScreenshot("mail_setup_administrator");
         user_.Click(kIdOk);
         EXPECT_TRUE(network_menu_enabled_);
         EXPECT_FALSE(user_.IsEnabled(kIdTeamDirectory));
-        Picture("mail_setup_logged_in");
+        user_.KeepScreenshot("mail_setup_logged_in");
         user_.Click("Close");
     }
 
@@ -49,15 +49,15 @@ protected:
         user_.DoubleClick(kIdList, 1);
         user_.Click(kIdAllocate);
         EXPECT_EQ(user_.Rows(kIdAllocatedUsers), Rows{"Bob Builder"});
-        Picture("edit_project");
+        user_.KeepScreenshot("edit_project");
         user_.Click(kIdOk);
         user_.Click(kIdNewSubProject);
         user_.Type("CORE\tFlight software");
-        Picture("sub_project");
+        user_.KeepScreenshot("sub_project");
         user_.Click(kIdOk);
         EXPECT_EQ(user_.Rows(kIdList),
                   (Rows{"APOLLO\tApollo guidance\t1 users", "APOLLO:CORE\tFlight software"}));
-        Picture("project_list");
+        user_.KeepScreenshot("project_list");
     }
 
     void DesignFields() {
@@ -79,7 +79,7 @@ protected:
         EXPECT_EQ(Refusal(), "Can't find directory T:\\NOWHERE.");
         user_.Fill(kIdTeamDirectory, "T:\\TEAM");
         user_.Fill(kIdSetupId, "bob");
-        Picture("mail_setup_user");
+        user_.KeepScreenshot("mail_setup_user");
         user_.Click(kIdOk);
         user_.Type("wrong");
         EXPECT_EQ(Refusal(), "The password you entered is not valid.");
@@ -100,7 +100,7 @@ protected:
         user_.Type("second\tsecund");
         EXPECT_EQ(Refusal(), "Both new passwords must be the same. Please try again.");
         user_.Type("second\tsecond");
-        Picture("password");
+        user_.KeepScreenshot("password");
         user_.Click(kIdOk);
     }
 

@@ -92,8 +92,7 @@ bool SmallWorkbench::IsEnabled(int command) {
 
 void SmallWorkbench::ExpectDialog(const char* caption, int help_context) {
     ASSERT_EQ(user.Caption(), caption);
-    if (const char* directory = std::getenv("DOVIK_SCREENSHOTS"))
-        user.Screenshot(format_text("%s/%s.png", directory, caption));
+    user.KeepScreenshot(caption);
     if (help_context == 0) return;
     user.Click(kIdHelp);
     EXPECT_EQ(frame->help_context, help_context);

@@ -186,6 +186,25 @@ TEST(Options, TheToolbarIsEditedAndRemembered) {
     EXPECT_EQ(setting("ButtonBar"), "9;-1;0");
 }
 
+TEST(Options, EachGapOfALayoutMovesTheLaterButtonsAndARepeatedButtonIsShownOnce) {
+    const auto distances = [](const char* layout) {
+        set("ButtonBar", layout);
+        test::Workbench user;
+        const std::pair<int, int> lefts{user.ToolLeft(cmd::kNew), user.ToolLeft(cmd::kOpen)};
+        user.Exit();
+        return lefts;
+    };
+    const auto [new_alone, open_beside] = distances("8;9");
+    const auto [new_after_gap, open_after_gap] = distances("-1;8;8;-1;9");
+    const auto [new_after_gaps, open_after_gaps] = distances("-1;-1;8;-1;-1;9");
+    const auto [new_twice, open_after_twice] = distances("8;8;9;9");
+    EXPECT_EQ(open_after_twice - new_twice, open_beside - new_alone);
+    EXPECT_GE(new_after_gap - new_alone, 10);
+    EXPECT_GE(open_after_gap - new_after_gap - (open_beside - new_alone), 10);
+    EXPECT_GT(new_after_gaps, new_after_gap);
+    EXPECT_GT(open_after_gaps - new_after_gaps, open_after_gap - new_after_gap);
+}
+
 TEST(Printing, FollowsPageSetupEvenWithMarginsLargerThanThePage) {
     enum { kHeader = 715, kNumberLines = 717, kLeft = 731, kTop = 733 };
     std::string text;

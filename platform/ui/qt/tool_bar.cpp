@@ -16,6 +16,7 @@ namespace {
 
 constexpr QSize kIconSize(24, 24);
 constexpr int kPadding = 12;
+constexpr int kGapWidth = 10;
 
 class ToolBar : public QToolBar {
 public:
@@ -33,6 +34,14 @@ public:
         connect(action, &QAction::triggered, this, [this, id = button.command] { post_command(owner_, id); });
         widgetForAction(action)->setFocusPolicy(Qt::NoFocus);
         widgetForAction(action)->installEventFilter(this);
+    }
+
+    // Blank space rather than a separator, which the bar would hide at either end or when doubled:
+    // each gap of a layout moves the later buttons along.
+    void AddGap() {
+        auto* gap = new QWidget(this);
+        gap->setFixedWidth(kGapWidth);
+        addWidget(gap);
     }
 
 protected:
@@ -62,8 +71,8 @@ void set_tool_buttons(Window window, const std::vector<ToolButton>& buttons) {
     for (const ToolButton& button : buttons) {
         if (button.command != 0)
             bar->Add(button);
-        else if (!bar->actions().isEmpty() && !bar->actions().back()->isSeparator())
-            bar->addSeparator();
+        else
+            bar->AddGap();
     }
 }
 

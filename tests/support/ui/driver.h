@@ -55,6 +55,7 @@ public:
     std::vector<std::string> MenuItems(std::string_view path = {});  // "-" for a separator
     void ClickTool(int command);
     bool IsToolEnabled(int command);
+    int ToolLeft(int command);  // in the bar, in pixels
 
     // The window in front: the topmost dialog or box, else the frame. Items are found inside it.
     ui::Window Front() const;  // null for a box or a common dialog

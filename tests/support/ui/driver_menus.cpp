@@ -107,6 +107,12 @@ void Driver::ClickTool(int command) {
     Settle();
 }
 
+int Driver::ToolLeft(int command) {
+    QAction* tool = find_tool(command);
+    const QWidget* button = tool ? static_cast<QToolBar*>(tool->parent())->widgetForAction(tool) : nullptr;
+    return button ? button->x() : -1;
+}
+
 bool Driver::IsToolEnabled(int command) {
     const QAction* tool = find_tool(command);
     return tool && tool->isEnabled();

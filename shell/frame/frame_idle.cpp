@@ -65,7 +65,8 @@ void EditMainFrame::AutosaveWhenDue(int64_t now) {
     if (workbench_settings.autosave_minutes <= 0 || app_inactive_flag || menu_loop_flag ||
         now < next_autosave_)
         return;
-    ScheduleAutosave();
+    // From the time it was due, so that intervals missed while inactive are caught up on the next calls.
+    next_autosave_ += workbench_settings.autosave_minutes * kMinute;
     autosave_copies(*this);
 }
 

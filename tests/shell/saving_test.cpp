@@ -100,6 +100,21 @@ TEST(Autosave, NeverTouchesAFileThatItDidNotMake) {
     EXPECT_TRUE(test::exists("C:\\TEMP\\main~2.c"));
 }
 
+TEST(Autosave, KeepsToItsMinutesThoughSomeWentByUnused) {
+    test::write_file("a.c", "\r\n");
+    test::Workbench user({"a.c"});
+    const auto copy_after = [&](const char* typed, int64_t milliseconds) {
+        user.Type(typed);
+        os::advance_clock(milliseconds);
+        user.Do([&] { user.Frame().Idle(); });
+        return test::read_file("C:\\TEMP\\a.c");
+    };
+    EXPECT_EQ(copy_after("1", 150'000), "1\r\n");
+    EXPECT_EQ(copy_after("2", 40'000), "12\r\n") << "due at the third minute";
+    EXPECT_EQ(copy_after("3", 40'000), "12\r\n");
+    EXPECT_EQ(copy_after("4", 20'000), "1234\r\n");
+}
+
 TEST(Autosave, TheCopySurvivesAFailedSaveAndAForcedEnd) {
     test::write_file("a.c", "\r\n");
     test::Workbench user({"a.c"});

@@ -6,8 +6,10 @@
 #include "platform/os/fault_trap.h"
 #include "platform/os/profile.h"
 #include "platform/os/registration.h"
+#include "platform/ui/help.h"
 #include "shell/bar/button_table.h"
 #include "shell/bar/pictures.h"
+#include "shell/checking/option_ids.h"
 #include "shell/frame/menus.h"
 #include "tests/shell/workbench.h"
 #include "tests/support/child_process.h"
@@ -47,6 +49,49 @@ TEST(Menus, EveryCommandHasHelpAPictureAndAMnemonicOfItsOwn) {
         EXPECT_NE(shell::command_help(button.command), "") << button.name;
         EXPECT_TRUE(shell::load_picture(button.picture)) << button.name;
     }
+}
+
+TEST(Menus, TheHelpButtonOfEveryDialogShowsItsTopic) {
+    namespace option = shell::option_id;
+    const struct {
+        const char* command;
+        int button;  // inside the dialog of the command, 0 for none
+        const char* topic;
+    } kDialogs[] = {
+        {"File|New", 0, "File Type"},
+        {"File|Page Setup...", 0, "Page Setup"},
+        {"File|Compare...", 0, "Compare Files"},
+        {"Search|Find...", 0, "Find"},
+        {"Search|Replace...", 0, "Replace"},
+        {"Search|Find functions", 0, "Find Function"},
+        {"Search|Find Files Containing...", 0, "Find Files Containing"},
+        {"Search|Goto Line...", 0, "Goto Line"},
+        {"Search|Goto Book Mark...", 0, "Book Marks"},
+        {"Options|Document Options...", 0, "Document Options"},
+        {"Options|Editor Options...", 0, "Editor Options"},
+        {"Options|File Type Options...", 0, "Edit File Properties"},
+        {"Options|Key Assignments...", 0, "Keyboard Assignments"},
+        {"Options|Mail Setup...", 0, "Mail Setup"},
+        {"Options|Lint Options...", 0, "Lint Options"},
+        {"Options|Lint Options...", option::kFirstNew, "Edit Header"},
+        {"Options|Lint Options...", option::kDefines, "Lint Options"},
+        {"Options|Lint Options...", option::kStyleWarnings, "Style Warnings"},
+        {"Options|Lint Options...", option::kTypeWarnings, "Type Warnings"},
+        {"Options|Lint Options...", option::kGeneralWarnings, "General Warnings"},
+    };
+    test::write_file("a.c", "int main(void) { return 0; }\r\n");
+    test::Workbench user({"a.c"});
+    for (const auto& dialog : kDialogs) {
+        user.Choose(dialog.command);
+        if (dialog.button) user.Click(dialog.button);
+        user.Click(ui::IDHELP);
+        EXPECT_EQ(user.HelpTitle(), dialog.topic) << dialog.command << " " << dialog.button;
+        ui::close_help();
+        while (user.InDialog())
+            user.Press("Esc");
+    }
+    user.Press("F1");
+    EXPECT_EQ(user.HelpTitle(), "The edit window");
 }
 
 TEST(Frame, AFirstRunLeavesItsSettingsKeysAndAssociations) {

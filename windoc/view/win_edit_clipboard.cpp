@@ -46,8 +46,7 @@ bool WinEdit::Copy() {
     const std::string text = editing_.SelectedText();
     if (text.empty()) return false;
     try {
-        ui::set_clipboard_text(with_crlf_breaks(text));
-        if (ui::clipboard_has_text()) return true;
+        if (ui::set_clipboard_text(with_crlf_breaks(text))) return true;
         show_error(kCopyFailed);
     } catch (const std::bad_alloc&) {
         show_error(kNoMemoryToCopy);

@@ -131,6 +131,33 @@ TEST_F(EditView, ExchangesTextWithClipboardAndFiles) {
     EXPECT_EQ(user.Answer("OK"), "Could not read file missing.txt");
 }
 
+TEST_F(EditView, AClipboardHeldByAnotherProgramIsReportedAndNothingIsLost) {
+    struct HeldClipboard {
+        HeldClipboard() { ui::hold_clipboard(true); }
+        ~HeldClipboard() { ui::hold_clipboard(false); }
+    };
+    OpenText("a.txt", "abc");
+    ui::set_clipboard_text("pasted");
+    {
+        const HeldClipboard held;
+        user.Press("Shift+Right Ctrl+X");
+        EXPECT_EQ(user.Caption(), "Error");
+        EXPECT_EQ(
+            user.Answer("OK"),
+            "Your attempt to copy this selection to the clipboard failed, perhaps because the clipboard "
+            "is in use by another application.");
+        user.Press("Ctrl+V");
+        EXPECT_EQ(user.Answer("OK"),
+                  "Your attempt to paste from the clipboard failed, perhaps because the clipboard is in use "
+                  "by another application.");
+        EXPECT_EQ(Text(), "abc");
+        EXPECT_EQ(View().GetSelectedText(), "a");
+    }
+    EXPECT_EQ(ui::clipboard_text(), "pasted");
+    user.Press("Ctrl+V");
+    EXPECT_EQ(TextWithCaret(), "pasted|bc");
+}
+
 TEST_F(EditView, FindsTheMatchingBracket) {
     OpenText("a.txt", "\tf(a,\n b)");
     user.Press("Ctrl+End");

@@ -286,4 +286,27 @@ TEST_F(Editing, AnUnreadableFileIsReportedAndKeepsTextAndLog) {
     EXPECT_TRUE(edit_.Undo());
 }
 
+TEST_F(Editing, AFullTextTakesNoMoreLines) {
+    test::write_file("a.txt", std::string(Editor::kMaxLines + 1, '\n'));
+    test::RecordedBoxes boxes;
+    EXPECT_FALSE(document_.Load("a.txt"));
+    EXPECT_EQ(boxes.TakeTexts(), Lines{"Too many lines in file c:\\work\\a.txt"});
+    EXPECT_EQ(document_.LineCount(), Editor::kMaxLines);
+    EXPECT_EQ(document_.FileName(), "c:\\work\\a.txt");
+    EXPECT_EQ(document_.InsertLine(0, "x"), Editor::Result::Full);
+
+    cursor_ = {};
+    EXPECT_FALSE(edit_.BreakLine());
+    EXPECT_FALSE(edit_.InsertLines("a\nb"));
+    EXPECT_EQ(boxes.TakeTexts(), Lines(2, "Too many lines in file c:\\work\\a.txt"));
+    EXPECT_TRUE(edit_.InsertLines("a"));
+    EXPECT_EQ(document_.LineCount(), Editor::kMaxLines);
+    EXPECT_EQ(document_.LineText(0), "a");
+
+    edit_.DeleteLine();
+    EXPECT_TRUE(edit_.BreakLine());
+    EXPECT_EQ(document_.LineCount(), Editor::kMaxLines);
+    EXPECT_TRUE(boxes.TakeTexts().empty());
+}
+
 }  // namespace

@@ -34,7 +34,12 @@ void Viewport::ScrollHorizontally(ScrollStep step, int thumb) {
     case ScrollStep::LineBack: first_column -= 1; break;
     case ScrollStep::LineForward: first_column += first_column < kColumnRange - 1; break;
     case ScrollStep::PageBack: first_column -= kColumnsPerPage; break;
-    case ScrollStep::PageForward: first_column += kColumnsPerPage; break;
+    case ScrollStep::PageForward:
+        // Short of the last column that a step reaches, a page jumps to the end.
+        first_column = first_column + kColumnsPerPage < kColumnRange - 1
+                           ? first_column + kColumnsPerPage
+                           : std::max(first_column, kColumnRange);
+        break;
     case ScrollStep::Thumb: first_column = thumb - 1; break;
     case ScrollStep::Start: first_column = 0; break;
     case ScrollStep::End: first_column = kColumnRange; break;

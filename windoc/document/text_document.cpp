@@ -28,7 +28,7 @@ std::string WLTextDocument::InitNew(int number) {
 bool WLTextDocument::Load(std::string_view path) {
     const std::string name = os::to_lower(canonical_path(path));
     const Result result = Editor::Load(path, LoadScanner());
-    if (result != Result::CannotRead) {
+    if (result == Result::Ok) {
         undo_log_.Clear();
         Options().functions_listed = false;
         ClearUntitled();

@@ -68,10 +68,10 @@ public:
     Result SetLineValue(int n, Value value);
     void Clear();
 
-    // Replaces the text by the file's. A missing file loads as an empty text; one that can't be
-    // read leaves the text as it was; one with too many lines leaves the first kMaxLines.
+    // Replaces the text by the file's. A missing file loads as an empty text. One that can't be read,
+    // or has too many lines, leaves the text as it was: a part of a file, once saved, would be all of it.
     [[nodiscard]] Result Load(std::string_view path, const LineScanner& scanner = {});
-    // Both insert the file's lines before `first_line`.
+    // Both insert the file's lines before `first_line`, and keep those inserted when the buffer fills.
     [[nodiscard]] Result LoadFile(std::string_view path, int first_line, const LineScanner& scanner = {});
     [[nodiscard]] Result ReadLines(FileBuff& file, int first_line, const LineScanner& scanner = {});
 

@@ -17,7 +17,7 @@ std::string_view without_line_end(std::string_view line) {
 Editor::Result Editor::Load(std::string_view path, const LineScanner& scanner) {
     Editor loaded(block_size_);
     const Result result = loaded.LoadFile(path, 0, scanner);
-    if (result == Result::CannotRead) return result;
+    if (result != Result::Ok) return result;
     blocks_ = std::move(loaded.blocks_);
     line_count_ = loaded.line_count_;
     current_ = {};

@@ -287,12 +287,21 @@ TEST_F(Editing, AnUnreadableFileIsReportedAndKeepsTextAndLog) {
 }
 
 TEST_F(Editing, AFullTextTakesNoMoreLines) {
-    test::write_file("a.txt", std::string(Editor::kMaxLines + 1, '\n'));
+    Open("old");
+    Type("x");
+    test::write_file("big.txt", std::string(Editor::kMaxLines + 1, '\n'));
     test::RecordedBoxes boxes;
-    EXPECT_FALSE(document_.Load("a.txt"));
-    EXPECT_EQ(boxes.TakeTexts(), Lines{"Too many lines in file c:\\work\\a.txt"});
-    EXPECT_EQ(document_.LineCount(), Editor::kMaxLines);
+    EXPECT_FALSE(document_.Load("big.txt"));
+    EXPECT_EQ(boxes.TakeTexts(), Lines{"Too many lines in file c:\\work\\big.txt"});
+    EXPECT_EQ(Text(), Lines{"xold"});
     EXPECT_EQ(document_.FileName(), "c:\\work\\a.txt");
+    EXPECT_TRUE(document_.IsModified());
+    EXPECT_TRUE(edit_.Undo());
+
+    // The buffer itself keeps what it could take.
+    document_.Clear();
+    EXPECT_EQ(document_.LoadFile("big.txt", 0), Editor::Result::Full);
+    EXPECT_EQ(document_.LineCount(), Editor::kMaxLines);
     EXPECT_EQ(document_.InsertLine(0, "x"), Editor::Result::Full);
 
     cursor_ = {};

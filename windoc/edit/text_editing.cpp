@@ -236,15 +236,17 @@ bool TextEditing::HasRoomToType() const {
     return document_.Tabs().ColumnOfOffset(line, line.size()) < kMaxTypedLength;
 }
 
-// Takes the blanks, or else the word, before the caret to a new line.
+// Takes the blanks, or else the word, before the caret to a new line. A word that has only the indent
+// before it would leave nothing behind, so it stays where it is.
 void TextEditing::WrapAtMargin() {
     const DocumentOptions& options = document_.Options();
     const TextPosition anchor = cursor_.caret;
-    if (!options.wrap || options.wrap_margin != anchor.column + 1 || !changer_.HasRoomFor("\n")) return;
+    if (!options.wrap || options.wrap_margin != anchor.column + 1) return;
     const std::size_t offset = document_.SpotOf(anchor).offset;
     const std::size_t behind_caret = CaretLine().size() - offset;
     std::size_t start = run_start(CaretLine(), offset, is_blank_char);
     if (start == offset) start = run_start_not(CaretLine(), offset, is_blank_char);
+    if (start <= run_end(CaretLine(), 0, is_blank_char) || !changer_.HasRoomFor("\n")) return;
 
     cursor_.caret = document_.PositionOf({anchor.line, start});
     Journal(kInGroup, {Type::MoveBeforeWrap, {cursor_.caret, anchor}});

@@ -114,6 +114,21 @@ TEST_F(Editing, EachOperationIsOneStepWithItsRecords) {
     }
 }
 
+TEST_F(Editing, WrapsOnlyWhatLeavesTextBehind) {
+    const std::pair<const char*, Lines> cases[] = {
+        {"ab defghijklmnopqrs", {"ab ", "defghijklmnopqrsx"}},
+        {"abcdefghijklmnopqrs", {"abcdefghijklmnopqrsx"}},
+        {"  cdefghijklmnopqrs", {"  cdefghijklmnopqrsx"}},
+        {"                   ", {"                   x"}},
+    };
+    for (const auto& [line, wrapped] : cases) {
+        Open(line, {0, 19});
+        document_.Options() = {.wrap_margin = 20, .autoindent = true, .wrap = true};
+        Type("x");
+        EXPECT_EQ(Text(), wrapped) << line;
+    }
+}
+
 TEST_F(Editing, RefusesWithoutChangingAnything) {
     Open(std::string(TextEditing::kMaxTypedLength - 1, 'x'));
     EXPECT_FALSE(edit_.Backspace());

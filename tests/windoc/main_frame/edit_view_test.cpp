@@ -189,6 +189,27 @@ TEST_F(EditView, TwoViewsShareTheDocument) {
     EXPECT_EQ(frame->ActiveDocumentFrame(), nullptr);
 }
 
+TEST_F(EditView, ASelectionShowsWithoutTheFocusOnlyWhenAskedTo) {
+    OpenText("a.txt", "abc");
+    user.Press("Shift+End");
+    WinEdit& first = View();
+    // Compared with a cell behind the end of the line.
+    const auto selected = [&] {
+        const auto background = [&](int column) {
+            const ui::Rect cell =
+                first.CellRect(column + Viewport::kMargin, 0, column + Viewport::kMargin, 0);
+            return user.Pixel(first.Handle(), {cell.left + 1, cell.top + 1});
+        };
+        return background(0) != background(6);
+    };
+    EXPECT_TRUE(selected());
+    Command(cmd::kNewWindow);
+    EXPECT_FALSE(selected());
+    first.TextDocument().Options().show_selection_without_focus = true;
+    first.RequestRepaint();
+    EXPECT_TRUE(selected());
+}
+
 TEST_F(EditView, ASecondViewKeepsAnUntitledText) {
     Open("");
     user.Click(ui::IDOK);

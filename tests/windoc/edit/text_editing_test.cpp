@@ -301,10 +301,15 @@ TEST_F(Editing, AnUnreadableFileIsReportedAndKeepsTextAndLog) {
     EXPECT_TRUE(edit_.Undo());
 }
 
-TEST_F(Editing, AFullTextTakesNoMoreLines) {
+// Filling a text to its limit takes a while, so each of these two does it once.
+class FullText : public Editing {
+protected:
+    void SetUp() override { test::write_file("big.txt", std::string(Editor::kMaxLines + 1, '\n')); }
+};
+
+TEST_F(FullText, AFileWithTooManyLinesLeavesTheTextAsItWas) {
     Open("old");
     Type("x");
-    test::write_file("big.txt", std::string(Editor::kMaxLines + 1, '\n'));
     test::RecordedBoxes boxes;
     EXPECT_FALSE(document_.Load("big.txt"));
     EXPECT_EQ(boxes.TakeTexts(), Lines{"Too many lines in file c:\\work\\big.txt"});
@@ -312,14 +317,15 @@ TEST_F(Editing, AFullTextTakesNoMoreLines) {
     EXPECT_EQ(document_.FileName(), "c:\\work\\a.txt");
     EXPECT_TRUE(document_.IsModified());
     EXPECT_TRUE(edit_.Undo());
+}
 
-    // The buffer itself keeps what it could take.
-    document_.Clear();
+TEST_F(FullText, TakesNoMoreLines) {
+    Open("");
     EXPECT_EQ(document_.LoadFile("big.txt", 0), Editor::Result::Full);
     EXPECT_EQ(document_.LineCount(), Editor::kMaxLines);
     EXPECT_EQ(document_.InsertLine(0, "x"), Editor::Result::Full);
 
-    cursor_ = {};
+    test::RecordedBoxes boxes;
     EXPECT_FALSE(edit_.BreakLine());
     EXPECT_FALSE(edit_.InsertLines("a\nb"));
     EXPECT_EQ(boxes.TakeTexts(), Lines(2, "Too many lines in file c:\\work\\a.txt"));

@@ -31,9 +31,11 @@ public:
     }
 
 private:
+    // The window gets its turn after each file and before each subdirectory, so a Cancel takes effect once
+    // the file at hand is done, and a tree without matching files stays responsive too.
     void SearchDirectory(const std::string& directory, os::FileId id) {
         // Symbolic links can lead back to a directory that has been searched.
-        if (!seen_.insert(id).second || !KeepGoing()) return;
+        if (!seen_.insert(id).second) return;
         const auto entries = os::find_files(join_path(directory, "*")).value_or({});
         for (const std::string& name : MatchingNames(entries)) {
             const std::string path = join_path(directory, name);
@@ -42,8 +44,9 @@ private:
             if (!KeepGoing()) return;
         }
         for (const os::FileInfo& entry : entries) {
-            if (search_.subdirectories && entry.is_directory)
-                SearchDirectory(join_path(directory, to_lower(entry.name)), entry.id);
+            if (!search_.subdirectories || !entry.is_directory) continue;
+            if (!KeepGoing()) return;
+            SearchDirectory(join_path(directory, to_lower(entry.name)), entry.id);
         }
     }
 

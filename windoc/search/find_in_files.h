@@ -18,7 +18,7 @@ struct FileSearch {
 struct FileSearchProgress {
     std::function<void(const std::string& path)> searching = [](const std::string&) {};
     std::function<void(const std::string& path)> found;
-    // Asked after each file and directory, and now and then within a long file.
+    // Asked after each file, before each subdirectory, and now and then within a long file.
     std::function<bool()> keep_going = [] { return true; };
 };
 

@@ -137,16 +137,22 @@ TEST_F(Search, FoundFilesAreVisitedAndLeaveTheList) {
     EXPECT_EQ(frame->status, " No files matching pattern.");
 }
 
-TEST_F(Search, CancelStopsASearchThroughFiles) {
+// The messages are waiting before the search starts, and are handled after its first file.
+TEST_F(Search, CancelEndsASearchAfterTheFileAtHandAndKeepsItsFinds) {
+    test::write_file("b.c", "needle");
     OpenText("a.c", "needle");
-    Command(cmd::kFindFiles);
-    user.Fill(kPattern, "needle");
-    const ui::Window dialog = user.Front();
-    ui::post_command(dialog, kIdOk);
-    ui::post_command(dialog, kIdCancel);
-    user.Settle();
-    EXPECT_FALSE(user.InDialog());
-    EXPECT_EQ(frame->status, " No files matching pattern.");
+    for (const ui::MessageId stop : {ui::WM_COMMAND, ui::WM_CLOSE}) {
+        Command(cmd::kFindFiles);
+        user.Fill(kPattern, "needle");
+        const ui::Window dialog = user.Front();
+        ui::post_command(dialog, kIdOk);
+        ui::post_message({.window = dialog, .id = stop, .command = kIdCancel});
+        user.Settle();
+        ExpectDialog("Matching Files", 312);
+        EXPECT_EQ(user.Rows(kFoundFiles), (Texts{"c:\\work\\a.c"})) << static_cast<int>(stop);
+        user.Click(kIdCancel);
+        EXPECT_TRUE(IsEnabled(cmd::kListFoundFiles));
+    }
 }
 
 }  // namespace

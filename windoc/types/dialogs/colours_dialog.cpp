@@ -65,7 +65,7 @@ public:
         if (dc.IsSelected()) dc.Canvas().DrawText(marker, "+", ui::Align::Center);
         dc.SetTextColor(colours_[element].foreground);
         dc.SetBkColor(colours_[element].background);
-        dc.Canvas().DrawText(sample, format_text(" %s", kElementNames[element]));
+        dc.Canvas().DrawText(sample, format_text(" %-40s", kElementNames[element]));
     }
 
 private:

@@ -132,6 +132,9 @@ TEST_F(Search, FoundFilesAreVisitedAndLeaveTheList) {
 
     Command(cmd::kFindFiles);
     EXPECT_EQ(user.Text(kDirectory), "c:\\work\\src\\sub");
+    user.Select(kDirectory, "c:\\work\\src");
+    EXPECT_EQ(os::current_directory(), "C:\\work\\src");
+    EXPECT_EQ(user.Rows(kDirectoryList), (Texts{"[..]", "[sub]"}));
     user.Fill(kPattern, "absent");
     user.Click(kIdOk);
     EXPECT_EQ(frame->status, " No files matching pattern.");

@@ -85,6 +85,10 @@ TEST_F(Opening, RecentFilesAreListedAndOutliveTheRun) {
     user.Choose(cmd::kFirstRecentFile + 2);
     EXPECT_EQ(Text(), "R&D");
     EXPECT_EQ(frame->RecentFiles().First(), "c:\\work\\r&d");
+
+    frame->ActiveDocumentFrame()->Show(ui::SW_MAXIMIZE);
+    ASSERT_TRUE(ui::is_zoomed(frame->ActiveDocumentFrame()->Handle()));
+    EXPECT_EQ(user.MenuItems("File").at(2), "1 c:\\work\\r&d");
 }
 
 TEST_F(Opening, SaveAsChangesTheTypeOnlyAfterAGoodWrite) {

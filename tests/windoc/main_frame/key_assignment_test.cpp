@@ -24,6 +24,7 @@ TEST_F(KeyAssignment, AKeyIsTakenFromAnotherCommandOnlyAfterAsking) {
     const int ctrl_s = named_key_code("Ctrl-S");
     Command(cmd::kKeyAssignments);
     user.Select(kFunctions, "File Save");
+    EXPECT_TRUE(user.Rows(kCurrentKeys).empty());
     user.Select(kKeys, "Ctrl-S");
     EXPECT_EQ(user.Text(kMappedTo), "Search Find");
     user.Click(kAssign);
@@ -40,6 +41,9 @@ TEST_F(KeyAssignment, AKeyIsTakenFromAnotherCommandOnlyAfterAsking) {
     EXPECT_EQ(user.Text(kMappedTo), "File Save");
     user.Click(kUnassign);
     EXPECT_EQ(app().Keys().Find(ctrl_s), std::nullopt);
+    EXPECT_EQ(user.Rows(kCurrentKeys), (Texts{"Alt-A"}));
+    user.Select(kKeys, "Ctrl-S");
+    EXPECT_EQ(user.Text(kMappedTo), "");
     user.Click(kDefault);
     EXPECT_EQ(app().Keys().Bindings().size(), 58u);
     EXPECT_EQ(app().Keys().Find(ctrl_s), cmd::kFind);

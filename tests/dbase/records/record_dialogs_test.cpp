@@ -216,6 +216,76 @@ TEST_F(RecordDialogs, AColleaguesChangeIsReplacedOnlyAfterAsking) {
     EXPECT_EQ(StoredRecord().assignee, "BOB");
 }
 
+TEST_F(RecordDialogs, SixteenNotesAndFilesAreTheMostAndAChangedNoteIsReplacedOnlyAfterAsking) {
+    StartSubmitting();
+    user_.Click(kIdOk);
+    user_.Click("Close");
+    TextId note_text = kNoText;
+    const auto stored_note = [&] {
+        auto database = open_record_database(project_, 0, "");
+        EXPECT_TRUE(database->OpenFileDatabase());
+        return *database->LoadText(note_text);
+    };
+    const auto colleague_writes_note = [&](std::string_view text) {
+        auto colleague = open_record_database(project_, 0, "", KeepLock::Yes);
+        ASSERT_TRUE(colleague->OpenFileDatabase() && colleague->StoreText(note_text, text) &&
+                    colleague->CloseFileDatabase());
+    };
+    colleague_writes_note("first words");
+    ProblemRecord record = StoredRecord();
+    for (int i = 0; i < kMaxNotes - 1; ++i) {
+        record.notes[i] = {note_text, "note " + std::to_string(i + 1)};
+        record.attachments[i] = {kNoText, "file" + std::to_string(i + 1)};
+    }
+    auto colleague = open_record_database(project_, 0, "", KeepLock::Yes);
+    ASSERT_TRUE(colleague->PutProblem(0, record) && colleague->Save());
+    colleague.reset();
+
+    StartEditing();
+    user_.Click(kIdRecordNotes);
+    user_.Click(kIdNewNote);
+    user_.Fill(kIdNoteSubject, "note 1");
+    user_.Fill(kIdNoteText, "again");
+    user_.Click(kIdSaveNote);
+    EXPECT_EQ(user_.Answer("OK"), "There is a note with this subject already.");
+    user_.Fill(kIdNoteSubject, "note 16");
+    user_.Click(kIdSaveNote);
+    EXPECT_EQ(user_.Rows(kIdNoteList).size(), kMaxNotes);
+    user_.Click(kIdNewNote);
+    EXPECT_EQ(user_.Answer("OK"), "Can't have more than 16 notes.");
+    EXPECT_EQ(user_.Rows(kIdNoteList).size(), kMaxNotes);
+
+    user_.Select(kIdNoteList, 0);
+    user_.Click(kIdEditNote);
+    EXPECT_EQ(user_.Text(kIdNoteText), "first words");
+    colleague_writes_note("their words");
+    user_.Fill(kIdNoteText, "my words");
+    user_.Click(kIdSaveNote);
+    EXPECT_THAT(user_.Answer("No"), HasSubstr("Someone else has changed this note meanwhile."));
+    EXPECT_EQ(stored_note(), "their words");
+    EXPECT_EQ(user_.Text(kIdNoteText), "my words");
+    user_.Click(kIdSaveNote);
+    user_.Answer("Yes");
+    EXPECT_EQ(stored_note(), "my words");
+    user_.Click("Close");
+
+    test::write_file("C:\\WORK\\LAST.TXT", "last");
+    user_.Click(kIdRecordAttach);
+    user_.Click(kIdAddFile);
+    user_.ChooseFile("C:\\WORK\\LAST.TXT");
+    user_.Answer("Yes");
+    EXPECT_EQ(user_.Rows(kIdAttachedFiles).size(), kMaxAttachments);
+    user_.Click(kIdAddFile);
+    EXPECT_EQ(user_.Answer("OK"), "Can't have more than 16 attached files.");
+    EXPECT_EQ(user_.Rows(kIdAttachedFiles).size(), kMaxAttachments);
+    user_.Click("Close");
+    user_.Click(kIdOk);
+    EXPECT_TRUE(changed_);
+    const ProblemRecord stored = StoredRecord();
+    EXPECT_EQ(stored.notes.back().title, "note 16");
+    EXPECT_EQ(stored.attachments.back().title, "last.txt");
+}
+
 TEST_F(RecordDialogs, BadItemsDoNotHoldUpGoodOnes) {
     project_.sub_projects.push_back({"DOCS", "Documents"});
     for (const auto& [sub_project, record] : {std::pair{0, 5}, {1, 6}, {0, 7}})

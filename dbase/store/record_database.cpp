@@ -29,6 +29,19 @@ os::Status unless_exists(os::Status created) {
     return created.error() == os::Error::Exists ? os::Status() : created;
 }
 
+// Writes a database with the default fields, and an empty text store unless there is one.
+os::Status create_record_database(std::string_view path, std::string_view creator) {
+    const RecordDatabaseHeader header{.texts_path = set_extension(path, kTextsExtension),
+                                      .fields = default_fields()};
+    const os::Status texts = unless_exists(FileDatabase::Create(header.texts_path, creator));
+    return texts ? RecordFile::Create(path, creator, RecordDatabase::kFormat, encode(header)) : texts;
+}
+
+// BadName unless the project's id is plain.
+os::Result<std::string> project_directory(const ProjectRecord& project) {
+    return path_for_id(session().team_settings.directory, project.id, kProjectExtension);
+}
+
 os::Result<std::string> make_database_file(const ProjectRecord& project, int sub_project) {
     const SubProjectEntry* entry = project.SubProjectAt(sub_project);
     if (!entry) return os::Error::NotFound;
@@ -130,17 +143,6 @@ os::Status RecordDatabase::StoreFile(TextId& id, std::string_view path) {
 os::Result<std::string> RecordDatabase::LoadText(TextId id) {
     if (!texts_) return os::Error::NotOpen;
     return texts_->LoadText(id);
-}
-
-os::Status create_record_database(std::string_view path, std::string_view creator) {
-    const RecordDatabaseHeader header{.texts_path = set_extension(path, kTextsExtension),
-                                      .fields = default_fields()};
-    const os::Status texts = unless_exists(FileDatabase::Create(header.texts_path, creator));
-    return texts ? RecordFile::Create(path, creator, RecordDatabase::kFormat, encode(header)) : texts;
-}
-
-os::Result<std::string> project_directory(const ProjectRecord& project) {
-    return path_for_id(session().team_settings.directory, project.id, kProjectExtension);
 }
 
 os::Result<std::unique_ptr<RecordDatabase>> try_open_record_database(const ProjectRecord& project,

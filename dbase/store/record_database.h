@@ -66,12 +66,6 @@ private:
     std::unique_ptr<FileDatabase> texts_;
 };
 
-// Writes a database with the default fields, and an empty text store unless there is one.
-os::Status create_record_database(std::string_view path, std::string_view creator);
-
-// The directory of a project in the session's team directory; BadName unless its id is plain.
-os::Result<std::string> project_directory(const ProjectRecord& project);
-
 // Opens a sub-project's database as the session's user, making it first when it is missing.
 os::Result<std::unique_ptr<RecordDatabase>> try_open_record_database(const ProjectRecord& project,
                                                                      int sub_project,

@@ -85,10 +85,4 @@ os::Result<std::string> create_timed_file(std::string_view directory, std::strin
                             [&](const std::string& path) { return pending->CommitAsNew(path); });
 }
 
-os::Result<std::string> rename_to_timed_file(std::string_view from, std::string_view directory,
-                                             std::string_view extension) {
-    return claim_timed_path(directory, extension,
-                            [&](const std::string& path) { return os::rename_file(from, path); });
-}
-
 }  // namespace dbase

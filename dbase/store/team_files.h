@@ -28,10 +28,8 @@ os::Result<std::string> path_for_id(std::string_view directory, std::string_view
 os::Status create_whole_file(std::string_view path, std::string_view contents);
 
 // Likewise, but named from the time ("%08lx" and the extension), or from the next number that is free.
-// Both return the new path.
+// Returns the new path.
 os::Result<std::string> create_timed_file(std::string_view directory, std::string_view extension,
                                           std::string_view contents);
-os::Result<std::string> rename_to_timed_file(std::string_view from, std::string_view directory,
-                                             std::string_view extension);
 
 }  // namespace dbase

@@ -147,10 +147,10 @@ TEST_F(RecordFiles, ASharingClashIsRetriedAndIsNotTheEndOfTheRecords) {
 TEST_F(RecordFiles, FilesNamedFromTheTimeNeverReplaceEachOther) {
     const std::string first = *create_timed_file("C:\\WORK", "~ml", "one");
     const std::string second = *create_timed_file("C:\\WORK", "~ml", "two");
-    const std::string third = *rename_to_timed_file(kPath, "C:\\WORK", "~ml");
+    const std::string third = *create_timed_file("C:\\WORK", "~ml", "three");
     EXPECT_EQ(test::list_directory("C:\\WORK"),
               (std::vector{file_name_part(first), file_name_part(second), file_name_part(third)}));
-    EXPECT_EQ(test::read_file(first) + test::read_file(second), "onetwo");
+    EXPECT_EQ(test::read_file(first) + test::read_file(second) + test::read_file(third), "onetwothree");
     EXPECT_NEAR(std::stol(base_name(first), nullptr, 16), os::now(), 300);
 }
 

@@ -190,6 +190,20 @@ TEST_F(MailTransport, EightSendersAndACollectorThatKeepsDying) {
     EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty());
 }
 
+TEST_F(MailTransport, AReceiptGoesToTheSenderWithTheSubjectCutToFit) {
+    const Delivery delivery =
+        send_receipt(*session().user_database, {.sender = "BOB", .subject = std::string(64, 'x')});
+    ASSERT_TRUE(delivery.verdict);
+    session().team_settings.user_id = "BOB";
+    EXPECT_THAT(Collect().troubles, IsEmpty());
+    ASSERT_EQ(basket_->Messages().size(), 1);
+    const MailRecord& receipt = basket_->Messages()[0];
+    EXPECT_EQ(receipt.kind, MailKind::Receipt);
+    EXPECT_EQ(receipt.sender, "ADMIN");
+    EXPECT_EQ(receipt.subject, "Received: " + std::string(54, 'x'));
+    EXPECT_EQ(receipt.receipt, Receipt::None);
+}
+
 TEST_F(MailTransport, AReplyFollowsTheOptions) {
     const MessageText text{{"a", "b"}, {"c"}, {"d"}, "Body"};
     EXPECT_EQ(reply_to({.sender = "BOB"}, text).text, MessageText{{"bob"}});

@@ -8,6 +8,7 @@
 #include "dbase/store/retry.h"
 #include "dbase/team/field_controls.h"
 #include "dbase/team/network_command.h"
+#include "platform/ui/controls.h"
 #include "tests/dbase/records/small_team.h"
 #include "tests/dbase/team/team_test.h"
 #include "tests/support/child_process.h"
@@ -251,6 +252,7 @@ TEST_F(RecordDialogs, SixteenNotesAndFilesAreTheMostAndAChangedNoteIsReplacedOnl
     user_.Fill(kIdNoteSubject, "note 16");
     user_.Click(kIdSaveNote);
     EXPECT_EQ(user_.Rows(kIdNoteList).size(), kMaxNotes);
+    EXPECT_EQ(ui::list_selection(user_.Item(kIdNoteList)), 0);
     user_.Click(kIdNewNote);
     EXPECT_EQ(user_.Answer("OK"), "Can't have more than 16 notes.");
     EXPECT_EQ(user_.Rows(kIdNoteList).size(), kMaxNotes);
@@ -275,6 +277,7 @@ TEST_F(RecordDialogs, SixteenNotesAndFilesAreTheMostAndAChangedNoteIsReplacedOnl
     user_.ChooseFile("C:\\WORK\\LAST.TXT");
     user_.Answer("Yes");
     EXPECT_EQ(user_.Rows(kIdAttachedFiles).size(), kMaxAttachments);
+    EXPECT_EQ(ui::list_selection(user_.Item(kIdAttachedFiles)), kMaxAttachments - 1);
     user_.Click(kIdAddFile);
     EXPECT_EQ(user_.Answer("OK"), "Can't have more than 16 attached files.");
     EXPECT_EQ(user_.Rows(kIdAttachedFiles).size(), kMaxAttachments);

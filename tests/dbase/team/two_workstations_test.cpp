@@ -81,7 +81,8 @@ protected:
         user_.Fill(kIdSetupId, "bob");
         user_.KeepScreenshot("mail_setup_user");
         user_.Click(kIdOk);
-        user_.Type("wrong");
+        user_.Type("sixteen letters!");
+        EXPECT_EQ(user_.Text(kIdPassword), "sixteen letters");
         EXPECT_EQ(Refusal(), "The password you entered is not valid.");
         EXPECT_EQ(user_.Text(kIdPassword), "");
         ChangePassword();

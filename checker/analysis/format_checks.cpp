@@ -4,15 +4,12 @@
 
 #include "checker/module_context.h"
 #include "checker/parser/node.h"
+#include "checker/preprocessor/char_class.h"
 
 namespace checker {
 namespace {
 
 using enum Message;
-
-bool is_one_of(char c, const char* characters) {
-    return c != '\0' && std::strchr(characters, c);
-}
 
 // The walk along a format; the two families differ in how they read and check one conversion.
 class FormatCheck {

@@ -55,6 +55,10 @@ inline bool is_line_end(char c) {
     return has_class(c, kLineEndClass);
 }
 
+inline bool is_one_of(char c, std::string_view characters) {
+    return characters.find(c) != std::string_view::npos;
+}
+
 inline bool is_quote(char c) {
     return c == '"' || c == '\'';
 }

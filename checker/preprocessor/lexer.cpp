@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "checker/module_context.h"
+#include "checker/preprocessor/char_class.h"
 #include "checker/preprocessor/constants.h"
 #include "checker/preprocessor/directives.h"
 #include "checker/preprocessor/macro_expander.h"
@@ -63,10 +64,6 @@ constexpr std::array<TokenStart, 256> kTokenStarts = [] {
 
 const TokenStart& token_start(char c) {
     return kTokenStarts[static_cast<unsigned char>(c)];
-}
-
-bool is_one_of(char c, std::string_view characters) {
-    return characters.find(c) != std::string_view::npos;
 }
 
 bool is_type_keyword(TokenKind kind) {

@@ -12,18 +12,18 @@ void MessageList::Warning(const MessageOrigin& origin, Message message, MessageA
     ++module_warnings_;
     ++run_warnings_;
     if (callbacks_.WarningsChanged) callbacks_.WarningsChanged(module_warnings_, run_warnings_);
-    if (admits(true)) post(origin, "Warning", format_message(message, arguments), static_cast<int>(message));
+    if (admits(true)) Post(origin, "Warning", format_message(message, arguments), static_cast<int>(message));
 }
 
 void MessageList::Error(const MessageOrigin& origin, Message message, MessageArguments arguments) {
     count_error();
-    if (admits(false)) post(origin, "Error", format_message(message, arguments), static_cast<int>(message));
+    if (admits(false)) Post(origin, "Error", format_message(message, arguments), static_cast<int>(message));
 }
 
 void MessageList::InternalError(const MessageOrigin& origin, Message message, MessageArguments arguments) {
     count_error();
     if (admits(false))
-        post(origin, "Internal Error", format_message(message, arguments), static_cast<int>(message));
+        Post(origin, "Internal Error", format_message(message, arguments), static_cast<int>(message));
     Stop();
 }
 
@@ -35,7 +35,7 @@ void MessageList::CannotWrite(std::string_view path, std::string_view reason) {
 }
 
 void MessageList::Note(const MessageOrigin& origin, std::string_view text, std::string_view kind_word) {
-    if (admits(false)) post(origin, kind_word, text, 0);
+    if (admits(false)) Post(origin, kind_word, text, 0);
 }
 
 void MessageList::Add(std::string text, std::string_view file, int line, int column, int help_id) {
@@ -84,7 +84,7 @@ void MessageList::count_error() {
     if (callbacks_.ErrorsChanged) callbacks_.ErrorsChanged(module_errors_, run_errors_);
 }
 
-void MessageList::post(const MessageOrigin& origin, std::string_view kind_word, std::string_view text,
+void MessageList::Post(const MessageOrigin& origin, std::string_view kind_word, std::string_view text,
                        int help_id) {
     std::string line(kind_word);
     line += ' ';

@@ -100,7 +100,7 @@ private:
     bool drops_warnings() const;
     bool admits(bool is_warning) const;
     void count_error();
-    void post(const MessageOrigin& origin, std::string_view kind_word, std::string_view text, int help_id);
+    void Post(const MessageOrigin& origin, std::string_view kind_word, std::string_view text, int help_id);
     void apply_limits();
 
     std::vector<MessageEntry> entries_;

@@ -118,7 +118,8 @@ std::string builtin_value(ModuleContext& module, MacroKind kind) {
 void predefine_macros(ModuleContext& module) {
     std::pmr::polymorphic_allocator<> allocator(&module.arena);
     for (const Builtin& builtin : kBuiltins)
-        module.identifiers.Intern(builtin.name).macro = allocator.new_object<Macro>(Macro{builtin.kind});
+        module.identifiers.Intern(builtin.name).macro =
+            allocator.new_object<MacroEntry>(MacroEntry{builtin.kind});
     define_from_text(module, "__DOVIK__;__DOS__");
 
     // Our <limits.h> has no other way to learn the size of an int.

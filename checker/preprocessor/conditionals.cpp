@@ -11,7 +11,7 @@ namespace {
 // Gives a name a built-in meaning for a while, unless the program has its own use for the name.
 class TemporaryMacro {
 public:
-    TemporaryMacro(Identifier& name, Macro& macro) : name_(name), previous_(name.macro) {
+    TemporaryMacro(Identifier& name, MacroEntry& macro) : name_(name), previous_(name.macro) {
         if (!previous_) name.macro = &macro;
     }
     TemporaryMacro(const TemporaryMacro&) = delete;
@@ -19,7 +19,7 @@ public:
 
 private:
     Identifier& name_;
-    Macro* const previous_;
+    MacroEntry* const previous_;
 };
 
 }  // namespace

@@ -73,7 +73,7 @@ void Directives::SkipFalseLines() {
 }
 
 // The rest of the line without the blanks around it, each comment made a blank.
-std::string Directives::read_text_operand() {
+std::string Directives::read_directive_operand() {
     const char*& cursor = reader_.cursor;
     std::string text;
     while (!is_line_end(*cursor)) {
@@ -120,12 +120,12 @@ void Directives::on_undef() {
 }
 
 void Directives::on_include() {
-    include_file(module_, read_text_operand());
+    include_file(module_, read_directive_operand());
 }
 
 // digits ["name"]. The name is only checked: messages go on naming the file that the user can open.
 void Directives::on_line() {
-    std::string operand = read_text_operand();
+    std::string operand = read_directive_operand();
     if (!is_digit(operand[0]) || operand.find('"') == std::string::npos)
         operand = expand_operand(module_, operand);
     if (!is_digit(operand[0])) return checker_error_at(place_, Message::LineNumberExpected);
@@ -144,17 +144,17 @@ void Directives::on_line() {
 }
 
 void Directives::on_error() {
-    checker_error_at(place_, Message::ErrorDirective, read_text_operand());
+    checker_error_at(place_, Message::ErrorDirective, read_directive_operand());
     module_.messages.Stop();
     throw RunAborted{};
 }
 
 void Directives::on_message() {
-    checker_note(place_, read_text_operand(), "Message ");
+    checker_note(place_, read_directive_operand(), "Message ");
 }
 
 void Directives::on_pragma() {
-    const std::string text = read_text_operand();
+    const std::string text = read_directive_operand();
     if (text == "argsused") module_.pragmas.args_used = true;
     if (text == "notreached") module_.pragmas.not_reached = true;
 }

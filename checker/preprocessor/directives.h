@@ -44,7 +44,7 @@ private:
     void on_message();
     void on_pragma();
     void on_ident();
-    std::string read_text_operand();
+    std::string read_directive_operand();
     Identifier* read_name_operand(std::string_view directive);
 
     // These are in conditionals.cpp.
@@ -64,8 +64,8 @@ private:
     SourcePlace place_;  // of the directive's name
 
     // The operators that exist only inside #if and #elif.
-    Macro is_macro_{MacroKind::IsMacro};
-    Macro is_declared_{MacroKind::IsDeclared};
+    MacroEntry is_macro_{MacroKind::IsMacro};
+    MacroEntry is_declared_{MacroKind::IsDeclared};
     Identifier& is_macro_name_;
     Identifier& is_declared_name_;
 };

@@ -13,7 +13,7 @@
 
 namespace checker {
 
-struct Macro;
+struct MacroEntry;
 struct Symbol;
 
 struct Identifier {
@@ -21,7 +21,7 @@ struct Identifier {
     std::uint32_t hash = 0;
     TokenKind kind = TokenKind::Name;    // or the keyword that it spells
     bool is_unreserved_keyword = false;  // such as far: standard C leaves the word to the program
-    Macro* macro = nullptr;
+    MacroEntry* macro = nullptr;
 
     // The parser's: the innermost declaration in each of C's name spaces.
     Symbol* symbol = nullptr;

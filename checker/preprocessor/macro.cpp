@@ -32,7 +32,7 @@ public:
     ~DefinitionReader() { module_.buffers.Release(std::move(body_)); }
 
     // Reads what follows the macro's name. Null after an error in the parameter list.
-    Macro* Read() {
+    MacroEntry* Read() {
         is_function_like_ = *cursor_ == '(';
         if (!is_function_like_)
             skip_blanks_and_comments(module_);
@@ -40,10 +40,10 @@ public:
             return nullptr;
         read_macro_body();
         return std::pmr::polymorphic_allocator<>(&module_.arena)
-            .new_object<Macro>(Macro{.is_function_like = is_function_like_,
-                                     .parameters = keep_array(module_.arena, parameters_),
-                                     .body = keep_text(module_.arena, body_.View()),
-                                     .uses = keep_array(module_.arena, uses_)});
+            .new_object<MacroEntry>(MacroEntry{.is_function_like = is_function_like_,
+                                               .parameters = keep_array(module_.arena, parameters_),
+                                               .body = keep_text(module_.arena, body_.View()),
+                                               .uses = keep_array(module_.arena, uses_)});
     }
 
 private:
@@ -160,7 +160,7 @@ private:
 };
 
 // The body with its parameters put back and each run of blanks as one: equal for equal definitions.
-std::string comparable_body(const Macro& macro) {
+std::string comparable_body(const MacroEntry& macro) {
     std::string text;
     std::size_t offset = 0;
     const auto copy_up_to = [&](std::size_t end) {
@@ -183,7 +183,7 @@ std::string comparable_body(const Macro& macro) {
     return text;
 }
 
-bool same_definition(const Macro& a, const Macro& b) {
+bool same_definition(const MacroEntry& a, const MacroEntry& b) {
     return a.is_function_like == b.is_function_like && std::ranges::equal(a.parameters, b.parameters) &&
            comparable_body(a) == comparable_body(b);
 }
@@ -210,7 +210,7 @@ bool is_defined_macro(const Identifier& name) {
 
 void define_macro(ModuleContext& module, const SourcePlace& directive_place) {
     Identifier* const name = read_macro_name(module);
-    Macro* const macro = name ? DefinitionReader(module).Read() : nullptr;
+    MacroEntry* const macro = name ? DefinitionReader(module).Read() : nullptr;
     if (!macro) return skip_rest_of_line(module);
     if (is_defined_macro(*name) && !same_definition(*name->macro, *macro))
         checker_error_at(directive_place, Message::MacroRedefined, name->text);

@@ -25,7 +25,7 @@ struct MacroParamUse {
 enum class MacroKind : std::uint8_t { Ordinary, Line, Date, File, Time, IsMacro, IsDeclared };
 
 // It lives in the module's arena, with all that it points to.
-struct Macro {
+struct MacroEntry {
     MacroKind kind = MacroKind::Ordinary;
     bool is_function_like = false;
     bool being_expanded = false;

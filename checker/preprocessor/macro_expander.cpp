@@ -53,7 +53,7 @@ void append_piece(TextBuffer& out, std::string_view piece, bool pasted) {
 MacroExpander::MacroExpander(ModuleContext& module) : module_(module), reader_(module.reader) {}
 
 bool MacroExpander::Expand(const Identifier& name) {
-    Macro& macro = *name.macro;
+    MacroEntry& macro = *name.macro;
     if (macro.being_expanded) return false;
     if (!reader_.InText()) work_ = 0;
     if (macro.is_function_like && !find_open_parenthesis()) return false;
@@ -87,7 +87,7 @@ bool MacroExpander::find_open_parenthesis() {
     return true;
 }
 
-void MacroExpander::expand_call(const Identifier& name, Macro& macro) {
+void MacroExpander::expand_call(const Identifier& name, MacroEntry& macro) {
     const std::size_t wanted = macro.parameters.size();
     if (arguments_.size() + wanted + 1 > kMostPendingArguments) nest_too_deep();
 
@@ -163,7 +163,7 @@ void MacroExpander::pass_line_end_in_call(TextBuffer& out) {
     }
 }
 
-void MacroExpander::substitute(const Macro& macro, Call& call, TextBuffer& out) {
+void MacroExpander::substitute(const MacroEntry& macro, Call& call, TextBuffer& out) {
     std::size_t copied = 0;
     bool pasting = false;
     for (const MacroParamUse& use : macro.uses) {

@@ -49,11 +49,11 @@ private:
     };
 
     bool find_open_parenthesis();
-    void expand_call(const Identifier& name, Macro& macro);
+    void expand_call(const Identifier& name, MacroEntry& macro);
     std::size_t collect_arguments(Call& call, std::size_t wanted);
     void collect_argument(TextBuffer& out);
     void pass_line_end_in_call(TextBuffer& out);
-    void substitute(const Macro& macro, Call& call, TextBuffer& out);
+    void substitute(const MacroEntry& macro, Call& call, TextBuffer& out);
     std::string_view expanded_argument(Call& call, std::size_t parameter);
     void copy_word(TextBuffer& out, Purpose purpose);
     void charge(std::size_t size);

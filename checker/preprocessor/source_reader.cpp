@@ -163,11 +163,11 @@ void SourceReader::aim_at_next_note() {
         content.text.data() + (has_more ? content.notes[file_.notes_passed].offset : content.text.size());
 }
 
-void SourceReader::PushMacroText(const char* text, Macro* macro) {
+void SourceReader::PushMacroText(const char* text, MacroEntry* macro) {
     push_text(text, {cursor, macro, {}, false});
 }
 
-void SourceReader::PushMacroText(TextBuffer text, Macro* macro) {
+void SourceReader::PushMacroText(TextBuffer text, MacroEntry* macro) {
     const char* const start = text.Terminated();
     push_text(start, {cursor, macro, std::move(text), false});
 }

@@ -16,7 +16,7 @@
 namespace checker {
 
 class ModuleContext;
-struct Macro;
+struct MacroEntry;
 
 // An #if group that has not reached its #endif.
 struct ConditionalRecord {
@@ -78,8 +78,8 @@ public:
 
     // The text of `macro`, which stays in its state of being expanded until the text is popped. Null for
     // a built-in. The first form reads a text that outlives the source.
-    void PushMacroText(const char* text, Macro* macro);
-    void PushMacroText(TextBuffer text, Macro* macro);
+    void PushMacroText(const char* text, MacroEntry* macro);
+    void PushMacroText(TextBuffer text, MacroEntry* macro);
 
     // A text that scanners don't read beyond: whoever pushes it pops it.
     void PushPlainText(const char* text);
@@ -109,7 +109,7 @@ private:
 
     struct OpenText {
         const char* resume;  // the cursor of the source below
-        Macro* macro;
+        MacroEntry* macro;
         TextBuffer storage;
         bool is_plain;
     };

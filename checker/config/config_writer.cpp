@@ -49,8 +49,9 @@ public:
         WriteNumbers();
         WriteOnOffOptions(forced_);
         WriteLists();
-        WriteReports();
         WritePrototypes();
+        WriteTypeNames();
+        WriteReports();
         WriteSwitches();
         return std::move(text_);
     }
@@ -129,6 +130,9 @@ private:
         for (const SpecialFunction& function : wanted_.special_functions) {
             WriteWord("-F" + std::to_string(function.kind) + function.name);
         }
+    }
+
+    void WriteTypeNames() {
         BeginSection("Required Type Names");
         for (std::size_t slot = 0; slot < kTypeNameSlots; ++slot) {
             const std::string& name = wanted_.type_names.names[slot];
@@ -156,7 +160,8 @@ private:
 
     void WriteExterns() {
         const OptionRecord& options = wanted_.options;
-        if (!Lacks(&OptionRecord::extern_output, &OptionRecord::extern_filter) &&
+        if (!Lacks(&OptionRecord::extern_output, &OptionRecord::extern_filter,
+                   &OptionRecord::omit_first_dimension) &&
             !Lacks(&OutputNames::externs)) {
             return;
         }
@@ -196,9 +201,11 @@ private:
 
     void WritePrototypes() {
         const OptionRecord& options = wanted_.options;
+        // Where there are externs, their word carries the '=' that both share.
+        const bool prototypes_carry_equals = options.extern_output == ExternOutput::None;
         if (!Lacks(&OutputNames::prototypes) &&
-            !Lacks(&OptionRecord::prototype_macro, &OptionRecord::omit_first_dimension,
-                   &OptionRecord::prototype_filter)) {
+            !Lacks(&OptionRecord::prototype_macro, &OptionRecord::prototype_filter) &&
+            !(prototypes_carry_equals && Lacks(&OptionRecord::omit_first_dimension))) {
             return;
         }
         BeginSection("Prototype generation");

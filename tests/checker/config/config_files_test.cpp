@@ -57,9 +57,10 @@ TEST(GlobalFile, IsReadLineByLineAndBecomesTheGlobalLayer) {
 
 TEST(ProjectFile, HoldsOnlyWhatDiffersFromTheGlobalFile) {
     test::write_file(kGlobalFile, as_lines("-Ki8 -C -DGLOBAL -wfbr -wsig+"));
-    test::write_file(kProjectFile, "\r\n# Mine # all mine\r\n# Second\r\n\r\n# Not the header\r\n" +
-                                       as_lines("-Ki8 -e20 -C- -H -DA -UB -Iinc -la.dvb -NT -F2log -p$+out.h "
-                                                "-w-fbr -wlfb SRC/Main.C C:\\other\\b.c"));
+    test::write_file(kProjectFile,
+                     "\r\n# Mine # all mine\r\n# Second\r\n\r\n# Not the header\r\n" +
+                         as_lines("-Ki8 -e20 -C- -H -DA -UB -Iinc -la.dvb -NT -F2log -p$+out.h -Xx.txt "
+                                  "-w-fbr -wlfb SRC/Main.C C:\\other\\b.c"));
     ASSERT_TRUE(load().WriteProjectFile(kProjectFile));
     EXPECT_EQ(test::read_file(kProjectFile),
               "# Mine # all mine\r\n# Second\r\n"
@@ -72,6 +73,7 @@ TEST(ProjectFile, HoldsOnlyWhatDiffersFromTheGlobalFile) {
               "\r\n# Type Names to Ignore\r\n-NT\r\n"
               "\r\n# Special Function Names\r\n-F2log\r\n"
               "\r\n# Prototype generation\r\n-p$+out.h\r\n"
+              "\r\n# Reports\r\n-Xx.txt\r\n"
               "\r\n# Warning switches\r\n-w-fbr\t\t# OFF for needs '{'\r\n"
               "-wlfb100 \t\t# ON large function bodies\r\n-wsig+ \t\t# ON warn of loss of significance\r\n"
               "\r\n# Files\r\nsrc\\main.c\r\n..\\other\\b.c\r\n");
@@ -109,6 +111,7 @@ TEST(ConfigFiles, KeepEverySettingThroughBeingWrittenAgain) {
         "-R -Lout.dvb",
         "-Eout.i -M1 -Xx.txt -V$=-e.h",
         "-Mdeps -p=p.h",
+        "-V$x.h",
     };
     for (const char* global : kSettings) {
         test::write_file(kGlobalFile, as_lines(global));

@@ -130,6 +130,17 @@ TEST(Job, AStoppedRunReadsNoMoreModulesAndLeavesNothingBehind) {
     }
 }
 
+TEST(Job, AStoppedRunStillPassesWhatItReadToTheLibrariesPass) {
+    write_file("first.c", "int first(void) { return 0; }");
+    write_file("stop.c", "#else");
+    write_file("later.c", "int later(void) { return 0; }");
+    CheckerRun run({"first.c", "stop.c", "later.c"}, "-e1 -u");
+    run.job.Check("out.h");
+    const std::string prototypes = test::read_file("out.h");
+    EXPECT_NE(prototypes.find("int first(void);"), std::string::npos) << prototypes;
+    EXPECT_EQ(prototypes.find("later"), std::string::npos) << prototypes;
+}
+
 TEST(Job, EveryPassHeedsTheUsersBreak) {
     write_file("a.c", "#include \"a.h\"\n" + std::string(1000, '\n'));
     write_file("a.h", "\n");

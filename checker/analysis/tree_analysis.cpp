@@ -47,12 +47,17 @@ bool is_address(const Node& node) {
     return node.op == Op::Location && node.mark == AddressMark::Address;
 }
 
+// Two string literals of the same characters may be one object, as compilers merge them.
+bool in_one_object(const Node& a, const Node& b) {
+    if (a.symbol) return a.symbol == b.symbol;
+    return !b.symbol && a.literal.data() && b.literal.data() && a.literal == b.literal;
+}
+
 // Two addresses within one variable lie a constant distance apart.
 bool fold_address_difference(Node& node) {
     const Node& a = *node.left;
     const Node& b = *node.right;
-    if (node.op != Op::Minus || !is_address(a) || !is_address(b) || !a.symbol || a.symbol != b.symbol)
-        return false;
+    if (node.op != Op::Minus || !is_address(a) || !is_address(b) || !in_one_object(a, b)) return false;
     node = {.op = Op::Integer,
             .value = static_cast<std::int32_t>(std::int64_t{a.value} - b.value),
             .type = node.type};
@@ -119,6 +124,8 @@ private:
     }
 
     void resolve(Node& node, SymbolFlags use) {
+        if (node.op == Op::String)
+            node.literal = {node.text, static_cast<std::size_t>(node.type.derivation->count - 1)};
         node.op = Op::Location;
         node.offset = 0;
         if (!node.symbol) return;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "checker/parser/type.h"
@@ -125,6 +126,7 @@ struct Node {
     Node* right = nullptr;
     Node* above = nullptr;     // the way back up, for the walk in progress
     Symbol* symbol = nullptr;  // Name; Location, unless it is a string's; Integer, if it is an enumerator
+    std::string_view literal;  // the characters of a string's Location, which tell two strings apart
     union {
         double real = 0;      // Real
         const char* text;     // String, terminated

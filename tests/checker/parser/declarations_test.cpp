@@ -181,6 +181,8 @@ TEST(Initialisers, AtFileLevel) {
         {"union", "union u { int a; char *b; } v = {1};", kSilent},
         {"unnamed field", "struct s { int a : 2, : 3, b : 2; char *c; } v = {1, 1, \"x\"};", kSilent},
         {"variable", "int a; int b = a;", "Error: illegal initialization"},
+        {"distance between two strings", "long n = &\"ab\"[1] - &\"ac\"[0];",
+         "Error: illegal initialization"},
         {"checked like an assignment", "int *p = 5;", "Warning: non-portable pointer conversion"},
         {"too many elements", "int a[2] = {1, 2, 3};", "Error: too many initializers for 'a'"},
         {"too many members", "struct s { int a; } v = {1, 2};", "Error: too many structure initializers"},

@@ -79,6 +79,14 @@ bool is_lvalue(const Node& node) {
     return node.op == Op::Name || node.op == Op::String || node.op == Op::Indirect || node.op == Op::BitField;
 }
 
+bool lies_in_value(const Node& node) {
+    const Node* object = &node;
+    while (object->op == Op::Indirect && object->left->op == Op::Plus &&
+           object->left->left->op == Op::Address)
+        object = object->left->left->left;
+    return !is_lvalue(*object);
+}
+
 void check_integral_operand(const Node& node) {
     if (node.type.IsFloating()) checker_error(Message::IllegalOperandType);
 }

@@ -32,6 +32,10 @@ Node* scale_index(ParseState& state, Node* index, const TypeBlock& pointer);
 
 bool is_null_constant(const Node& node);
 bool is_lvalue(const Node& node);
+
+// Whether a member, or a member of one of its members, belongs to a struct value such as a call's result
+// rather than to an object.
+bool lies_in_value(const Node& node);
 void check_integral_operand(const Node& node);
 
 inline bool points_to_void(const TypeBlock& pointer) {

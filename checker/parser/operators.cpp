@@ -139,7 +139,8 @@ Node* reduce_branches(ParseState& state, Node* left, Node* right) {
 
 Node* reduce_binary(ParseState& state, Op op, Node* left, Node* right) {
     if (op == Op::Comma) {
-        right = decay(state, right);
+        // C89 gives an array in a struct value no address, so it stays an array: "sizeof (0, f().a)".
+        if (!right->type.IsArray() || !lies_in_value(*right)) right = decay(state, right);
         return state.nodes.new_node(op, right->type, decay(state, left), right);
     }
     left = value_of(state, left);

@@ -73,6 +73,9 @@ TEST(ValidC, Expressions) {
         "struct s { const int a; } g(struct s); struct s f(struct s x) { struct s y = x; return g(y); }",
         "int f(int *p, int i) { return i[p] + sizeof (p)[0] + sizeof -i + - -i + + +i + (int)+*p+++i; }",
         "void f(int i) { switch (i) default: if (i) case 1: while (i) case 2: i--; else case 3:; }",
+        "struct s { char c[17]; } a, b, g(void); int d; char p[sizeof (0, (0, a).c) == 17 ? 1 : -1], "
+        "q[sizeof (d, g().c) == 17 ? 1 : -1], r[sizeof (0, (d ? a : b).c) == 17 ? 1 : -1], "
+        "t[sizeof (0, a.c) == sizeof (char *) ? 1 : -1];",
     });
 }
 

@@ -180,4 +180,8 @@ bool is_static_value(const Node& node) {
     return node.IsConstant() || (is_address(node) && !(node.symbol && node.symbol->IsAutomatic()));
 }
 
+void check_static_initialiser(const Node& value) {
+    if (!is_static_value(value)) checker_error(Message::IllegalInitialization);
+}
+
 }  // namespace checker

@@ -11,4 +11,7 @@ void analyse_tree(ModuleContext& module, Node& root);
 // Whether an analysed tree may initialise a static object: a number, or an address that the linker knows.
 bool is_static_value(const Node& node);
 
+// Refuses any other initialiser of a static object.
+void check_static_initialiser(const Node& value);
+
 }  // namespace checker

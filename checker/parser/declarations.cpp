@@ -35,7 +35,7 @@ void declare_typedef(ParseState& state, const Declarator& declarator) {
     const Symbol* const earlier = declared_here(state, *declarator.name);
     if (earlier &&
         !(earlier->kind == SymbolKind::Typedef && types_compatible(earlier->type, declarator.type)))
-        report_conflict(Message::RedeclarationDiffers, *earlier);
+        report_redeclaration(*earlier);
     check_typedef_name(state.module, enter_new_symbol(state, declarator, SymbolKind::Typedef));
 }
 
@@ -52,12 +52,12 @@ SymbolKind linked_kind(Storage storage) {
 Symbol& declare_symbol(ParseState& state, const Declarator& declarator, SymbolKind kind) {
     Symbol* const earlier = declarator.name->symbol;
     if (!earlier || !earlier->HasLinkage()) {
-        if (declared_here(state, *declarator.name)) report_conflict(Message::RedeclarationDiffers, *earlier);
+        if (declared_here(state, *declarator.name)) report_redeclaration(*earlier);
         return enter_new_symbol(state, declarator, kind);
     }
     const bool compatible = types_compatible(earlier->type, declarator.type);
     if (!compatible || (kind == SymbolKind::Static && earlier->kind == SymbolKind::Global))
-        report_conflict(Message::RedeclarationDiffers, *earlier);
+        report_redeclaration(*earlier);
     earlier->type = compatible ? state.types.Composite(earlier->type, declarator.type) : declarator.type;
     if (kind == SymbolKind::Static || (kind == SymbolKind::Global && earlier->kind != SymbolKind::Static))
         earlier->kind = kind;
@@ -156,7 +156,7 @@ Symbol& declare_block_extern(ParseState& state, const Declarator& declarator, Sy
         state.scopes.EnterBehind(*linked);
     }
     const Symbol* const earlier = declared_here(state, *declarator.name);
-    if (earlier && !earlier->linked) report_conflict(Message::RedeclarationDiffers, *earlier);
+    if (earlier && !earlier->linked) report_redeclaration(*earlier);
     Symbol& symbol = enter_new_symbol(state, declarator, SymbolKind::Extern);
     symbol.linked = linked;
     if (types_compatible(linked->type, symbol.type))
@@ -281,8 +281,7 @@ Symbol& declare_undefined_name(ParseState& state, Identifier& name, const Source
 }
 
 Symbol& declare_local(ParseState& state, const Declarator& declarator, SymbolKind kind) {
-    if (const Symbol* const earlier = declared_here(state, *declarator.name))
-        report_conflict(Message::RedeclarationDiffers, *earlier);
+    if (const Symbol* const earlier = declared_here(state, *declarator.name)) report_redeclaration(*earlier);
     return enter_new_symbol(state, declarator, kind);
 }
 

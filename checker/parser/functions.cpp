@@ -15,7 +15,7 @@ using namespace symbol_flag;
 void type_old_style_parameter(const ParamList* names, const Declarator& declarator, Storage storage) {
     Symbol* const parameter = names ? names->parameters.Find(declarator.name) : nullptr;
     if (!parameter) return checker_error(Message::NotAnArgument, declarator.name->text);
-    if (parameter->IsDefined()) report_conflict(Message::RedeclarationDiffers, *parameter);
+    if (parameter->IsDefined()) report_redeclaration(*parameter);
     if (storage != Storage::None && storage != Storage::Register)
         checker_error(Message::ConflictingStorageClasses);
     if (declarator.type.IsVoid()) check_object_type(declarator);

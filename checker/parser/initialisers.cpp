@@ -153,7 +153,7 @@ private:
             return finish_expression(state_, *state_.nodes.new_node(Op::Assign, type, target, value));
         }
         finish_expression(state_, *value);
-        if (!is_static_value(*value)) checker_error(Message::IllegalInitialization);
+        check_static_initialiser(*value);
     }
 
     bool open_braces(Braces braces) {

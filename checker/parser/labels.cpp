@@ -31,7 +31,7 @@ void check_label(const ParseState& state, const Symbol& label) {
 void declare_label(ParseState& state, Identifier& name) {
     if (name.symbol) checker_warning(Message::LabelNamedLikeIdentifier, name.text);
     Symbol& label = find_or_make_label(state, name);
-    if (label.Has(kHasValue)) return report_conflict(Message::RedeclarationDiffers, label);
+    if (label.Has(kHasValue)) return report_redeclaration(label);
     label.flags |= kHasValue;
     label.declared = {&state.module.CurrentFile(), state.module.Place()};
 }

@@ -50,4 +50,9 @@ private:
 // Posts a message such as "redeclaration of '%s' differs from %s(%d)".
 void report_conflict(Message message, const Symbol& earlier, const SourcePlace* place = nullptr);
 
+// "redeclaration of '%s' differs from %s(%d)"
+inline void report_redeclaration(const Symbol& earlier) {
+    report_conflict(Message::RedeclarationDiffers, earlier);
+}
+
 }  // namespace checker

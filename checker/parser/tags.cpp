@@ -83,8 +83,7 @@ private:
     // The search is linear, which is quick enough only within the limit.
     void check_name_is_new(const Identifier& name) const {
         if (tag_.members.Count() > kMostMembers) return;
-        if (const Symbol* const earlier = tag_.members.Find(&name))
-            report_conflict(Message::RedeclarationDiffers, *earlier);
+        if (const Symbol* const earlier = tag_.members.Find(&name)) report_redeclaration(*earlier);
     }
 
     std::int32_t place_member(const Declarator& member) {

@@ -90,12 +90,17 @@ void check_size(ParseState& state, Symbol& symbol) {
         checker_error(Message::ZeroLengthObject, symbol.name);
 }
 
+// A second initialiser keeps the place of the first.
+void check_duplicate_initialisation(ParseState& state, Symbol& symbol, const Declarator& declarator) {
+    if (symbol.Has(kHasValue))
+        report_conflict(Message::PreviouslyInitialized, symbol);
+    else
+        move_place(state, symbol, declarator);
+}
+
 void define_object(ParseState& state, Symbol& symbol, const Declarator& declarator) {
     if (state.lexer.Accept(Assign)) {
-        if (symbol.Has(kHasValue))
-            report_conflict(Message::PreviouslyInitialized, symbol);
-        else
-            move_place(state, symbol, declarator);
+        check_duplicate_initialisation(state, symbol, declarator);
         if (symbol.kind != SymbolKind::Static) symbol.kind = SymbolKind::Global;
         const bool in_library =
             state.module.options.mark_library_definitions && symbol.kind == SymbolKind::Global;

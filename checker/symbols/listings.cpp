@@ -30,7 +30,7 @@ void write_wrapped(std::string& output, std::string_view text) {
     constexpr std::size_t kWidth = 80;
     constexpr std::string_view kBlanks = " \t";
     std::size_t indent = 0;
-    while (indent + text.size() + kLineEnd.size() > kWidth) {
+    while (indent + text.size() > kWidth) {
         std::size_t blank = text.find_last_of(kBlanks, kWidth - 1 - indent);
         if (blank == std::string_view::npos) blank = text.find_first_of(kBlanks);
         if (blank == std::string_view::npos) break;

@@ -63,13 +63,16 @@ TEST(SymbolFile, GivesBackEveryLineWhateverItsPathHolds) {
     EXPECT_EQ(reader.finished_modules(), 2);
 }
 
+// A line may hold 80 characters, the tab that begins a continued one among them.
 TEST(LongLines, WrapAtTheLastBlankThatFits) {
     const std::string word(38, 'x');
     const std::string huge(100, 'y');
     const std::pair<std::string, std::string> kCases[] = {
         {word + ", " + word, word + ", " + word + "\r\n"},
         {word + " " + word + " " + word + " " + word + " z",
-         word + " " + word + "\r\n\t" + word + " " + word + "\r\n\tz\r\n"},
+         word + " " + word + "\r\n\t" + word + " " + word + " z\r\n"},
+        {word + " " + word + " ab", word + " " + word + " ab\r\n"},
+        {word + " " + word + " abc", word + " " + word + "\r\n\tabc\r\n"},
         {huge + " a " + huge, huge + "\r\n\ta\r\n\t" + huge + "\r\n"},
     };
     for (const auto& [text, wrapped] : kCases) {

@@ -207,14 +207,19 @@ private:
         return std::exchange(break_seen_, outer_break_seen);
     }
 
-    // Of ";" and "{}", one is the accepted way to write an empty body.
     void parse_body(Message when_empty, const char* clause) {
-        const TokenKind suspect = state_.IsOn(Switch::AllowEmptyBraces) ? Semicolon : LeftBrace;
-        const bool is_suspect = state_.PeekKind() == suspect;
+        const TokenKind first = state_.PeekKind();
         const std::size_t mark = state_.walker.Mark();
-        if (!ParseStatement() && is_suspect && state_.IsOn(Switch::EmptyBodies))
-            checker_warning(when_empty, clause);
+        const bool is_empty = !ParseStatement();
+        check_empty_body(is_empty, first, when_empty, clause);
         state_.walker.ReportSince(mark);
+    }
+
+    // Of ";" and "{}", one is the accepted way to write an empty body.
+    void check_empty_body(bool is_empty, TokenKind first, Message when_empty, const char* clause) {
+        const TokenKind suspect = state_.IsOn(Switch::AllowEmptyBraces) ? Semicolon : LeftBrace;
+        if (is_empty && first == suspect && state_.IsOn(Switch::EmptyBodies))
+            checker_warning(when_empty, clause);
     }
 
     void parse_while() {
@@ -247,16 +252,18 @@ private:
         const Condition selector = parse_condition(state_, "switch");
         if (selector.value && state_.IsOn(Switch::ConstantConditions))
             checker_warning(Message::ConstantSwitchExpression);
+        parse_switch_body(selector);
+        state_.walker.ReportSince(mark);
+    }
 
+    void parse_switch_body(const Condition& selector) {
         SwitchState inner;
         SwitchState* const outer = std::exchange(switch_, &inner);
         const bool outer_break_seen = std::exchange(break_seen_, false);
         ParseStatement();
         function_.reachable |= std::exchange(break_seen_, outer_break_seen) || !inner.has_default;
         switch_ = outer;
-
         check_switch_table(selector.type, inner.cases);
-        state_.walker.ReportSince(mark);
     }
 
     void parse_goto() {

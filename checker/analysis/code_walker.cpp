@@ -27,6 +27,13 @@ void check_case_range(const TypeBlock& type, std::int32_t value) {
     if (value < lowest || value >= lowest + values) checker_warning(Message::CaseUnreachable, value);
 }
 
+// Reports the lowest value that two cases share.
+void check_duplicate_cases(std::vector<std::int32_t>& cases) {
+    std::ranges::sort(cases);
+    const auto duplicate = std::ranges::adjacent_find(cases);
+    if (duplicate != cases.end()) checker_error(Message::DuplicateCase, *duplicate);
+}
+
 }  // namespace
 
 void CodeWalker::walk_expression(Node& root, const SourcePlace& place) {
@@ -93,9 +100,7 @@ void check_switch_table(const TypeBlock& type, std::vector<std::int32_t>& cases)
     for (const std::int32_t value : cases)
         check_case_range(type, value);
     if (cases.size() > kMostCases) return checker_internal_error(Message::SwitchTableOverflow);
-    std::ranges::sort(cases);
-    const auto duplicate = std::ranges::adjacent_find(cases);
-    if (duplicate != cases.end()) checker_error(Message::DuplicateCase, *duplicate);
+    check_duplicate_cases(cases);
 }
 
 }  // namespace checker

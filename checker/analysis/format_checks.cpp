@@ -63,7 +63,12 @@ public:
         size_ = accept("hlL");
         letter_ = take_letter();
         if (letter_ == '[') skip_scan_set();
-        if (suppressed) return true;
+        // A suppressed conversion takes no argument, yet the next one had better be an address too.
+        if (suppressed) {
+            if (has_argument() && !argument().IsPointer())
+                checker_error(FormatNeedsPointer, function_, number_);
+            return true;
+        }
         if (!has_argument()) return false;
         if (!is_one_of(letter_, "eEfgG[csbdiouxDIOUXnp")) {
             warn(FormatUnknownConversion);

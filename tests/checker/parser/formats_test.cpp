@@ -56,6 +56,9 @@ TEST(Formats, Scanf) {
          R"(scanf("%d %hd %lu %f %lf %Lf %9s %[^]%] %c %n", &i, &h, &ul, &fl, &d, &ld, cp, cp, &c, p);)",
          kSilent},
         {"suppressed", R"(scanf("%*s%d%*d", &i);)", kSilent},
+        {"suppressed before no address", R"(scanf("%*d%d", i);)",
+         "Error: scanf: %p requires pointer argument (arg 1)\nError: scanf: %p requires pointer argument "
+         "(arg 1)"},
         {"no address", R"(sscanf(cp, "%d", i);)", "Error: sscanf: %p requires pointer argument (arg 1)"},
         {"double", R"(scanf("%f", &d);)", "Warning: scanf: 'double *' argument to %f - use %lf (arg 1)"},
         {"not float", R"(scanf("%e", p);)", "Warning: scanf: %e requires 'float *' argument (arg 1)"},

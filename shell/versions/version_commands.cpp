@@ -67,14 +67,16 @@ bool run_version_command(int id, DocumentFrame& window) {
     return true;
 }
 
+// Somebody else's lock is worth a question even to a user who locks nothing on opening: their check-in
+// would meet whatever is changed here.
 bool version_control_allows_opening(const std::string& file) {
-    if (!vc_settings.enabled || !vc_settings.lock_on_load) return true;
+    if (!vc_settings.enabled) return true;
     const ArchiveStatus status = get_archive_state(file);
     if (status.state == LockedByOther) {
         return ask("Check Out", "'%s' is under version control and was checked out by '%s'. Load it anyway?",
                    file, status.info.locker);
     }
-    return status.state != Unlocked ||
+    return status.state != Unlocked || !vc_settings.lock_on_load ||
            !ask("Check Out", "'%s' is under version control. Check out the file for editing?", file) ||
            check_out_for_edit(file);
 }

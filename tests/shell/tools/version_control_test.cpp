@@ -217,6 +217,24 @@ TEST_F(VersionControl, AsksOnSavingAndOpeningWhenSetTo) {
     EXPECT_EQ(Status(), "1.2/ANN");
 }
 
+TEST_F(VersionControl, WarnsOfAnotherUsersLockThoughNothingIsLockedOnOpening) {
+    Begin();
+    CreateArchive();
+    user->Close(user->Window().Handle());
+    AsBob({"rcs", "-l"});
+    user->Do([&] { user->Frame().OpenDocument(path_, nullptr); });
+    EXPECT_EQ(Answer("Yes"),
+              "'" + path_ + "' is under version control and was checked out by 'BOB'. Load it anyway?");
+    ASSERT_NE(user->Frame().ActiveDocumentFrame(), nullptr);
+    user->Close(user->Window().Handle());
+
+    AsBob({"rcs", "-u"});
+    user->Do([&] { user->Frame().OpenDocument(path_, nullptr); });
+    AwaitWorkbench();
+    ASSERT_NE(user->Frame().ActiveDocumentFrame(), nullptr);
+    EXPECT_EQ(Status(), "1.1/");
+}
+
 TEST_F(VersionControl, AFailureLeavesTheWindowAsItIs) {
     Begin();
     CreateArchive();

@@ -71,7 +71,8 @@ void Bookmarks::Choose(DocumentMainFrame& frame) {
     const std::string bookmark = dialog.Chosen();
     const std::size_t colon = bookmark.find(':');
     if (colon == std::string::npos) return;
-    const std::string file(trim(std::string_view(bookmark).substr(colon + 1)));
+    // Past the blank that Set puts after the colon; the name itself may begin or end with blanks.
+    const std::string file = bookmark.substr(std::min(colon + 2, bookmark.size()));
     if (file.empty() || !frame.OpenDocument(file)) return;
     if (DocumentFrame* window = frame.ActiveDocumentFrame()) {
         window->MoveCaret(std::max(leading_int(bookmark), 1) - 1, 0, EditKind::Command);

@@ -27,6 +27,7 @@ TEST(DosCommand, RunsMakeAndLeadsToWhatItReports) {
     write_file("c:\\src\\a.c", "1\r\n2\r\n3\r\n");
     test::write_host_file(test::host_path("c:\\src") + "/My Proj.mak",
                           "all:\n\t@while [ -e a.c -a ! -e go ]; do sleep 0.05; done\n\t@echo Compiling\n"
+                          "\t@printf '%0300d\\n' 0\n"
                           "\t@echo 'Error a.c 3: Undefined symbol' >&2\n");
     test::Workbench user({"c:\\src\\my proj.mak"});
     user.Choose(cmd::kDosCommand);
@@ -42,8 +43,8 @@ TEST(DosCommand, RunsMakeAndLeadsToWhatItReports) {
     user.KeepScreenshot("dos_running");
     write_file("c:\\src\\go", "");
     await_end(user);
-    EXPECT_THAT(messages(user),
-                ElementsAre(testing::StartsWith("make "), "Compiling", "Error a.c 3: Undefined symbol"));
+    EXPECT_THAT(messages(user), ElementsAre(testing::StartsWith("make "), "Compiling", std::string(255, '0'),
+                                            std::string(45, '0'), "Error a.c 3: Undefined symbol"));
 
     user.Press("Enter");
     EXPECT_EQ(user.Window().GetFileName(), "c:\\src\\a.c");

@@ -1,6 +1,8 @@
 #include "winpp/ui/font.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "winpp/base/message.h"
 #include "winpp/base/text.h"
@@ -10,7 +12,19 @@ namespace {
 
 constexpr int kMaxLeaksListed = 13;
 
-WLFont* newest_font = nullptr;
+// The list holds no pointer into a font: a processor fault abandons the fonts on the stack without their
+// destructors, and those must not leave a link into dead frames. Such a font stays listed as a leak.
+struct LiveFont {
+    unsigned serial;
+    unsigned long address;
+};
+
+// Never destroyed, so that a font may die after the static destructors have run.
+std::vector<LiveFont>& live_fonts() {
+    static auto* const fonts = new std::vector<LiveFont>;
+    return *fonts;
+}
+
 unsigned last_serial = 0;
 
 unsigned long address_of(const WLFont* font) {
@@ -34,16 +48,15 @@ WLFont& WLFont::operator=(const WLFont& other) {
 
 void WLFont::Enlist() {
     serial_ = ++last_serial;
-    next_ = newest_font;
-    newest_font = this;
+    live_fonts().push_back({serial_, address_of(this)});
 }
 
 WLFont::~WLFont() {
-    WLFont** link = &newest_font;
-    while (*link && *link != this)
-        link = &(*link)->next_;
-    if (*link)
-        *link = next_;
+    std::vector<LiveFont>& fonts = live_fonts();
+    const auto found = std::find_if(fonts.rbegin(), fonts.rend(),
+                                    [this](const LiveFont& font) { return font.serial == serial_; });
+    if (found != fonts.rend())
+        fonts.erase(std::next(found).base());
     else
         show_message("WLFont", {}, "destructor: %8lx not in list", address_of(this));
 }
@@ -55,11 +68,11 @@ ui::TextMetrics WLFont::Metrics() const {
 }
 
 void WLFont::ReportLeaks() {
-    int count = 0;
+    const std::vector<LiveFont>& fonts = live_fonts();
     std::string lines;
-    for (const WLFont* font = newest_font; font; font = font->next_) {
-        if (++count <= kMaxLeaksListed)
-            lines += format_text("%8lx: h = %04x\n", address_of(font), font->serial_);
-    }
-    if (count > 0) show_message("WLFont", {}, "%d fonts allocated\n%s", count, lines.c_str());
+    int listed = 0;
+    for (auto font = fonts.rbegin(); font != fonts.rend() && listed < kMaxLeaksListed; ++font, ++listed)
+        lines += format_text("%8lx: h = %04x\n", font->address, font->serial);
+    if (!fonts.empty())
+        show_message("WLFont", {}, "%d fonts allocated\n%s", static_cast<int>(fonts.size()), lines.c_str());
 }

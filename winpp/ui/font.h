@@ -26,5 +26,4 @@ private:
 
     ui::Font font_;
     unsigned serial_ = 0;
-    WLFont* next_ = nullptr;  // the next older live font
 };

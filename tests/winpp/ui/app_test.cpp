@@ -1,6 +1,9 @@
 // The application object: arguments, the loop, idle calls, a second instance and the end of a run.
+#include <sys/mman.h>
+
 #include "platform/os/clock.h"
 #include "platform/os/environment.h"
+#include "platform/os/fault_trap.h"
 #include "platform/ui/instance.h"
 #include "platform/ui/loop.h"
 #include "tests/support/child_process.h"
@@ -178,6 +181,33 @@ TEST(Fonts, ThoseStillAliveAreReported) {
     WLFont::ReportLeaks();
     EXPECT_THAT(boxes.TakeTexts(),
                 ElementsAre(testing::MatchesRegex("2 fonts allocated\n([ 0-9a-f]+: h = [0-9a-f]{4}\n){2}")));
+}
+
+[[gnu::noinline]] void fault_with_a_font_on_the_stack() {
+    const WLFont abandoned;
+    static void* const page = mmap(nullptr, 1, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile char*>(page) = 1;
+}
+
+// Takes the place of the abandoned frames with other data.
+[[gnu::noinline]] void scribble_on_the_stack() {
+    volatile unsigned char frames[4096];
+    for (volatile unsigned char& byte : frames)
+        byte = 0xA5;
+}
+
+TEST(Fonts, AFaultWithAFontOnTheStackLeavesTheListWhole) {
+    test::RecordedBoxes boxes;
+    ASSERT_TRUE(os::install_fault_trap());
+    auto older = std::make_unique<WLFont>();
+    ASSERT_TRUE(os::catch_fault(fault_with_a_font_on_the_stack));
+    scribble_on_the_stack();
+    older.reset();
+    { const WLFont newer; }
+    WLFont::ReportLeaks();
+    os::remove_fault_trap();
+    EXPECT_THAT(boxes.TakeTexts(),
+                ElementsAre(testing::MatchesRegex("1 fonts allocated\n[ 0-9a-f]+: h = [0-9a-f]{4}\n")));
 }
 
 }  // namespace

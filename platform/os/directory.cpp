@@ -105,10 +105,6 @@ Status make_directory(std::string_view path) {
     });
 }
 
-Status remove_directory(std::string_view path) {
-    return on_host(path, [](const std::string& found) { return host::status_of(::rmdir(found.c_str())); });
-}
-
 Status remove_file(std::string_view path) {
     return on_host(path, [](const std::string& found) -> Status {
         const auto info = host_file_info(found);

@@ -39,7 +39,6 @@ Result<std::vector<FileInfo>> find_files(std::string_view pattern);
 
 // The new directory is spelled as given.
 Status make_directory(std::string_view path);
-Status remove_directory(std::string_view path);
 
 // A read-only file is refused.
 Status remove_file(std::string_view path);

@@ -48,16 +48,6 @@ std::optional<std::string> environment_variable(std::string_view name) {
     return value;
 }
 
-std::vector<std::string> environment_directories(std::string_view name) {
-    const std::string list = environment_variable(name).value_or("");
-    const bool dos_notation = list.find_first_of(";\\") != std::string::npos;
-    std::vector<std::string> directories;
-    for (const std::string& entry : split(list, dos_notation ? ";" : ":")) {
-        if (auto directory = path_from_argument(entry)) directories.push_back(std::move(*directory));
-    }
-    return directories;
-}
-
 std::string temp_directory() {
     for (const char* name : {"TEMP", "TMP"}) {
         const auto directory = path_from_argument(environment_variable(name).value_or(""));

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace os {
 
@@ -16,9 +15,6 @@ void set_program_path(std::string_view path);
 
 // The variable as the host has it.
 std::optional<std::string> environment_variable(std::string_view name);
-
-// A variable that lists directories, in the host's notation or in DOS's, as full DOS paths.
-std::vector<std::string> environment_directories(std::string_view name);
 
 // TEMP, else TMP, else "C:\TEMP".
 std::string temp_directory();

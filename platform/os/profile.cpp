@@ -151,11 +151,6 @@ void Profile::Set(std::string_view section, std::string_view key, std::string_vi
     lines.insert(last.base(), on_one_line(key) + '=' + stored_form(value));
 }
 
-void Profile::RemoveKey(std::string_view section, std::string_view key) {
-    if (Section* found = FindSection(section)) std::erase_if(found->lines, has_key(key));
-    std::erase_if(sections_, [](const Section& candidate) { return candidate.lines.empty(); });
-}
-
 void Profile::RemoveSection(std::string_view section) {
     std::erase_if(sections_, [section](const Section& candidate) {
         return equal_ignoring_case(candidate.name, trim(section));
@@ -189,10 +184,6 @@ std::vector<std::string> get_profile_keys(std::string_view path, std::string_vie
 Status write_profile_string(std::string_view path, std::string_view section, std::string_view key,
                             std::string_view value) {
     return change_profile(path, [&](Profile& profile) { profile.Set(section, key, value); });
-}
-
-Status remove_profile_key(std::string_view path, std::string_view section, std::string_view key) {
-    return change_profile(path, [&](Profile& profile) { profile.RemoveKey(section, key); });
 }
 
 Status remove_profile_section(std::string_view path, std::string_view section) {

@@ -30,7 +30,6 @@ public:
 
     // Find gives the value back exactly, except that line ends become blanks.
     void Set(std::string_view section, std::string_view key, std::string_view value);
-    void RemoveKey(std::string_view section, std::string_view key);
     void RemoveSection(std::string_view section);
 
     std::string Text() const;
@@ -53,7 +52,6 @@ int get_profile_int(std::string_view path, std::string_view section, std::string
 std::vector<std::string> get_profile_keys(std::string_view path, std::string_view section);
 Status write_profile_string(std::string_view path, std::string_view section, std::string_view key,
                             std::string_view value);
-Status remove_profile_key(std::string_view path, std::string_view section, std::string_view key);
 Status remove_profile_section(std::string_view path, std::string_view section);
 
 // While one exists, the single-setting functions work on a copy of its file in memory, so that many

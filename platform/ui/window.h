@@ -92,8 +92,6 @@ Window parent_window(Window window);  // a dialog's owner
 // In order of creation. All items of a dialog are its direct children, however they are grouped.
 std::vector<Window> child_windows(Window window);
 Window child_window(Window parent, int id);
-// The newest window of that class, at any depth.
-Window find_window(std::string_view class_name);
 
 // The caption, label or contents. The lines of a MultiEdit come back ended by CR LF.
 std::string window_text(Window window);
@@ -133,7 +131,6 @@ void scroll_window(Window window, int dx, int dy);
 enum ScrollBar { SB_HORZ, SB_VERT };
 void set_scroll_range(Window window, ScrollBar bar, int minimum, int maximum, int page = 0);
 void set_scroll_pos(Window window, ScrollBar bar, int position);
-int scroll_pos(Window window, ScrollBar bar);
 
 // A window that holds the mouse hears of the pointer leaving it, as a move to a point outside.
 // While a frame holds it, clicks are ignored everywhere.

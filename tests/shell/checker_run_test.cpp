@@ -133,7 +133,7 @@ public:
         if (frame_.Messages().Count() == 0) return true;
         ui::kill_timer(Handle(), id);
         for (const int button : {ui::IDOK, ui::IDOK, ui::IDCANCEL}) {
-            ui::send_command(ui::find_window("DLGPARSE"), button);
+            ui::send_command(ui::active_window(), button);
         }
         return true;
     }

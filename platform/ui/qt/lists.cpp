@@ -136,16 +136,6 @@ int list_insert(Window list, int row, std::string_view text, std::int64_t data) 
     return row;
 }
 
-void list_delete(Window list, int row) {
-    if (!item_at(list, row)) return;
-    announce_deletion(list, row, 1);
-    const Scope by_program(changes_by_program());
-    const bool was_selected = list_selection(list) == row;
-    const std::string typed = window_text(list);
-    rows_of(list)->removeRow(row);
-    if (was_selected) clear_selection_keeping_text(list, typed);
-}
-
 void list_reset(Window list) {
     QStandardItemModel* rows = rows_of(list);
     if (!rows) return;

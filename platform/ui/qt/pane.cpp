@@ -156,9 +156,4 @@ void set_scroll_pos(Window window, ScrollBar bar, int position) {
     if (pane && pane->Bar(bar) && !pane->Bar(bar)->isSliderDown()) pane->Bar(bar)->setValue(position);
 }
 
-int scroll_pos(Window window, ScrollBar bar) {
-    auto* pane = widget_as<ScrolledPane>(window);
-    return pane && pane->Bar(bar) ? pane->Bar(bar)->value() : 0;
-}
-
 }  // namespace ui

@@ -110,11 +110,4 @@ Window child_window(Window parent, int id) {
     return {};
 }
 
-Window find_window(std::string_view class_name) {
-    Window newest;
-    for (const PeerRef& peer : all_peers())
-        if (peer->spec.class_name == class_name) newest = peer->handle;
-    return newest;
-}
-
 }  // namespace ui

@@ -99,16 +99,11 @@ TEST(Drives, AnExeNameFindsTheHostsProgramButNoOtherFile) {
     EXPECT_EQ(file_info("NOTES.EXE").error(), Error::NotFound);
 }
 
-TEST(Drives, ArgumentsAndVariablesComeInEitherNotation) {
+TEST(Drives, ArgumentsComeInEitherNotationAndTempHasAFallback) {
     EXPECT_TRUE(is_host_path("/usr/no/such/file.c"));
     EXPECT_FALSE(is_host_path("/Dteam"));
     EXPECT_EQ(*path_from_argument(on_c("work/my file.c")), "C:\\work\\my file.c");
     EXPECT_EQ(*path_from_argument("c:\\src\\a.c"), "C:\\src\\a.c");
-
-    ::setenv("INCLUDE", (on_c("a") + "::/usr/include").c_str(), true);
-    EXPECT_THAT(environment_directories("INCLUDE"), ElementsAre("C:\\a", "Z:\\usr\\include"));
-    ::setenv("INCLUDE", "C:\\A;C:\\B", true);
-    EXPECT_THAT(environment_directories("INCLUDE"), ElementsAre("C:\\A", "C:\\B"));
 
     EXPECT_EQ(temp_directory(), "C:\\TEMP");
     ::setenv("TMP", on_c("work").c_str(), true);

@@ -120,9 +120,6 @@ TEST_F(Dialogs, OffsetsInAMultiLineEditCountBothBytesOfALineEnd) {
 TEST_F(Dialogs, FillingAListSelectsNothingByItself) {
     for (const int id : {kUsers, kKind, kHistory}) {
         EXPECT_EQ(list_selection(user.Item(id)), kNoRow) << id;
-        list_select(user.Item(id), 1);
-        list_delete(user.Item(id), 1);
-        EXPECT_EQ(list_selection(user.Item(id)), kNoRow) << id;
     }
     set_checked(user.Item(kBar), true);
     set_checked(user.Item(kBar), false);

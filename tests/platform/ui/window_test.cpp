@@ -1,7 +1,11 @@
 // Documents, menus, the mouse and the clipboard.
+#include <QScrollBar>
+
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/mdi.h"
+#include "platform/ui/qt/pane.h"
+#include "platform/ui/qt/peer.h"
 #include "tests/platform/ui/sample_test.h"
 #include "tests/support/sandbox.h"
 
@@ -134,7 +138,7 @@ TEST_F(Windows, AScrollBarReportsButOnlyTheProgramMovesIt) {
     Listen({WM_VSCROLL});
     user.ClickAt(view, {area.right + 6, area.bottom - 40});
     EXPECT_THAT(Heard(&Message::code), ElementsAre(SB_PAGEDOWN));
-    EXPECT_EQ(scroll_pos(view, SB_VERT), 0);
+    EXPECT_EQ(qt::widget_as<qt::ScrolledPane>(view)->Bar(SB_VERT)->value(), 0);
     user.Drag(view, {area.right + 6, 25}, {area.right + 6, area.bottom});
     ASSERT_FALSE(heard.empty());
     EXPECT_TRUE(heard.back().code == SB_THUMBPOSITION && heard.back().position == 100);

@@ -1,6 +1,7 @@
 // Dialogs, their control maps and their controls.
 #include "winpp/ui/dialog.h"
 
+#include <filesystem>
 #include <map>
 
 #include "platform/os/directory.h"
@@ -137,7 +138,7 @@ TEST_F(Dialogs, ABrowsedDriveOpensWhereItWasLeftOrElseAtItsRoot) {
     EXPECT_EQ(choose("[-z-]").front(), 'Z');
     EXPECT_EQ(choose("[-c-]"), "C:\\WORK");
     choose("[-z-]");
-    ASSERT_TRUE(os::remove_directory("C:\\WORK"));
+    ASSERT_TRUE(std::filesystem::remove(test::host_path("C:\\WORK")));
     EXPECT_EQ(choose("[-c-]"), "C:\\");
 }
 

@@ -95,7 +95,7 @@ enum Notification {
 enum SystemCommand { SC_MINIMIZE = 0xF020, SC_MAXIMIZE = 0xF030, SC_RESTORE = 0xF120 };
 
 // The ids of the usual buttons.
-enum ButtonId { IDOK = 1, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO, IDHELP = 753 };
+enum ButtonId { IDOK = 1, IDCANCEL = 2, IDHELP = 753 };
 
 struct Message {
     Window window;

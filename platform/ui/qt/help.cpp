@@ -9,8 +9,8 @@
 
 #include "platform/os/environment.h"
 #include "platform/ui/desktop.h"
-#include "platform/ui/help_topics.h"
 #include "platform/ui/qt/fonts.h"
+#include "platform/ui/qt/help_topics.h"
 #include "platform/ui/qt/queue.h"
 #include "platform/ui/qt/state.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/help_topics.h"
+#include "platform/ui/qt/help_topics.h"
 
 #include <vector>
 

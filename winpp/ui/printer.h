@@ -8,6 +8,7 @@
 #include "winpp/ui/dc.h"
 
 class WLPrintAbortDialog;
+class WLWin;
 
 class WLPrinterDC : public WLDC {
 public:

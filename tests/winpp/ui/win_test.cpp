@@ -69,17 +69,19 @@ TEST_F(Windows, AModifiedDocumentCanRefuseTheEndOfTheSession) {
 
 TEST_F(Windows, ContextsGiveTheirCanvasItsToolsBack) {
     constexpr ui::Color kRed = ui::rgb(255, 0, 0);
-    WLMemoryDC page({0, 0, 400, 200});
+    ui::Canvas page({0, 0, 400, 200});
+    const ui::Canvas::Tools original = page.tools;
     {
-        WLDC inner(page.Canvas());
+        WLDC inner(page);
         inner.SetTextColor(kRed);
-        WLMemoryDC patch({100, 50, 300, 150});
-        patch.Canvas().FillRect({100, 50, 101, 51}, kRed);
-        patch.CopyTo(inner);
+        inner.SelectObject(ui::Pen{kRed, 3});
+        inner.SelectObject(WLFont({.face = "Arial"}));
+        inner.SelectObject(WLFont({.face = "Courier New"}));
+        EXPECT_EQ(page.tools.font.Description().face, "Courier New");
     }
-    EXPECT_EQ(page.Canvas().tools.text_color, ui::kBlack);
-    EXPECT_EQ(page.Canvas().Pixel({100, 50}), kRed);
-    EXPECT_EQ(page.Canvas().Pixel({101, 51}), ui::kWhite);
+    EXPECT_EQ(page.tools.text_color, original.text_color);
+    EXPECT_EQ(page.tools.pen, original.pen);
+    EXPECT_EQ(page.tools.font, original.font);
 }
 
 TEST(KeyCodes, OnlyBindableKeysHaveOne) {

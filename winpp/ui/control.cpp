@@ -38,12 +38,11 @@ bool WLControl::FilterChars(const WLMessage& message) const {
     return true;
 }
 
-// A bound key both sends its command and does what it does in the control.
+// A bound key both sends its command to the parent and does what it does in the control.
 bool WLControl::OnKey(WLMessage& message) {
     if (FilterChars(message)) return true;
-    ui::Window target = ui::parent_window(Handle());
-    if (route_to_grandparent_) target = ui::parent_window(target);
-    if (const WLApp* application = WLApp::Current()) application->DispatchBoundKey(target, message);
+    if (const WLApp* application = WLApp::Current())
+        application->DispatchBoundKey(ui::parent_window(Handle()), message);
     return false;
 }
 

@@ -29,8 +29,6 @@ public:
 
     // Other printable characters are refused with a beep. Empty allows all. The text must last.
     void SetAllowedCharacters(std::string_view allowed) { allowed_ = allowed; }
-    // Commands of bound keys go to the parent, or with this to the parent's parent.
-    void RouteKeysToGrandparent() { route_to_grandparent_ = true; }
 
     bool OnKey(WLMessage& message) override;
     void SetFont(const WLFont& font) override;
@@ -50,7 +48,6 @@ private:
     WLVariable variable_;
     int length_ = 0;
     std::string_view allowed_;
-    bool route_to_grandparent_ = false;
 };
 
 // A check box (bound to a bool), radio button or push button.

@@ -179,10 +179,6 @@ void set_wait_hook(std::function<bool()> hook) {
     wait_hook = std::move(hook);
 }
 
-void wait_for_events() {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 }  // namespace qt
 
 using namespace qt;
@@ -199,7 +195,7 @@ Message get_message() {
     for (;;) {
         if (auto message = peek_message()) return std::move(*message);
         if (!QCoreApplication::instance()) return {.id = WM_QUIT};
-        if (!wait_hook || !wait_hook()) wait_for_events();
+        if (!wait_hook || !wait_hook()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 

@@ -33,7 +33,5 @@ int& widgets_in_use();
 
 // Called in place of blocking when there is nothing to do; returns false to block after all.
 void set_wait_hook(std::function<bool()> hook);
-// Blocks until Qt has some event.
-void wait_for_events();
 
 }  // namespace ui::qt

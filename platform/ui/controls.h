@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +17,6 @@ void set_control_font(Window control, const Font& font);
 // Check boxes and radio buttons toggle themselves when clicked.
 bool is_checked(Window button);
 void set_checked(Window button, bool checked);
-// Makes it the button that Enter presses.
-void set_default_button(Window button);
 
 // Edits, multi-line edits, and the text of combo boxes.
 struct TextRange {
@@ -54,8 +51,6 @@ void list_select(Window list, int row);  // scrolls to it; a row that doesn't ex
 int list_find_prefix(Window list, std::string_view prefix);  // the first such row, ignoring case
 int list_find(Window list, std::string_view text);           // likewise, the whole text
 void list_set_top(Window list, int row);
-// In quarters of a character. A column widens where a text needs it. Without stops: every 8 characters.
-void list_set_tab_stops(Window list, std::span<const int> stops);
 // Replaces the rows by the drives, as "[-c-]".
 void list_drives(Window list);
 // Replaces the rows by the current directory's subdirectories, as "[..]" and "[name]".

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/geometry.h"
-
 namespace ui {
 
 // Comes before any window, font or box; a second call does nothing. Without a display it says so in one
@@ -16,7 +14,6 @@ namespace ui {
 void stop();
 bool is_started();
 
-Rect screen_rect();
 void message_beep();
 
 // For the About box.

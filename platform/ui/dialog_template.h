@@ -35,7 +35,9 @@ struct DialogItem {
 
     DialogItem With(Style more) const;  // edit(kPassword, 12).With(ui::ES_PASSWORD)
     DialogItem Width(int characters) const;
-    DialogItem Tabs(std::vector<int> stops) const;  // as for list_set_tab_stops
+    // Tab stops of a list, in quarters of a character; a column widens where a text needs it. Without
+    // them the tabs are 8 characters apart.
+    DialogItem Tabs(std::vector<int> stops) const;
     DialogItem Hidden() const;
     DialogItem Disabled() const;
 };

@@ -68,6 +68,15 @@ void focus_first_item(const Peer& dialog) {
     }
 }
 
+// Makes it the button that Enter presses.
+void set_default_button(Window button) {
+    auto* widget = widget_as<QPushButton>(button);
+    auto* dialog = widget_as<Dialog>(parent_window(button));
+    if (!widget || !dialog) return;
+    widget->setDefault(true);
+    dialog->default_id = window_id(button);
+}
+
 }  // namespace
 
 void qt::make_dialog(Peer& peer, QWidget* container) {
@@ -90,14 +99,6 @@ Window create_dialog(const DialogTemplate& dialog, Window owner) {
         if (find_peer(child)->Has(BS_DEFPUSHBUTTON)) set_default_button(child);
     focus_first_item(*peer);
     return window;
-}
-
-void set_default_button(Window button) {
-    auto* widget = widget_as<QPushButton>(button);
-    auto* dialog = widget_as<Dialog>(parent_window(button));
-    if (!widget || !dialog) return;
-    widget->setDefault(true);
-    dialog->default_id = window_id(button);
 }
 
 int run_modal(Window window) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/qt/list_box.h"
 #include "platform/ui/qt/widgets.h"
 
 namespace ui::qt {
@@ -90,7 +91,7 @@ private:
         QWidget* widget = find_peer(window)->widget;
         if (item.shape == Shape::Group) FillGroup(item, *widget);
         apply_size(item, *widget);
-        list_set_tab_stops(window, item.tab_stops);
+        if (auto* list = widget_as<ListBox>(window)) list->SetTabStops(item.tab_stops);
         return widget;
     }
 

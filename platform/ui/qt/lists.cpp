@@ -189,10 +189,6 @@ void list_set_top(Window list, int row) {
         box->scrollTo(box->model()->index(row, 0), ListBox::PositionAtTop);
 }
 
-void list_set_tab_stops(Window list, std::span<const int> stops) {
-    if (auto* box = widget_as<ListBox>(list)) box->SetTabStops({stops.begin(), stops.end()});
-}
-
 void list_drives(Window list) {
     list_reset(list);
     for (const char letter : os::drive_letters())

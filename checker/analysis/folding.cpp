@@ -1,9 +1,7 @@
 #include "checker/analysis/folding.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "checker/module_context.h"
@@ -141,13 +139,6 @@ bool simplify_one_constant(const ModuleContext& module, Node& node, bool evaluat
     return false;
 }
 
-// A real divided by zero is an infinity or NaN, not a fault: "0.0 / 0.0" is how C89 writes a NaN.
-double quotient_by_zero(double dividend, double zero) {
-    if (dividend == 0 || std::isnan(dividend)) return std::numeric_limits<double>::quiet_NaN();
-    const bool negative = std::signbit(dividend) != std::signbit(zero);
-    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-}
-
 // The operators that integers and reals have in common. The divisor is not 0.
 template <typename Number>
 std::optional<Number> combine(Op op, Number a, Number b) {
@@ -198,13 +189,7 @@ std::optional<std::int64_t> combine_integers(const Node& node) {
 }
 
 bool fold_two_constants(Node& node, bool evaluated) {
-    const bool is_real = node.left->op == Op::Real || node.right->op == Op::Real;
     if ((node.op == Op::Divide || node.op == Op::Remainder) && node.right->IsZero()) {
-        if (is_real) {
-            if (evaluated) checker_warning(Message::RuntimeDivisionByZero);
-            become_number(node, quotient_by_zero(real_value(*node.left), real_value(*node.right)));
-            return true;
-        }
         if (evaluated) checker_error(Message::DivisionByZero);
         return yield_value(node, 0);
     }

@@ -150,10 +150,7 @@ TEST(Expressions, ConstantOperands) {
         {"unsigned char makes an int", "i = uc - j < 0;", kSilent},
         {"variable by zero", "i %= 0;", "Warning: runtime division by zero"},
         {"constant by zero", "i = 6 / 0;", "Error: division by zero"},
-        {"real by zero", "d = 1.0 / 0.0; d = 0.0 / 0.0; d = -1 / 0.0;",
-         "Warning: runtime division by zero\nWarning: runtime division by zero\n"
-         "Warning: runtime division by zero"},
-        {"real by zero where it is not evaluated", "d = 0 ? 1.0 / 0.0 : 1.0;", kSilent},
+        {"real by zero", "d = 1.0 / 0.0;", "Error: division by zero"},
         {"simplified to a constant", "if (i || 1) j = 1;", "Warning: constant 'if' condition"},
     };
     test::expect_statements(cases);

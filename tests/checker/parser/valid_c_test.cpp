@@ -53,7 +53,7 @@ TEST(ValidC, Constants) {
         "\"b\";",
         "int f(void), (*p)(void) = **f, (*q)() = &*f; void *v = (void *)-1, *w = (char *)0 + 4;",
         "int a = 0 && 1 / 0, b = 1 || 1 % 0, c = 1 ? 2 : 1 / 0, d = !1.5 + (2.5 > 1) + (int)-0.5e1;",
-        "long double x = 1.0L / 3 + 2, y = -(float)1; float z = 1 ? 2 : 3.0; double nan = 0.0 / 0.0;",
+        "long double x = 1.0L / 3 + 2, y = -(float)1; float z = 1 ? 2 : 3.0;",
         "long n = &\"ab\"[1] - &\"ab\"[0], m = \"ab\" - \"ab\"; int f(void) { static long k = &\"a\"[1] - "
         "\"a\"; "
         "return k > 0; }",

@@ -55,6 +55,7 @@ public:
     void Line(Point from, Point to);
     void Polyline(std::span<const Point> points);
     void DrawPicture(const Rect& rect, Picture picture, PictureLook look = PictureLook::Normal);
+    void DrawCanvas(Point at, const Canvas& in_memory);
     // A column heading in the desktop's style.
     void DrawHeading(const Rect& rect, std::string_view text);
 

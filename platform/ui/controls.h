@@ -42,6 +42,7 @@ void edit_clear(Window edit);  // deletes the selection
 // List boxes and the lists of combo boxes. Rows count from 0.
 inline constexpr int kNoRow = -1;
 int list_add(Window list, std::string_view text, std::int64_t data = 0);  // the row; sorted with LBS_SORT
+int list_insert(Window list, int row, std::string_view text, std::int64_t data = 0);  // kNoRow: at the end
 void list_reset(Window list);
 int list_count(Window list);
 std::string list_text(Window list, int row);

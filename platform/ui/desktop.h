@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/geometry.h"
+
 namespace ui {
 
 // Comes before any window, font or box; a second call does nothing. Without a display it says so in one
@@ -14,6 +16,7 @@ namespace ui {
 void stop();
 bool is_started();
 
+Rect screen_rect();
 void message_beep();
 
 // For the About box.

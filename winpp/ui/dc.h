@@ -4,10 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/message.h"
 #include "winpp/ui/font.h"
+
+class WLWin;
 
 class WLDC {
 public:
@@ -29,7 +32,8 @@ public:
     int TextWidth(std::string_view text) const { return canvas_->TextWidth(text); }
     void TextOut(ui::Point at, std::string_view text) { canvas_->TextOut(at, text); }
 
-    // With a tab stop every 8 characters.
+    // Pixels from the origin.
+    void SetTabStops(std::vector<int> stops, int origin = 0);
     void TabbedTextOut(ui::Point at, std::string_view text);
 
     // False without a picture.
@@ -43,6 +47,8 @@ private:
     std::shared_ptr<ui::Canvas> keeper_;
     ui::Canvas* canvas_;
     ui::Canvas::Tools original_;
+    std::vector<int> tab_stops_;
+    int tab_origin_ = 0;
 };
 
 // What OnPaint draws with.
@@ -63,6 +69,18 @@ public:
     WLWindowDC();
 };
 
+// An image of the rectangle's size, addressed in the rectangle's own coordinates.
+class WLMemoryDC : public WLDC {
+public:
+    explicit WLMemoryDC(const ui::Rect& area);
+
+    // Draws the image where its rectangle lies.
+    void CopyTo(WLDC& target) const;
+
+private:
+    ui::Rect area_;
+};
+
 // One row of an owner-drawn list. Its background and colours already suit its state.
 class WLDrawItemDC : public WLDC {
 public:
@@ -76,4 +94,13 @@ private:
     ui::Rect rect_;
     int row_;
     bool selected_;
+};
+
+struct WLRect : ui::Rect {
+    // The client area, or the screen without a window.
+    static WLRect FromWindow(const WLWin* window);
+    static WLRect FromPaintDC(const WLPaintDC& dc) { return {dc.PaintRect()}; }
+
+    // Makes left <= right and top <= bottom.
+    void Normalize();
 };

@@ -16,6 +16,10 @@ void WLListControl::AddString(std::string_view text) {
     ui::list_add(Handle(), text, Count());
 }
 
+void WLListControl::InsertString(std::string_view text, int row) {
+    ui::list_insert(Handle(), row, text);
+}
+
 void WLListControl::ResetContent() {
     ui::list_reset(Handle());
 }

@@ -17,6 +17,7 @@ public:
     void Fill(const WLListSource& source, int selection = 0);
 
     void AddString(std::string_view text);
+    void InsertString(std::string_view text, int row);
     void ResetContent();
     int Count() const;
     int GetSelection() const;

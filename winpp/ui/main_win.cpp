@@ -146,6 +146,9 @@ bool WLMainWin::OnCommand(int id, int) {
     case cmd::kPaste: return Paste();
     case cmd::kDelete: return DeleteSelection();
     case cmd::kSelectAll: return SelectAll();
+    case cmd::kFind: return FindCommand();
+    case cmd::kFindNext: return FindNextCommand();
+    case cmd::kReplace: return ReplaceCommand();
     case cmd::kAbout: return About();
     case cmd::kHeapStatus: return ShowHeapStatus();
     default: return false;

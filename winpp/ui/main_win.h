@@ -60,6 +60,9 @@ public:
     virtual bool Open() { return false; }
     virtual bool Save(SaveMode = SaveMode::Plain) { return false; }
     virtual bool SaveAs() { return false; }
+    virtual bool FindCommand() { return false; }
+    virtual bool FindNextCommand() { return false; }
+    virtual bool ReplaceCommand() { return false; }
     virtual bool ShowHeapStatus() { return false; }
     virtual bool About() { return false; }
     virtual bool PrintCommand() { return false; }

@@ -8,7 +8,6 @@
 #include "winpp/ui/dc.h"
 
 class WLPrintAbortDialog;
-class WLWin;
 
 class WLPrinterDC : public WLDC {
 public:

@@ -56,6 +56,7 @@ public:
     // 0 means 4.
     void SetTabWidth(int width);
     std::string ExpandTabs(std::string_view text) const;
+    int ExpandedLength(std::string_view text) const { return static_cast<int>(ExpandTabs(text).size()); }
 
     // The pages that these lines will fill; at least 1.
     int CountPages(int line_count, const std::function<std::string(int)>& line_at);

@@ -179,6 +179,10 @@ void Canvas::DrawPicture(const Rect& rect, Picture picture, PictureLook look) {
                            look == PictureLook::Disabled ? QIcon::Disabled : QIcon::Normal);
 }
 
+void Canvas::DrawCanvas(Point at, const Canvas& in_memory) {
+    if (QPainter* painter = surface_->painter()) painter->drawImage(to_qt(at), in_memory.surface_->image);
+}
+
 void Canvas::DrawHeading(const Rect& rect, std::string_view text) {
     constexpr int kTextMargin = 4;
     QPainter* painter = surface_->painter();

@@ -153,6 +153,10 @@ bool is_started() {
     return qApp != nullptr;
 }
 
+Rect screen_rect() {
+    return is_started() ? from_qt(QApplication::primaryScreen()->geometry()) : Rect{};
+}
+
 void message_beep() {
     ++state<Desktop>().beeps;
     if (is_started()) QApplication::beep();

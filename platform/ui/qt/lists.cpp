@@ -99,20 +99,6 @@ int find_row(Window list, Matches matches) {
     return kNoRow;
 }
 
-// At the end for kNoRow.
-int insert_row(Window list, int row, std::string_view text, std::int64_t data = 0) {
-    QStandardItemModel* rows = rows_of(list);
-    if (!rows) return kNoRow;
-    const Scope by_program(changes_by_program());
-    if (row < 0 || row > rows->rowCount()) row = rows->rowCount();
-    const std::string typed = window_text(list);
-    auto* item = new QStandardItem(to_qt(text));
-    item->setData(qlonglong{data}, kRowDataRole);
-    rows->insertRow(row, item);
-    if (rows->rowCount() == 1) clear_selection_keeping_text(list, typed);
-    return row;
-}
-
 }  // namespace
 
 void qt::make_combo_box(Peer& peer, QWidget* container) {
@@ -133,7 +119,21 @@ void qt::make_combo_box(Peer& peer, QWidget* container) {
 
 int list_add(Window list, std::string_view text, std::int64_t data) {
     const PeerRef peer = find_peer(list);
-    return insert_row(list, peer && peer->Has(LBS_SORT) ? sorted_row(*peer, text, data) : kNoRow, text, data);
+    return list_insert(list, peer && peer->Has(LBS_SORT) ? sorted_row(*peer, text, data) : kNoRow, text,
+                       data);
+}
+
+int list_insert(Window list, int row, std::string_view text, std::int64_t data) {
+    QStandardItemModel* rows = rows_of(list);
+    if (!rows) return kNoRow;
+    const Scope by_program(changes_by_program());
+    if (row < 0 || row > rows->rowCount()) row = rows->rowCount();
+    const std::string typed = window_text(list);
+    auto* item = new QStandardItem(to_qt(text));
+    item->setData(qlonglong{data}, kRowDataRole);
+    rows->insertRow(row, item);
+    if (rows->rowCount() == 1) clear_selection_keeping_text(list, typed);
+    return row;
 }
 
 void list_reset(Window list) {
@@ -192,14 +192,14 @@ void list_set_top(Window list, int row) {
 void list_drives(Window list) {
     list_reset(list);
     for (const char letter : os::drive_letters())
-        insert_row(list, kNoRow, std::string("[-") + os::to_lower(letter) + "-]");
+        list_insert(list, kNoRow, std::string("[-") + os::to_lower(letter) + "-]");
 }
 
 void list_directories(Window list) {
     list_reset(list);
-    if (!os::current_directory().ends_with('\\')) insert_row(list, kNoRow, "[..]");
+    if (!os::current_directory().ends_with('\\')) list_insert(list, kNoRow, "[..]");
     for (const os::FileInfo& file : os::find_files("*.*").value_or({}))
-        if (file.is_directory && !file.is_hidden) insert_row(list, kNoRow, "[" + file.name + "]");
+        if (file.is_directory && !file.is_hidden) list_insert(list, kNoRow, "[" + file.name + "]");
 }
 
 }  // namespace ui

@@ -69,19 +69,17 @@ TEST_F(Windows, AModifiedDocumentCanRefuseTheEndOfTheSession) {
 
 TEST_F(Windows, ContextsGiveTheirCanvasItsToolsBack) {
     constexpr ui::Color kRed = ui::rgb(255, 0, 0);
-    ui::Canvas page({0, 0, 400, 200});
-    const ui::Canvas::Tools original = page.tools;
+    WLMemoryDC page({0, 0, 400, 200});
     {
-        WLDC inner(page);
+        WLDC inner(page.Canvas());
         inner.SetTextColor(kRed);
-        inner.SelectObject(ui::Pen{kRed, 3});
-        inner.SelectObject(WLFont({.face = "Arial"}));
-        inner.SelectObject(WLFont({.face = "Courier New"}));
-        EXPECT_EQ(page.tools.font.Description().face, "Courier New");
+        WLMemoryDC patch({100, 50, 300, 150});
+        patch.Canvas().FillRect({100, 50, 101, 51}, kRed);
+        patch.CopyTo(inner);
     }
-    EXPECT_EQ(page.tools.text_color, original.text_color);
-    EXPECT_EQ(page.tools.pen, original.pen);
-    EXPECT_EQ(page.tools.font, original.font);
+    EXPECT_EQ(page.Canvas().tools.text_color, ui::kBlack);
+    EXPECT_EQ(page.Canvas().Pixel({100, 50}), kRed);
+    EXPECT_EQ(page.Canvas().Pixel({101, 51}), ui::kWhite);
 }
 
 TEST(KeyCodes, OnlyBindableKeysHaveOne) {

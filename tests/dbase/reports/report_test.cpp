@@ -115,5 +115,30 @@ TEST_F(Report, EveryKindIsDrawnPrintedAndKeptUnderItsTitle) {
     user.Exit();
 }
 
+TEST_F(Report, TheChartTakesOnlyItsOwnKeysAndHelp) {
+    test::Workbench user;
+    Press(user, kIdQueryWindow);
+    Press(user, kIdReportWindow);
+    ASSERT_THAT(user.Frame().ActiveChild()->Text(), HasSubstr("Report APOLLO:CORE"));
+
+    // The key assigned to Find.
+    user.Press("Ctrl+S");
+    EXPECT_FALSE(user.InDialog());
+    user.Press("Enter");
+    EXPECT_EQ(user.Caption(), "Report Format");
+    user.Click(ui::IDCANCEL);
+
+    user.Choose("Window|Next");
+    EXPECT_EQ(wanted_bar_layout, BarLayout::Query);
+    user.Press("Ctrl+S");
+    EXPECT_EQ(user.Caption(), "Find");
+    user.Click(ui::IDCANCEL);
+
+    user.Choose("Window|Next");
+    EXPECT_EQ(wanted_bar_layout, BarLayout::Report);
+    user.Press("F1");
+    EXPECT_EQ(user.HelpTitle(), "The report window");
+}
+
 }  // namespace
 }  // namespace dbase

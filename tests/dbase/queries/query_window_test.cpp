@@ -151,6 +151,9 @@ TEST_F(QueryWindows, HeadingsWidthsAndOrderAreKept) {
     EXPECT_TRUE(user.IsChecked(kIdDescending));
     user.Click(kIdSaveSetup);
     SaveAs("Worst first");
+    // Only a changed setup is saved.
+    user.Click(kIdSaveSetup);
+    EXPECT_EQ(user.Caption(), "Sort Setup");
     user.KeepScreenshot("sort");
     user.Click(kIdOk);
     const std::string sorted = user.DocumentText();

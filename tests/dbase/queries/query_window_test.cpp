@@ -168,6 +168,12 @@ TEST_F(QueryWindows, HeadingsWidthsAndOrderAreKept) {
         (Columns{{kSeverity, 50}, {kNumber, 70}, {kOriginatedPosition, 80}, {kDescriptionPosition, 50}}));
     EXPECT_THAT(user.PaintedText(Bar()).at(0), HasSubstr("Record #"));
     EXPECT_THAT(user.PaintedText(List()).at(3), HasSubstr("Typo, in the 'About' box Second line"));
+
+    Choose("Headings...");
+    EXPECT_THAT(user.Rows(kIdColumnList), ElementsAre("Originator", "Description"));
+    user.Select(kIdSetupList, "Triage");
+    EXPECT_THAT(user.Rows(kIdColumnList), ElementsAre("Severity", "Record #", "Originated", "Description"));
+    user.Click(kIdCancel);
     user.RightClickAt(List(), {200, 25});
     user.KeepScreenshot("query_window");
     user.Press("Esc");

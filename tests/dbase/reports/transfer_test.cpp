@@ -1,6 +1,7 @@
 #include "dbase/transfer/transfer.h"
 
 #include "dbase/queries/field_list_dialog.h"
+#include "dbase/team/field_controls.h"
 #include "platform/os/drives.h"
 #include "tests/dbase/reports/team_fixture.h"
 #include "tests/support/failing_files.h"
@@ -11,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-enum { kFile = 1242, kDateOrder, kQuote, kDelimiter };
+enum { kFile = 1242, kDateOrder, kQuote, kDelimiter, kBrowse = 1265 };
 enum { kErrorLine = 1270, kErrorText, kErrorMessage };
 
 constexpr int kComment = 3;
@@ -150,6 +151,32 @@ TEST_F(TransferTest, EditingTheValueMeansRetryAndCancelStops) {
     user.Click(ui::IDCANCEL);
     ASSERT_EQ(Open()->Count(), 1);
     EXPECT_EQ(Stored(0).values[kDispositionField], (CustomValue{1, "Open"}));
+}
+
+TEST_F(TransferTest, TheImportDialogSkipsBrowsesAndChangesTheFields) {
+    test::write_file("C:\\WORK\\In.CSV", "");
+    test::Workbench user;
+    Press(user, kIdImport);
+    user.DoubleClick(kIdFieldList, kOriginatorPosition);
+    user.Click(kIdSkipColumn);
+    user.DoubleClick(kIdFieldList, kDescriptionPosition);
+    user.Select(kIdColumnList, 0);
+    user.Click(kIdSkipColumn);
+    EXPECT_THAT(user.Rows(kIdColumnList), ElementsAre("Originator", "<skip>", "<skip>", "Description"));
+    EXPECT_FALSE(user.IsEnabled(ui::IDOK));
+    user.Click(kBrowse);
+    user.ChooseFile("C:\\WORK\\In.CSV");
+    EXPECT_EQ(user.Text(kFile), "c:\\work\\in.csv");
+    EXPECT_TRUE(user.IsEnabled(ui::IDOK));
+
+    user.Click(kIdDesignFields);
+    user.Check(field_ids(kComment).InUse(), false);
+    user.Click(ui::IDOK);
+    EXPECT_TRUE(user.Rows(kIdColumnList).empty());
+    EXPECT_EQ(user.Rows(kIdFieldList).at(kFirstCustomPosition + kComment), "Unassigned field 4");
+    EXPECT_FALSE(user.IsEnabled(ui::IDOK));
+    user.Click(ui::IDCANCEL);
+    EXPECT_EQ(Open()->Fields()[kComment].type, FieldType::Unassigned);
 }
 
 TEST_F(TransferTest, NoFailedWritePassesForSuccessOrLeavesHalfARecord) {

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 enum { kFile = 1242, kDateOrder, kQuote, kDelimiter, kBrowse = 1265 };
-enum { kErrorLine = 1270, kErrorText, kErrorMessage };
+enum { kErrorLine = 1270, kErrorText, kErrorMessage, kErrorActions };
 
 constexpr int kComment = 3;
 const Columns kColumns = {{kOriginatorPosition},
@@ -148,6 +148,7 @@ TEST_F(TransferTest, EditingTheValueMeansRetryAndCancelStops) {
     user.Fill(kErrorText, "Open");
     user.Click("Continue");
     EXPECT_EQ(user.Text(kErrorLine), "2");
+    EXPECT_TRUE(user.IsChecked(kErrorActions + 1 + static_cast<int>(ImportAction::Retry)));
     user.Click(ui::IDCANCEL);
     ASSERT_EQ(Open()->Count(), 1);
     EXPECT_EQ(Stored(0).values[kDispositionField], (CustomValue{1, "Open"}));

@@ -121,6 +121,8 @@ TEST_F(QueryWindows, AQueryIsComposedSavedAndRunAgain) {
     EXPECT_EQ(user.Text(kValue.Edit()), "typo");
     user.Click(kIdOk);
     EXPECT_EQ(user.Rows(kIdColumnList).back(), "'Description' == \"typo\"");
+    user.Select(kIdSetupList, "Mine and typos");
+    EXPECT_EQ(user.Rows(kIdColumnList), items);
 }
 
 TEST_F(QueryWindows, HeadingsWidthsAndOrderAreKept) {

@@ -197,6 +197,8 @@ TEST_F(QueryWindows, KeysMoveFindAndEditButTypeNothing) {
     user.Click(kIdOk);
     ASSERT_FALSE(user.InDialog());
     EXPECT_THAT(user.PaintedText(List()).at(2), HasSubstr("Keeps data"));
+    user.Press("F1");
+    EXPECT_EQ(user.HelpTitle(), "The query window");
 }
 
 TEST_F(QueryWindows, RecordsAreCopiedToTheInTrayAndDeletedThere) {
@@ -224,6 +226,8 @@ TEST_F(QueryWindows, RecordsAreCopiedToTheInTrayAndDeletedThere) {
     EXPECT_EQ(user.Status(), " Line 1 of 1 lines");
     user.Press("Del Del");
     EXPECT_EQ(read_query_file(kInTrayFile)->records, Indexes{});
+    user.Press("F1");
+    EXPECT_EQ(user.HelpTitle(), "The in-tray window");
     user.Choose("File|Close");
     EXPECT_EQ(intray_frame_count, 0);
 }

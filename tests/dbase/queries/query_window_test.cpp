@@ -263,6 +263,31 @@ TEST_F(QueryWindows, SubmitNeedsItsRight) {
     EXPECT_THAT(user.Answer("OK"), HasSubstr("permission"));
 }
 
+TEST_F(QueryWindows, EachDialogsHelpShowsItsOwnTopic) {
+    test::Workbench& user = Start({0});
+    const auto help = [&] {
+        user.Click("Help");
+        return user.HelpTitle();
+    };
+    Choose("Headings...");
+    EXPECT_EQ(help(), "Headings Setup");
+    user.Click(kIdCancel);
+    Choose("Sort...");
+    EXPECT_EQ(help(), "Sort Setup");
+    user.Click(kIdCancel);
+    Choose("Queries...");
+    EXPECT_EQ(help(), "Query");
+    user.Click(kIdAnd);
+    user.Click(kIdSaveSetup);
+    EXPECT_EQ(help(), "Saving a setup");
+    user.Click(kIdCancel);
+    user.Click(kIdAddCondition);
+    EXPECT_EQ(help(), "Compare Files");
+    user.Click(kIdCancel);
+    user.Click(kIdCancel);
+    EXPECT_FALSE(user.InDialog());
+}
+
 TEST_F(QueryWindows, PrintingRepeatsTheHeadingsOnEveryPage) {
     ASSERT_TRUE(save_setup(kHeadingsExtension, "APOLLO:CORE", "Wide", {"9\t70", "3\t90", "1\t80", "2\t50"}));
     Indexes records(80);

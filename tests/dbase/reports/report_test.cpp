@@ -126,6 +126,8 @@ TEST_F(Report, TheChartTakesOnlyItsOwnKeysAndHelp) {
     EXPECT_FALSE(user.InDialog());
     user.Press("Enter");
     EXPECT_EQ(user.Caption(), "Report Format");
+    user.Click("Help");
+    EXPECT_EQ(user.HelpTitle(), "Report Format");
     user.Click(ui::IDCANCEL);
 
     user.Choose("Window|Next");

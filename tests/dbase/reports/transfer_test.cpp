@@ -145,6 +145,8 @@ TEST_F(TransferTest, EditingTheValueMeansRetryAndCancelStops) {
     user.Fill(kFile, *os::host_path("in.csv"));
     user.Click("Import");
     user.KeepScreenshot("import_error");
+    user.Click("Help");
+    EXPECT_EQ(user.HelpTitle(), "Import Error");
     user.Fill(kErrorText, "Open");
     user.Click("Continue");
     EXPECT_EQ(user.Text(kErrorLine), "2");
@@ -169,6 +171,8 @@ TEST_F(TransferTest, TheImportDialogSkipsBrowsesAndChangesTheFields) {
     user.ChooseFile("C:\\WORK\\In.CSV");
     EXPECT_EQ(user.Text(kFile), "c:\\work\\in.csv");
     EXPECT_TRUE(user.IsEnabled(ui::IDOK));
+    user.Click("Help");
+    EXPECT_EQ(user.HelpTitle(), "Import");
 
     user.Click(kIdDesignFields);
     user.Check(field_ids(kComment).InUse(), false);

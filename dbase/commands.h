@@ -4,14 +4,14 @@
 // whether to enable the Network menu.
 #pragma once
 
-#include "dbase/host.h"
+#include "dbase/store/host.h"
 #include "dbase/store/session.h"
+#include "dbase/team/team_settings.h"
 
 namespace dbase {
 
 // Reads the team and mail settings, except what a switch has given, and the user's date order.
 void start_team(Host& host);
-void write_mail_settings();
 // Closes the users file and lets go of the host.
 void end_team();
 

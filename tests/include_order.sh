@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Lowest first. Folders in one layer may not include from each other; files elsewhere are not checked.
-layers='platform/os | platform/ui | winpp/base | winpp/ui | windoc/text | windoc | checker | dbase/store | dbase |
+layers='platform/os | platform/ui | winpp/base | winpp/ui | windoc/text | windoc | checker |
+        dbase/store | dbase/team | dbase/mail | dbase/records | dbase/queries | dbase/reports | dbase/transfer | dbase |
         shell redirector install'
 
 find platform winpp windoc checker dbase shell redirector install -name '*.h' -o -name '*.cpp' |

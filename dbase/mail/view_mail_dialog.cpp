@@ -1,12 +1,12 @@
 #include "dbase/mail/view_mail_dialog.h"
 
-#include "dbase/host.h"
 #include "dbase/mail/attachment_files.h"
 #include "dbase/mail/folder_dialogs.h"
 #include "dbase/mail/in_basket.h"
 #include "dbase/mail/mail_ids.h"
 #include "dbase/mail/send_mail_dialog.h"
 #include "dbase/store/date_text.h"
+#include "dbase/store/host.h"
 #include "dbase/store/session.h"
 #include "dbase/team/team_dialog.h"
 #include "winpp/base/file.h"

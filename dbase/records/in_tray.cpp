@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "dbase/host.h"
 #include "dbase/mail/drop_directory.h"
+#include "dbase/store/host.h"
 #include "dbase/store/session.h"
 #include "dbase/store/team_files.h"
 #include "dbase/store/window_files.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dbase/host.h"
+#include "dbase/store/host.h"
 #include "dbase/store/new_team.h"
 #include "dbase/store/session.h"
 #include "dbase/team/network_command.h"

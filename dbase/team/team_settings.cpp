@@ -1,7 +1,7 @@
 #include "dbase/team/team_settings.h"
 
-#include "dbase/commands.h"
 #include "dbase/store/date_text.h"
+#include "dbase/store/session.h"
 #include "winpp/ui/settings.h"
 
 namespace dbase {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "checker/message_list.h"
-#include "dbase/host.h"
+#include "dbase/store/host.h"
 #include "shell/frame/mail_announcer.h"
 #include "shell/functions/find_function.h"
 #include "shell/tools/bookmarks.h"

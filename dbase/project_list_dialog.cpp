@@ -1,9 +1,9 @@
-#include "dbase/team/project_list_dialog.h"
+#include "dbase/project_list_dialog.h"
 
-#include "dbase/host.h"
 #include "dbase/queries/query_windows.h"
 #include "dbase/records/record_dialog.h"
 #include "dbase/reports/report_window.h"
+#include "dbase/store/host.h"
 #include "dbase/store/session.h"
 #include "dbase/store/window_files.h"
 #include "dbase/team/field_designer.h"

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "checker/config/checker_config.h"
 #include "checker/config/compiler_table.h"
 #include "install/default_config.h"
+#include "install/run_and_wait.h"
 #include "install/setup_main.h"
 #include "install/system_files.h"
 #include "platform/os/clock.h"
@@ -13,6 +16,7 @@
 #include "tests/support/sandbox.h"
 #include "tests/support/ui/driver.h"
 #include "winpp/base/path.h"
+#include "winpp/ui/main_win.h"
 
 namespace install {
 namespace {
@@ -84,8 +88,11 @@ TEST_F(Installing, InstallsThenReconfiguresWhereItFindsTheWorkbench) {
                 HasSubstr("/MY \\\\$TOOLS 100%%/dovikw\" %F"));
     EXPECT_FALSE(test::exists("Z:" + launchers + "dovik-license.desktop"));
 
+    // Reconfiguring copies nothing, so a file taken away stays away.
+    ASSERT_TRUE(os::remove_file(join_path(directory, "rinfo.bat")));
     Start(directory.c_str());
     EXPECT_FALSE(user_->IsEnabled(kInstallDirectory));
+    EXPECT_EQ(user_->Text(ui::IDOK), "Modify");
     user_->Select(kCompiler, "Other");
     EXPECT_EQ(user_->Text(kHeaderDirectory), "c:\\other\\include");
     user_->Select(kDrive, "[-z-]");
@@ -96,6 +103,7 @@ TEST_F(Installing, InstallsThenReconfiguresWhereItFindsTheWorkbench) {
                                       testing::_, kSuccess));
     EXPECT_THAT(test::read_file(directory + "\\dovik.cfg"), HasSubstr("-KV13\t"));
     EXPECT_THAT(test::read_file(directory + "\\dovikold.cfg"), HasSubstr("-KV2\t"));
+    EXPECT_FALSE(test::exists(join_path(directory, "rinfo.bat")));
 }
 
 TEST_F(Installing, KeepsANewerFileOnRequestAndTheUsersSettingsAlways) {
@@ -122,6 +130,42 @@ TEST_F(Installing, ADamagedImageNeverEndsInSuccess) {
         Start();
         EXPECT_THAT(Finish(), ElementsAre(HasSubstr(message)));
         EXPECT_FALSE(test::exists("C:\\DOVIK\\DOVIKW.EXE") || test::exists("C:\\escaped"));
+    }
+}
+
+// The setup's windows stay alive while it waits, and the wait ends soon after the program does.
+TEST(RunAndWait, EndsSoonAfterTheProgramAndAtOnceWhenItCannotStart) {
+    using Clock = std::chrono::steady_clock;
+    test::write_file("C:\\DOVIK\\pause.bat", "sleep 1\n");
+    test::write_file("C:\\DOVIK\\fails.bat", "exit 3\n");
+    test::Driver user;
+    user.Start([] {
+        WLApp application(setup_options());
+        ASSERT_TRUE(application.Init());
+        struct Window : WLMainWin {
+            Window() : WLMainWin("Setup") { Create(); }
+        };
+        application.SetMainWindow(new Window);
+        application.Run();
+    });
+    const struct {
+        const char* script;
+        bool ran;
+        std::chrono::milliseconds shortest, longest;
+    } kCases[] = {
+        {"C:\\DOVIK\\missing.bat", false, {}, std::chrono::milliseconds(200)},
+        {"C:\\DOVIK\\fails.bat", false, {}, std::chrono::milliseconds(500)},
+        {"C:\\DOVIK\\pause.bat", true, std::chrono::seconds(1), std::chrono::milliseconds(1500)},
+    };
+    for (const auto& c : kCases) {
+        std::optional<bool> ran;
+        const Clock::time_point start = Clock::now();
+        user.Do([&] { ran = run_and_wait(c.script, "Waiting"); });
+        ASSERT_TRUE(user.WaitUntil([&] { return ran.has_value(); }));
+        const auto waited = Clock::now() - start;
+        EXPECT_EQ(*ran, c.ran) << c.script;
+        EXPECT_TRUE(waited >= c.shortest && waited < c.longest)
+            << c.script << " took " << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count();
     }
 }
 

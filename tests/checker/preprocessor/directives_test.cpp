@@ -112,6 +112,8 @@ TEST(Include, FiltersWarningsByTheClassOfTheFile) {
                                '\n' + warning("t.c(4)");
     EXPECT_EQ(lint(source), warning("user.h(1)") + always);
     EXPECT_EQ(lint(source, "-w-hdr -wshd"), warning("inner.h(1)") + always);
+    EXPECT_EQ(lint("#include <user.h>\n#undef A B", "-w1"),
+              warning("t.c(2)") + "\nToo many warning messages.");
 }
 
 TEST(Include, EachFileHasItsOwnConditionals) {

@@ -119,6 +119,8 @@ TEST(Lexer, KeepsNamesApartAsTheTableGrows) {
 const test::Case kLexicalCases[] = {
     {"stray character", "int @a;", "Error t.c(1): illegal character '@' [0x40]"},
     {"byte above 127", "int \xE9 a;", "Error t.c(1): illegal character '\xE9' [0xe9]"},
+    {"character from a macro body", "#define BAD @\n\nint a BAD;",
+     "Error t.c(3): illegal character '@' [0x40]"},
     {"dollar", "int $a;", "Error t.c(1): illegal character '$' [0x24]"},
     {"dollar allowed", "int $a$b;", kSilent, "-G"},
     {"hex without digits", "int a = 0x;", "Error t.c(1): number syntax"},

@@ -19,7 +19,7 @@ TEST(MessageText, FillsEveryKindOfConversionAtAnyLength) {
 }
 
 TEST(MessageList, AnEntryLeadsToThePhysicalPlaceAndTheHelpTopic) {
-    test::write_file("sub\\T.C", "#line 500\nint  @a;");
+    test::write_file("sub\\T.C", "#line 500 \"other.c\"\nint  @a;");
     test::CheckerRun run({"SUB\\T.C"}, "-u");
     run.job.Check();
     const MessageEntry& entry = run.messages.Entries().at(1);

@@ -38,6 +38,17 @@ TEST_F(TextStore, HandsOutIdsFromTheTopOfEachDirectoryBlock) {
     EXPECT_EQ(test::read_file(kPath).substr(block_offset(0), 4), hex("19 00 00 00"));
 }
 
+TEST_F(TextStore, ATextThatFillsItsLastBlockIsFollowedByAnEmptyOne) {
+    ASSERT_EQ(store_.Count(), 0);
+    Add(std::string(250, 'a'));
+    EXPECT_EQ(store_.Count(), 3);
+    const std::string bytes = test::read_file(kPath);
+    EXPECT_EQ(bytes.substr(block_offset(1), 6), hex("02 00 00 00  FA 00"));
+    EXPECT_EQ(bytes.substr(block_offset(2) + 4, 2), hex("00 00"));
+    Add(std::string(249, 'b'));
+    EXPECT_EQ(store_.Count(), 4);
+}
+
 TEST_F(TextStore, ReusesWhatShorterAndFreedTextsGiveBack) {
     TextId id = Add(std::string(600, 'a'));
     ASSERT_TRUE(store_.ReplaceText(id, std::string(100, 'b')));

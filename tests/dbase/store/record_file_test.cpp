@@ -38,8 +38,10 @@ protected:
 TEST_F(RecordFiles, OnDiskFreedRecordsAreReused) {
     RecordFile file = Make(kOnDiskLocked);
     ASSERT_TRUE(file.Open(KeepLock::Yes));
+    ASSERT_EQ(file.Count(), 0);
+    int index = 0;
     for (const char* data : {"first ", "second", "third "})
-        ASSERT_TRUE(file.AddRecord(data));
+        EXPECT_EQ(file.AddRecord(data).value_or(-1), index++);
     ASSERT_TRUE(file.DeleteRecord(2) && file.DeleteRecord(0));
     EXPECT_EQ(*file.AddRecord("again0"), 0);
     EXPECT_EQ(*file.AddRecord("again2 and too long"), 2);

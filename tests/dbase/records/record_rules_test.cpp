@@ -99,7 +99,9 @@ TEST_F(RecordRules, AUserHearsOfExactlyTheEventsAskedFor) {
 }
 
 TEST_F(RecordRules, TheLogTellsEachChangeAndClosingSetsTheTime) {
-    ASSERT_TRUE(Submit());
+    ASSERT_TRUE(Submit(""));
+    EXPECT_NE(Begin().original.description.id, kNoText);
+    EXPECT_EQ(Begin().original_description, "");
     for (const auto& [disposition, assignee] :
          {std::pair{"OPEN", "BOB"}, {"Open", "<None>"}, {"closed", "TESS"}}) {
         RecordEdit edit = Begin();

@@ -96,6 +96,17 @@ TEST(Compare, TilesTheWindowsAndPutsThemBackAtTheEnd) {
     EXPECT_EQ(user.Answer("OK"), "End of file");
     EXPECT_EQ(user.Window().Placement().rect, before.rect);
     EXPECT_FALSE(user.Window().HasSelection());
+
+    // Cancel keeps the windows where the user can read the difference.
+    user.Choose("File|Compare...");
+    user.Fill(kFirstFile, "c:\\work\\a.c");
+    user.Fill(kSecondFile, "c:\\work\\b.c");
+    user.Click("Start");
+    user.Click(ui::IDCANCEL);
+    EXPECT_EQ(user.Window().Placement().rect->right,
+              user.Frame().FindDocumentFrame("b.c")->Placement().rect->left);
+    EXPECT_EQ(user.Window().GetSelectedText(), "3");
+    EXPECT_EQ(user.Frame().FindDocumentFrame("b.c")->GetSelectedText(), "new");
 }
 
 TEST(FindFunction, KnowsDefinitionsFromWhatResemblesThem) {
@@ -111,6 +122,7 @@ TEST(FindFunction, KnowsDefinitionsFromWhatResemblesThem) {
         {"class K : public B { public: virtual ~K() {} int operator+=(int) const {} };",
          "K::~K()  [virtual]\ta.c(1) K::operator+=(-)\ta.c(1)"},
         {"K::K(int n) : B(n), m(0) {}", "K::K(-)\ta.c(1)"},
+        {"EXPORT_Class W : B { void draw() {} }; void W::hide() {}", "W::draw()\ta.c(1) W::hide()\ta.c(1)"},
         {"f( /* \n g(", ""},
     };
     for (const auto& [source, expected] : cases) {

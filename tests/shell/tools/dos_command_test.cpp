@@ -106,6 +106,16 @@ TEST(Bookmarks, LastFromRunToRunAndLeadBackToTheirLine) {
     user.DoubleClick(kBookmarks, 0);
     EXPECT_EQ(user.Window().GetFileName(), "c:\\work\\a;b.c");
     EXPECT_EQ(user.Window().ActiveView()->CaretLine(), 1);
+
+    // Deleting the last row leaves no row chosen, and Goto then leaves the caret alone.
+    user.Press("Ctrl+Home");
+    user.Choose(cmd::kGotoBookmark);
+    user.Select(kBookmarks, 1);
+    user.Click("Delete");
+    EXPECT_THAT(user.Rows(kBookmarks), ElementsAre("2: c:\\work\\a;b.c"));
+    user.Click("Goto");
+    EXPECT_FALSE(user.InDialog());
+    EXPECT_EQ(user.Window().ActiveView()->CaretLine(), 0);
 }
 
 }  // namespace

@@ -87,6 +87,15 @@ TEST(VersionSetup, NamesTheFirstFieldThatWouldNotWork) {
     settings.use_path_file = false;
     EXPECT_EQ(find_setup_fault(settings), std::nullopt);
 
+    // A name with an extension is taken as it stands.
+    test::write_file("C:\\DOVIK\\rinfo.x.bat", "");
+    settings.information = "rinfo.x";
+    EXPECT_EQ(find_setup_fault(settings),
+              "In field Retrieve info, can't find 'rinfo.x' in your PATH. "
+              "The command must be in your PATH.");
+    settings.information = "rinfo";
+    EXPECT_EQ(find_setup_fault(settings), std::nullopt);
+
     test::write_file("C:\\WORK\\mine.bat", "");
     settings.put = "mine.bat -x";
     EXPECT_EQ(

@@ -178,6 +178,7 @@ TEST_F(Editing, IsUnmodifiedOnlyWhereTheTextIsTheFiles) {
     // The saved text now lies in records that the next change drops.
     edit_.Undo();
     Type("xy");
+    EXPECT_FALSE(edit_.Redo());
     edit_.Undo();
     EXPECT_EQ(Text(), Lines{"ax"});
     EXPECT_TRUE(document_.IsModified());

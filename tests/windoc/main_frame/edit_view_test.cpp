@@ -83,6 +83,7 @@ TEST_F(EditView, MouseSelects) {
     const ui::Window view = View().Handle();
     user.ClickAt(view, At(1, 40));
     EXPECT_EQ(TextWithCaret(), "one   two;;\nsecond|\nthird");
+    EXPECT_FALSE(View().HasSelection());
 
     user.Drag(view, At(0, 6), At(1, 2));
     EXPECT_EQ(View().GetSelection(), (TextRange{{0, 6}, {1, 2}}));
@@ -90,6 +91,8 @@ TEST_F(EditView, MouseSelects) {
     EXPECT_EQ(View().GetSelection(), (TextRange{{1, 2}, {0, 1}}));
     user.Press("Alt+Backspace");
     EXPECT_EQ(View().GetSelection(), (TextRange{{0, 6}, {1, 2}}));
+    user.ClickAt(view, At(2, 3), {.shift = true});
+    EXPECT_EQ(View().GetSelection(), (TextRange{{0, 6}, {2, 3}}));
 
     for (const auto& [column, selected] : {std::pair{7, "two"}, {4, "   "}, {10, ""}}) {
         user.DoubleClickAt(view, At(0, column));
@@ -166,18 +169,20 @@ TEST_F(EditView, FindsTheMatchingBracket) {
 }
 
 TEST_F(EditView, TwoViewsShareTheDocument) {
-    OpenText("a.txt", "a\nb\nc\n");
+    OpenText("a.txt", "a\nb\nc\nd\n");
     user.Press("Down Down End");
     WinEdit& first = View();
     Command(cmd::kNewWindow);
     user.Press("Ctrl+Y");
+    EXPECT_EQ(first.GetCaret(), (TextPosition{1, 1}));
+    user.Press("Down Ctrl+Y");
+    EXPECT_EQ(first.GetCaret(), (TextPosition{1, 0}));
     EXPECT_EQ(first.Parent()->Text(),
               "\xBB"
               "a.txt:1");
     EXPECT_EQ(Caption(),
               "\xBB"
               "a.txt:2");
-    EXPECT_EQ(first.GetCaret(), (TextPosition{1, 1}));
 
     Command(cmd::kClose);
     EXPECT_EQ(Caption(),
@@ -185,7 +190,7 @@ TEST_F(EditView, TwoViewsShareTheDocument) {
               "a.txt");
     Command(cmd::kClose);
     user.Answer("Yes");
-    EXPECT_EQ(test::read_file("a.txt"), "b\r\nc\r\n");
+    EXPECT_EQ(test::read_file("a.txt"), "b\r\nd\r\n");
     EXPECT_EQ(frame->ActiveDocumentFrame(), nullptr);
 }
 
@@ -244,6 +249,12 @@ TEST_F(EditView, ReopensAsPlaced) {
     EXPECT_EQ(now.caret, placement.caret);
     EXPECT_EQ(now.selection, (TextRange{{44, 1}, {99, 7}}));
     EXPECT_FALSE(View().CanUndo());
+    EXPECT_FALSE(now.maximized || now.minimized);
+
+    Command(cmd::kClose);
+    const DocumentPlacement maximized{.rect = placement.rect, .maximized = true};
+    ASSERT_TRUE(Open("a.txt", &maximized));
+    EXPECT_TRUE(ui::is_zoomed(frame->ActiveDocumentFrame()->Handle()));
 }
 
 }  // namespace

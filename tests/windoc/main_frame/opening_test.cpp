@@ -49,6 +49,11 @@ TEST_F(Opening, AnOpenDocumentIsActivatedAndRestored) {
     EXPECT_TRUE(Open(untitled));
     EXPECT_TRUE(View().Document().IsUntitled());
     EXPECT_EQ(frame->Children().size(), 2u);
+
+    Command(cmd::kClose);
+    Command(cmd::kNew);
+    user.DoubleClick(type_id::kTypes, 1);
+    EXPECT_EQ(View().Document().Title(), "make02.mak");
 }
 
 TEST_F(Opening, AMissingFileOpensEmptyButAnUnreadableOneNotAtAll) {

@@ -64,6 +64,10 @@ TEST(RegExp, AnchorsBelongToTheWholeLine) {
 }
 
 TEST(RegExp, GroupsKeepTheirLastRound) {
+    RegExp simple(R"(a\(b\)c)");
+    EXPECT_EQ(simple.Match("xabc"), (MatchSpan{1, 4}));
+    EXPECT_EQ(simple.Group(1), (MatchSpan{2, 3}));
+
     RegExp expression(R"(\(x\)?\(a|b\)+\(c\)|\(z\))");
     ASSERT_TRUE(expression.Match("xq abc"));
     EXPECT_EQ(expression.Group(0), (MatchSpan{3, 6}));

@@ -24,6 +24,20 @@ TEST_F(Opening, StartUpMakesAndRegistersTheFileTypes) {
     EXPECT_EQ(os::get_profile_string(os::kWinIniPath, "Extensions", "H"), "C:\\DOVIK\\DOVIKW.EXE ^.H");
 }
 
+TEST_F(Opening, SavingSettingsWritesOnlyTheChangedTypes) {
+    OpenText("a.c", "");
+    file_type_of(View().Document())->SetEnabled(false);
+    const char* const kFiles[] = {"C:\\DOVIK\\syntxbat.syn", "C:\\DOVIK\\syntxcpp.syn"};
+    for (const char* path : kFiles)
+        test::write_file(path, test::read_file(path) + "mark=5\r\n");
+    Exit();
+    EXPECT_TRUE(test::read_file(kFiles[0]).ends_with("mark=5\r\n"));
+    EXPECT_FALSE(test::read_file(kFiles[1]).ends_with("mark=5\r\n"));
+    Start();
+    EXPECT_FALSE(SettingsOf("a.c").syntax.enabled);
+    EXPECT_EQ(frame->FileTypes().DocList(), "txt;bat;mak;cpp");
+}
+
 TEST_F(Opening, TheExtensionChoosesTheType) {
     const std::pair<const char*, const char*> kCases[] = {
         {"a.tab.C", "cpp"}, {"a.mak", "mak"}, {"a.cp", "txt"}, {"dir.c\\readme", "txt"}};

@@ -200,6 +200,20 @@ TEST_F(Editing, KeepsTheLastThousandGroups) {
     EXPECT_EQ(steps, UndoLog::kMaxGroups);
     EXPECT_EQ(Text(), (Lines{"x", ""}));
     EXPECT_TRUE(document_.IsModified());
+
+    // The saved position moves down with the groups that are dropped.
+    Open("");
+    constexpr int kBeforeSave = UndoLog::kMaxGroups / 2;
+    for (int n = 0; n < kBeforeSave; ++n)
+        edit_.InsertLines("x\n");
+    ASSERT_TRUE(document_.Save("a.txt", false));
+    for (int n = kBeforeSave; n <= UndoLog::kMaxGroups; ++n)
+        edit_.InsertLines("y\n");
+    for (int n = kBeforeSave; n <= UndoLog::kMaxGroups; ++n)
+        ASSERT_TRUE(edit_.Undo());
+    EXPECT_FALSE(document_.IsModified());
+    EXPECT_TRUE(edit_.Undo());
+    EXPECT_TRUE(document_.IsModified());
 }
 
 TEST_F(Editing, AGroupMakesManyEditsOneStep) {

@@ -184,7 +184,15 @@ TEST_F(EditView, TwoViewsShareTheDocument) {
               "\xBB"
               "a.txt:2");
 
+    user.Do([&] { first.Parent()->Activate(); });
     Command(cmd::kClose);
+    user.Answer("Cancel");
+    EXPECT_EQ(frame->Children().size(), 2u);
+    user.Do([&] { frame->Children().back()->Activate(); });
+    ASSERT_NE(&View(), &first);
+
+    Command(cmd::kClose);
+    EXPECT_FALSE(user.InBox());
     EXPECT_EQ(Caption(),
               "\xBB"
               "a.txt");

@@ -76,6 +76,11 @@ TEST_F(EditView, ShowsTheCaretsPartOfTheText) {
 
     user.Do([&] { View().Scroll(ui::SB_THUMBTRACK, ui::SB_VERT, Viewport::kThumbRange / 2); });
     EXPECT_EQ(View().TopLine(), View().Visible().MaxTopLine(502) / 2);
+    const int last_half_page = 501 - View().Visible().HalfPage();
+    user.Do([&] { View().Scroll(ui::SB_THUMBTRACK, ui::SB_VERT, Viewport::kThumbRange); });
+    EXPECT_EQ(View().TopLine(), last_half_page);
+    user.Do([&] { View().Scroll(ui::SB_LINEDOWN, ui::SB_VERT, 0); });
+    EXPECT_EQ(View().TopLine(), last_half_page);
 }
 
 TEST_F(EditView, MouseSelects) {

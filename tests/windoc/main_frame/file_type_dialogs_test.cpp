@@ -76,6 +76,8 @@ TEST_F(FileTypeDialogs, ANewTypeMustDifferFromTheOthers) {
     Exit();
     Start(doc_list);
     EXPECT_EQ(SettingsOf("a.pas").filter, "Pascal Files,*.PAS");
+    EXPECT_EQ(SettingsOf("a.pas").extensions, "PAS");
+    EXPECT_TRUE(test::exists("C:\\DOVIK\\syntxPAS.syn"));
     EXPECT_EQ(SettingsOf("a.pas").syntax.colours, SettingsOf("a.bat").syntax.colours);
 }
 

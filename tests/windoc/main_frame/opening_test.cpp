@@ -19,9 +19,12 @@ TEST_F(Opening, StartUpMakesAndRegistersTheFileTypes) {
     EXPECT_EQ(frame->FileTypes().DocList(), "txt;bat;mak;cpp");
     EXPECT_EQ(frame->Filter().front().patterns, "*.CPP;*.C;*.~PP");
     EXPECT_EQ(frame->Filter().back().name, "Any Files (*.*)");
-    EXPECT_EQ(os::class_key_value(".cpp"), "dovikdoc");
+    for (const std::string extension : {"CPP", "C", "~PP", "H", "HPP"}) {
+        EXPECT_EQ(os::class_key_value("." + extension), "dovikdoc") << extension;
+        EXPECT_EQ(os::get_profile_string(os::kWinIniPath, "Extensions", extension),
+                  "C:\\DOVIK\\DOVIKW.EXE ^." + extension);
+    }
     EXPECT_EQ(os::class_key_value(".*"), std::nullopt);
-    EXPECT_EQ(os::get_profile_string(os::kWinIniPath, "Extensions", "H"), "C:\\DOVIK\\DOVIKW.EXE ^.H");
 }
 
 TEST_F(Opening, SavingSettingsWritesOnlyTheChangedTypes) {

@@ -40,6 +40,10 @@ TEST_F(Search, FindSelectsMatchesInEitherDirection) {
     user.Press("Ctrl+S");
     user.Click(kBack);
     EXPECT_EQ(View().GetSelection(), (TextRange{{0, 0}, {0, 3}}));
+    user.Press("Ctrl+S");
+    user.Click(kBack);
+    EXPECT_EQ(frame->status, " Pattern not found.");
+    EXPECT_EQ(View().GetSelection(), (TextRange{{0, 0}, {0, 3}}));
 
     user.Press("Ctrl+S");
     user.Fill(kPattern, "a**");
@@ -103,6 +107,10 @@ TEST_F(Search, GotoLineTakesDigitsOnly) {
     EXPECT_EQ(user.Text(kLineNumber), "2");
     user.Type("1000000\n");
     EXPECT_EQ(View().CaretLine(), 2);
+    user.Press("Ctrl+G");
+    user.Fill(kLineNumber, "1");
+    user.Click(kIdOk);
+    EXPECT_EQ(View().CaretLine(), 0);
 }
 
 TEST_F(Search, FoundFilesAreVisitedAndLeaveTheList) {

@@ -137,6 +137,16 @@ TEST_F(EditView, ExchangesTextWithClipboardAndFiles) {
 
     user.Do([&] { EXPECT_FALSE(View().InsertFile("missing.txt")); });
     EXPECT_EQ(user.Answer("OK"), "Could not read file missing.txt");
+
+    // A selection that ends at a line's start takes its line end and nothing of that line.
+    user.Press("Ctrl+Home Shift+Down Ctrl+C");
+    EXPECT_TRUE(ui::clipboard_text() == long_line + "\r\n");
+    user.Press("Down");
+    user.Do([&] { EXPECT_TRUE(View().SaveSelection("none.txt")); });
+    EXPECT_TRUE(test::exists("none.txt"));
+    EXPECT_EQ(test::read_file("none.txt"), "");
+    user.Do([&] { EXPECT_TRUE(View().Paste(true)); });
+    EXPECT_FALSE(ui::clipboard_has_text());
 }
 
 TEST_F(EditView, AClipboardHeldByAnotherProgramIsReportedAndNothingIsLost) {

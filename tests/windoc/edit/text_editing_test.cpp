@@ -127,6 +127,11 @@ TEST_F(Editing, WrapsOnlyWhatLeavesTextBehind) {
         Type("x");
         EXPECT_EQ(Text(), wrapped) << line;
     }
+
+    Open("  ab defghijklmnopq", {0, 19});
+    document_.Options() = {.wrap_margin = 20, .wrap = true};
+    Type("x");
+    EXPECT_EQ(Text(), (Lines{"  ab ", "defghijklmnopqx"}));
 }
 
 TEST_F(Editing, RefusesWithoutChangingAnything) {

@@ -77,6 +77,12 @@ TEST(Editor, RefusesLinesThatDontExist) {
     EXPECT_EQ(editor.JoinLines(0), Result::NoSuchLine);
     EXPECT_EQ(editor.LineText(-1), "");
     EXPECT_EQ(editor.Modified(), ModifiedState::Changed);
+
+    ASSERT_EQ(editor.SetLineValue(0, 7), Result::Ok);
+    ASSERT_EQ(editor.Save("a.txt"), Result::Ok);
+    EXPECT_EQ(editor.ReplaceLine(0, "replaced"), Result::Ok);
+    EXPECT_EQ(editor.Modified(), ModifiedState::Changed);
+    EXPECT_EQ(editor.LineValue(0), 7);
 }
 
 TEST(Editor, LoadsLinesWholeAndSavesThemWithCrLf) {

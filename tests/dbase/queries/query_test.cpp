@@ -35,6 +35,7 @@ TEST(QueryText, ItemsParseOrAreRejected) {
     const std::pair<std::string, std::optional<QueryNode>> cases[] = {
         {"nOt", {{OpNot}}},
         {"OR", {{OpOr}}},
+        {"and", {{OpAnd}}},
         {R"('Assignee' != "a b" rest)", {{OpNotEqual, kAssigneePosition, "a b"}}},
         {"'&Severity'\tCx \"not closed", {{OpContains, kSeverity, "not closed"}}},
         {"'Closed' =", {{OpEqual, kClosedPosition}}},

@@ -95,6 +95,8 @@ TEST_F(QueryWindows, AQueryIsComposedSavedAndRunAgain) {
     user.Click(kIdOr);
     user.Click(kIdItemDown);
     user.Click(kIdItemUp);
+    user.Select(kIdColumnList, 0);
+    user.Click(kIdItemUp);
     const Lines items{"'&Disposition' == \"Open\"", "And", "'Assignee' == \"$USER\"", "Or",
                       "'Description' Contains \"typo\""};
     EXPECT_EQ(user.Rows(kIdColumnList), items);
@@ -119,6 +121,7 @@ TEST_F(QueryWindows, AQueryIsComposedSavedAndRunAgain) {
     Choose("Queries...");
     user.DoubleClick(kIdColumnList, 4);
     EXPECT_EQ(user.Text(kValue.Edit()), "typo");
+    EXPECT_TRUE(user.IsChecked(kIdTestFor + 1));
     user.Click(kIdOk);
     EXPECT_EQ(user.Rows(kIdColumnList).back(), "'Description' == \"typo\"");
     user.Select(kIdSetupList, "Mine and typos");
@@ -180,6 +183,14 @@ TEST_F(QueryWindows, HeadingsWidthsAndOrderAreKept) {
     user.KeepScreenshot("query_window");
     user.Press("Esc");
     EXPECT_EQ(user.Status(), " Line 2 of 5 lines");
+
+    // Past the column's own left edge, and one digit fewer in the file.
+    user.Drag(Bar(), {120, 8}, {30, 8});
+    user.Choose("File|Close");
+    Press(user, kIdQueryWindow);
+    EXPECT_EQ(
+        Document().ShownColumns(),
+        (Columns{{kSeverity, 50}, {kNumber, 5}, {kOriginatedPosition, 80}, {kDescriptionPosition, 50}}));
 }
 
 TEST_F(QueryWindows, KeysMoveFindAndEditButTypeNothing) {

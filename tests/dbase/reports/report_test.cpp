@@ -112,6 +112,15 @@ TEST_F(Report, EveryKindIsDrawnPrintedAndKeptUnderItsTitle) {
 
     Press(user, kIdReportWindow);
     EXPECT_EQ(user.Frame().Children().size(), 1u);
+
+    // Once worked out, the figures come back without the records being read again.
+    user.Choose("File|Close");
+    const std::string path = Open()->Path(), records = test::read_file(path);
+    test::write_file(path, "damaged");
+    Press(user, kIdReportWindow);
+    EXPECT_FALSE(user.InBox());
+    EXPECT_THAT(user.Frame().ActiveChild()->Text(), HasSubstr("Report APOLLO:CORE"));
+    test::write_file(path, records);
     user.Exit();
 }
 

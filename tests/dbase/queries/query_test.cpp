@@ -75,6 +75,7 @@ TEST_F(Queries, ConditionsAndConnectivesSelectRecords) {
         {{"'Closed' == \"\""}, {0, 1, 3, 4}},
         {{"'Originated' == \"3/5/96\""}, {0}},
         {{"'Description' Contains \"crash\""}, {0, 3}},
+        {{"'&Severity' Contains \"urg\""}, {0}},
         {{"'Description' Contains \"\""}, {0, 1, 2, 3, 4}},
     };
     for (const auto& [lines, found] : cases)
@@ -83,6 +84,7 @@ TEST_F(Queries, ConditionsAndConnectivesSelectRecords) {
     query_match_case = true;
     EXPECT_EQ(Find({"'Description' Contains \"CRASH\""}), Indexes{3});
     EXPECT_EQ(Find({open}), Indexes{});
+    EXPECT_EQ(Find({"'&Severity' Contains \"urg\""}), Indexes{});
     query_match_case = false;
 }
 

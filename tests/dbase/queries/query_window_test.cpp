@@ -91,12 +91,18 @@ TEST_F(QueryWindows, AQueryIsComposedSavedAndRunAgain) {
     user.DoubleClick(kIdFieldList, kDescriptionPosition);
     user.Type("typo");
     user.Click("Contains");
+    user.Check(kIdCompareMatchCase);
     user.Click(kIdOk);
     user.Click(kIdOr);
     user.Click(kIdItemDown);
     user.Click(kIdItemUp);
     user.Select(kIdColumnList, 0);
     user.Click(kIdItemUp);
+    // The last confirmed Compare dialog decides the case for every condition.
+    user.DoubleClick(kIdColumnList, 2);
+    EXPECT_TRUE(user.IsChecked(kIdCompareMatchCase));
+    user.Check(kIdCompareMatchCase, false);
+    user.Click(kIdOk);
     const Lines items{"'&Disposition' == \"Open\"", "And", "'Assignee' == \"$USER\"", "Or",
                       "'Description' Contains \"typo\""};
     EXPECT_EQ(user.Rows(kIdColumnList), items);

@@ -105,6 +105,15 @@ TEST_F(TransferTest, ANameThatExportCutFindsItsOwner) {
     EXPECT_EQ(Stored(1).originator, "ADMIN");
 }
 
+TEST_F(TransferTest, QuotesHoldDelimitersAndShortLinesLeaveTheRestBlank) {
+    EXPECT_TRUE(Import("ada,,,Open,'a,b'\r\nada,,,Open,'it''s'\r\nada,'x',,Closed\r\n").empty());
+    ASSERT_EQ(Open()->Count(), 3);
+    EXPECT_EQ(Stored(0).values[kRecordNumberField].text, "a,b");
+    EXPECT_EQ(Stored(1).values[kRecordNumberField].text, "it's");
+    EXPECT_EQ(Stored(2).values[kDispositionField], (CustomValue{0, "Closed"}));
+    EXPECT_EQ(Stored(2).values[kRecordNumberField].text, "");
+}
+
 TEST_F(TransferTest, EachAnswerToABadValue) {
     using enum ImportAction;
     const auto asked = Import(

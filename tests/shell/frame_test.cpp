@@ -7,6 +7,7 @@
 #include "platform/os/profile.h"
 #include "platform/os/registration.h"
 #include "platform/ui/help.h"
+#include "platform/ui/window.h"
 #include "shell/bar/button_table.h"
 #include "shell/bar/pictures.h"
 #include "shell/checking/option_ids.h"
@@ -14,6 +15,8 @@
 #include "tests/shell/workbench.h"
 #include "tests/support/child_process.h"
 #include "windoc/commands/command_ids.h"
+#include "windoc/commands/key_assignment.h"
+#include "windoc/edit/edit_actions.h"
 #include "winpp/base/text.h"
 
 namespace {
@@ -94,15 +97,45 @@ TEST(Menus, TheHelpButtonOfEveryDialogShowsItsTopic) {
     EXPECT_EQ(user.HelpTitle(), "The edit window");
 }
 
+TEST(Menus, FollowTheFileTypeOfTheActiveWindow) {
+    const struct {
+        const char* file;
+        bool checkable;
+        bool has_dos_command;
+    } kCases[] = {
+        {"a.c", true, false},
+        {"a.txt", false, false},
+        {"a.mak", false, true},
+    };
+    test::Workbench user;
+    for (const auto& each : kCases) {
+        test::write_file(each.file, "");
+        user.Drop(user.Frame().Handle(), {std::string("C:\\WORK\\") + each.file});
+        EXPECT_EQ(user.IsEnabled("Lint|Lint Source..."), each.checkable) << each.file;
+        EXPECT_EQ(user.IsEnabled("Lint|Run DOS Command"), each.has_dos_command) << each.file;
+    }
+    user.Choose("Window|Close All");
+    user.Do([&] { EXPECT_TRUE(user.Frame().OnCommand(action::kPaste, 0)); });
+    user.Exit();
+}
+
 TEST(Frame, AFirstRunLeavesItsSettingsKeysAndAssociations) {
     test::Workbench user;
+    for (const char* bar : {"ButtonBar", "EditBar", "MessageBar", "ProjectBar", "QueryBar", "ReportBar"}) {
+        EXPECT_NE(setting(bar), "missing") << bar;
+    }
     EXPECT_EQ(setting("ButtonBar"), "8;9;-1;17;20;-1;21;0");
+    EXPECT_EQ(setting("Barenable"), "missing");
     EXPECT_FALSE(user.IsEnabled("Lint|Lint Source..."));
     user.Exit();
     EXPECT_EQ(setting("Doclist"), "txt;bat;mak;cpp");
     EXPECT_EQ(setting("Header"), "%f - %d");
+    EXPECT_EQ(setting("Barenable"), "1");
     EXPECT_EQ(setting("Tabs"), "missing");
-    EXPECT_EQ(os::get_profile_keys(kIni, "KeyAssignment").size(), 58u);
+    const auto defaults = build_default_key_map().Bindings();
+    EXPECT_EQ(os::get_profile_keys(kIni, "KeyAssignment").size(), defaults.size());
+    EXPECT_EQ(setting("KeyAssignment0", "KeyAssignment"),
+              format_text("%d,%d", defaults.front().key, defaults.front().command));
     EXPECT_EQ(os::class_key_value("dovikdoc\\shell\\print\\command"), "c:\\dovik\\dovikw.exe /p %1");
 }
 
@@ -146,6 +179,37 @@ TEST(Frame, TheNextRunReopensTheWindowsAsTheyWere) {
     EXPECT_EQ(user.Window().Placement().rect, rect);
 }
 
+TEST(Frame, AMaximizedFrameKeepsItsNormalPlaceAndComesBackMaximized) {
+    ui::Rect normal;
+    {
+        test::Workbench user;
+        normal = ui::normal_rect(user.Frame().Handle());
+        user.Do([&] { ui::show_window(user.Frame().Handle(), ui::SW_MAXIMIZE); });
+        user.WaitUntil([&] { return ui::is_zoomed(user.Frame().Handle()); });
+        user.Exit();
+    }
+    EXPECT_EQ(setting("WindowPos"),
+              format_text("%d,%d,%d,%d,2", normal.left, normal.top, normal.right, normal.bottom));
+    test::Workbench user;
+    EXPECT_TRUE(ui::is_zoomed(user.Frame().Handle()));
+    EXPECT_EQ(ui::normal_rect(user.Frame().Handle()), normal);
+    user.Exit();
+}
+
+TEST(Frame, APrintRunLeavesTheSavedWindowsAlone) {
+    constexpr char kRecord[] = "0,0,300,200,4,C:\\WORK\\b.c,0,0,0,0,0,0,0";
+    set("RestoreSession", "1");
+    set("Win0", kRecord, "Positions");
+    test::write_file("a.c", "int printed;\r\n");
+    test::write_file("b.c", "");
+    test::Workbench user({"/p", "a.c"});
+    user.WaitUntil([&] { return user.Caption() == "Print to File"; });
+    user.ChooseFile("a.pdf");
+    user.WaitUntil([&] { return !user.IsRunning(); });
+    EXPECT_THAT(test::run_command({"pdftotext", "a.pdf", "-"}).output, HasSubstr("int printed;"));
+    EXPECT_EQ(setting("Win0", "Positions"), kRecord);
+}
+
 TEST(Frame, HostPathsAreFilesAndOtherWordsSwitches) {
     test::write_file("a.c", "");
     test::Workbench user({test::host_path("a.c"), "-DC:\\TEAM", "/uAVERYLONGNAME", "/x"});
@@ -176,13 +240,17 @@ TEST(Options, DocumentOptionsAreCheckedAndBelongToTheDocument) {
     test::Workbench user({"a.c", "b.c"});
     user.Choose("Options|Document Options...");
     user.KeepScreenshot("document_options");
-    user.Fill(kTabs, "17");
-    user.Click(ui::IDOK);
-    EXPECT_EQ(user.Answer("OK"), "Tabstops must be in the range 1 to 16.");
+    for (const char* tabs : {"0", "17"}) {
+        user.Fill(kTabs, tabs);
+        user.Click(ui::IDOK);
+        EXPECT_EQ(user.Answer("OK"), "Tabstops must be in the range 1 to 16.") << tabs;
+    }
     user.Fill(kTabs, "2");
-    user.Fill(kMargin, "39");
-    user.Click(ui::IDOK);
-    EXPECT_EQ(user.Answer("OK"), "Margin must be in the range 40 to 1000.");
+    for (const char* margin : {"39", "1001"}) {
+        user.Fill(kMargin, margin);
+        user.Click(ui::IDOK);
+        EXPECT_EQ(user.Answer("OK"), "Margin must be in the range 40 to 1000.") << margin;
+    }
     user.Fill(kMargin, "60");
     user.Check(kWrap, false);
     user.Click(ui::IDOK);
@@ -221,7 +289,9 @@ TEST(Options, TheToolbarIsEditedAndRemembered) {
     user.Select(kToolbar, 0);
     user.Click(kRemove);
     user.Check(kEnableToolbar, false);
-    EXPECT_FALSE(user.IsEnabled(kAdd));
+    for (const int id : {kActions, kToolbar, kAdd, kRemove, kUp, kDown}) {
+        EXPECT_FALSE(user.IsEnabled(id)) << id;
+    }
     user.Check(kEnableToolbar);
     user.Click(ui::IDOK);
     user.ClickTool(cmd::kAbout);

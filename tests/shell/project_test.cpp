@@ -1,5 +1,6 @@
 #include "platform/os/directory.h"
 #include "platform/os/profile.h"
+#include "platform/ui/window.h"
 #include "shell/checking/message_win.h"
 #include "shell/checking/option_ids.h"
 #include "tests/shell/workbench.h"
@@ -55,6 +56,7 @@ TEST(Project, IsMadeGivenFilesAndOptionsAndReopened) {
     EXPECT_THAT(test::read_file(kProject), HasSubstr("# Windows Version"));
     open_popup(user);
     EXPECT_FALSE(user.IsEnabled("Add Files"));
+    EXPECT_FALSE(user.IsEnabled("Delete this File"));
     EXPECT_FALSE(user.IsEnabled("Lint Source"));
     user.Press("Esc Ins");
     user.ChooseFiles({"C:\\WORK\\sub\\a.cpp", "C:\\WORK\\sub\\two words.c", "C:\\WORK\\sub\\z.h"});
@@ -97,6 +99,11 @@ TEST(Project, TakesDroppedSourcesOnly) {
     user.Drop(user.Frame().Handle(), {"C:\\WORK\\main.c", "C:\\WORK\\other.dvn"});
     user.Answer("Yes");
     EXPECT_EQ(user.Answer("OK"), "No files were added to the project.");
+
+    user.Drop(user.Frame().Handle(), {"C:\\WORK\\other.dvn"});
+    EXPECT_FALSE(user.InBox());
+    EXPECT_EQ(user.Window().GetFileName(), "c:\\work\\other.dvn");
+    EXPECT_THAT(listed(user), testing::IsEmpty());
     user.Exit();
 }
 
@@ -194,6 +201,22 @@ TEST(MessageWindow, LeadsFromEntryToEntryAndToTheirLines) {
     EXPECT_THAT(user.HelpText(), HasSubstr("declared but not used"));
     user.Press("Home F1");
     EXPECT_EQ(user.HelpTitle(), "The message window");
+    user.Exit();
+}
+
+TEST(MessageWindow, KeepsAssignedKeysFromTheFrameAndPassesOnItsMaximizedState) {
+    test::write_file("a.c", "");
+    test::Workbench user;
+    user.Choose("Lint|Message");
+    user.Press("Ctrl+B");
+    EXPECT_FALSE(user.InDialog()) << "Goto Book Mark";
+    user.Do([&] { ui::show_window(user.Frame().MessageWindow()->Handle(), ui::SW_MAXIMIZE); });
+    user.Close(user.Frame().MessageWindow()->Handle());
+    user.Drop(user.Frame().Handle(), {"C:\\WORK\\a.c"});
+    EXPECT_TRUE(ui::is_zoomed(user.Window().Handle()));
+    user.Press("Ctrl+B");
+    EXPECT_TRUE(user.InDialog());
+    user.Press("Esc");
     user.Exit();
 }
 

@@ -28,6 +28,9 @@ TEST(LintOptions, ACompilerBringsItsDirectoryLibraryAndMacros) {
     EXPECT_TRUE(user.IsChecked(kLocalOverride));
     EXPECT_THAT(user.Rows(kFirstList), ElementsAre("c:\\bc4\\include"));
     EXPECT_THAT(user.Rows(kSecondList), ElementsAre("c:\\dovik\\qbcpp4.dvb"));
+    user.Click(kDefines);
+    EXPECT_THAT(user.Rows(kFirstList), testing::Contains("__TURBOC__"));
+    user.Click("Close");
     user.KeepScreenshot("project_options");
 
     user.Click(kFirstEdit);

@@ -113,6 +113,11 @@ TEST(Autosave, KeepsToItsMinutesThoughSomeWentByUnused) {
     EXPECT_EQ(copy_after("2", 40'000), "12\r\n") << "due at the third minute";
     EXPECT_EQ(copy_after("3", 40'000), "12\r\n");
     EXPECT_EQ(copy_after("4", 20'000), "1234\r\n");
+
+    ASSERT_TRUE(os::remove_file("C:\\TEMP\\a.c"));
+    pass_a_minute(user);
+    EXPECT_FALSE(test::exists("C:\\TEMP\\a.c")) << "no change since the last copy";
+    EXPECT_EQ(copy_after("5", 60'000), "12345\r\n");
 }
 
 TEST(Autosave, TheCopySurvivesAFailedSaveAndAForcedEnd) {

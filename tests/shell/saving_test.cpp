@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/os/clock.h"
 #include "platform/os/directory.h"
 #include "platform/os/profile.h"
@@ -121,6 +123,7 @@ TEST(Autosave, KeepsToItsMinutesThoughSomeWentByUnused) {
 }
 
 TEST(Autosave, TheCopySurvivesAFailedSaveAndAForcedEnd) {
+    std::filesystem::remove_all(test::host_path("C:\\TEMP"));
     test::write_file("a.c", "\r\n");
     test::Workbench user({"a.c"});
     user.Type("precious");

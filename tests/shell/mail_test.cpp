@@ -197,6 +197,25 @@ TEST_F(Mail, NotificationsAreAnnouncedOnceWhenTheUserIsThere) {
     EXPECT_FALSE(user_->InBox());
 }
 
+TEST_F(Mail, WithNoIntervalEveryIdleCallOnALaterClockPolls) {
+    test::write_file("C:\\BOB\\DOVIKW.INI",
+                     "[DOVIKW]\r\nMailEnable=1\r\nMailInterval=0\r\nPasswordKey=Vp&Qmurk5308\r\n");
+    StartAs("BOB");
+    const auto idle_after = [&](int milliseconds) {
+        os::advance_clock(milliseconds);
+        user_->Do([&] { user_->Frame().Idle(); });
+    };
+    idle_after(2'001);
+    // As another user's workbench would, so that it counts as news.
+    session().team_settings.user_id = "ADMIN";
+    ASSERT_TRUE(write_notification_item("BOB", project_, 0, 0));
+    session().team_settings.user_id = "BOB";
+    idle_after(1);
+    EXPECT_EQ(user_->Beeps(), 1);
+    idle_after(300);
+    EXPECT_EQ(user_->Answer("OK"), "You have new notifications.");
+}
+
 TEST_F(Mail, AnOpenInTrayTakesInTheUsersOwnSubmission) {
     const auto submit = [&] {
         user_->Choose("Network|Projects...");

@@ -197,7 +197,7 @@ TEST_F(Mail, NotificationsAreAnnouncedOnceWhenTheUserIsThere) {
     EXPECT_FALSE(user_->InBox());
 }
 
-TEST_F(Mail, WithNoIntervalEveryIdleCallOnALaterClockPolls) {
+TEST_F(Mail, WithNoIntervalEveryIdleCallPollsUnlessAMenuIsOpen) {
     test::write_file("C:\\BOB\\DOVIKW.INI",
                      "[DOVIKW]\r\nMailEnable=1\r\nMailInterval=0\r\nPasswordKey=Vp&Qmurk5308\r\n");
     StartAs("BOB");
@@ -210,6 +210,10 @@ TEST_F(Mail, WithNoIntervalEveryIdleCallOnALaterClockPolls) {
     session().team_settings.user_id = "ADMIN";
     ASSERT_TRUE(write_notification_item("BOB", project_, 0, 0));
     session().team_settings.user_id = "BOB";
+    menu_loop_flag = true;
+    idle_after(1);
+    EXPECT_EQ(user_->Beeps(), 0) << "while a menu is open";
+    menu_loop_flag = false;
     idle_after(1);
     EXPECT_EQ(user_->Beeps(), 1);
     idle_after(300);

@@ -320,6 +320,25 @@ TEST(Options, EachGapOfALayoutMovesTheLaterButtonsAndARepeatedButtonIsShownOnce)
     EXPECT_GT(open_after_gaps - new_after_gaps, open_after_gap - new_after_gap);
 }
 
+TEST(Options, AButtonActsWhenReleasedOverItAndNotWhileDisabled) {
+    constexpr int kButtonBarId = -4;
+    set("ButtonBar", "8;18");
+    test::Workbench user;
+    const ui::Window bar = ui::child_window(user.Frame().Handle(), kButtonBarId);
+    const ui::Point on_new{user.ToolLeft(cmd::kNew) + 12, 12};
+    const ui::Point on_find_next{user.ToolLeft(cmd::kFindNext) + 12, 12};
+    EXPECT_FALSE(user.IsToolEnabled(cmd::kFindNext));
+    user.ClickAt(bar, on_find_next);
+    EXPECT_FALSE(user.InDialog());
+    user.MouseDown(bar, on_new);
+    user.MouseUp(bar, {on_new.x + 200, 12});
+    EXPECT_FALSE(user.InDialog());
+    user.ClickAt(bar, on_new);
+    EXPECT_EQ(user.Caption(), "File Type");
+    user.Press("Esc");
+    user.Exit();
+}
+
 TEST(Printing, FollowsPageSetupEvenWithMarginsLargerThanThePage) {
     enum { kHeader = 715, kNumberLines = 717, kLeft = 731, kTop = 733 };
     std::string text;

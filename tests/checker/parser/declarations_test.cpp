@@ -139,6 +139,7 @@ TEST(Declarations, Tags) {
 TEST(Declarations, SizesAndConstantValues) {
     constexpr const char* kTruths[] = {
         "sizeof(int) == 2 && sizeof(long) == 4 && sizeof(long double) == 10",
+        "sizeof(unsigned long int) == 4 && (unsigned long int)-1 > 0 && (long unsigned)-1 > 0",
         "sizeof(struct { char c; long l; }) == 5",
         "sizeof(union { char c; double d; }) == 8",
         "sizeof(struct { int a : 9, b : 9; char c; }) == 5",

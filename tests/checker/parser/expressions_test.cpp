@@ -84,11 +84,14 @@ TEST(Expressions, Pointers) {
         {"other char", "cp = ucp;", "Warning: mixing pointers to different 'char' types"},
         {"other char allowed", "cp = ucp;", kSilent, "-w-mxp"},
         {"tags are not compared", "sp = tp;", kSilent},
+        {"open and sized rows", "rows = row10;", "Warning: suspicious pointer conversion"},
+        {"prototype given to none", "old = fp;", kSilent},
+        {"none given to a prototype", "fp = old;", "Warning: suspicious pointer conversion"},
         {"added", "i = p + q;", "Error: illegal use of pointer"},
         {"difference of kinds", "l = p - cp;", "Error: pointer operands of '-' must have the same type"},
         {"real", "p = d;", "Error: illegal conversion"},
     };
-    test::expect_statements(cases);
+    test::expect_statements(cases, "int (*rows)[], (*row10)[10], (*old)();");
 }
 
 TEST(Expressions, Const) {
@@ -145,12 +148,15 @@ TEST(Expressions, ConstantOperands) {
     const Case cases[] = {
         {"never negative", "i = u < 0;", "Warning: constant unsigned comparison"},
         {"always true", "i = 0 <= ul;", "Warning: constant unsigned comparison"},
+        {"always true on the left", "i = u >= 0;", "Warning: constant unsigned comparison"},
         {"means not zero", "i = u > 0;", "Warning: degenerate unsigned comparison"},
         {"allowed", "i = u > 0;", kSilent, "-w-duc"},
         {"unsigned char makes an int", "i = uc - j < 0;", kSilent},
         {"variable by zero", "i %= 0;", "Warning: runtime division by zero"},
         {"constant by zero", "i = 6 / 0;", "Error: division by zero"},
         {"real by zero", "d = 1.0 / 0.0;", "Error: division by zero"},
+        {"a factor of 0 leaves nothing to order", "i = i++ * 0; i = 0 * i++;", kSilent},
+        {"a remainder by 1 is kept", "i = i++ % 1;", "Warning: evaluation order undefined"},
         {"simplified to a constant", "if (i || 1) j = 1;", "Warning: constant 'if' condition"},
     };
     test::expect_statements(cases);
@@ -163,7 +169,8 @@ TEST(Expressions, EvaluationOrder) {
         {"step and use", "i = j++ + j;", kUndefined},
         {"among arguments", "i = one(j) + one(j--);", kUndefined},
         {"in a condition", "while (j++ < j) k = 1;", kUndefined},
-        {"defined", "i = i + 1; i = j && j++; i = (j++, j); i = j++ ? j : 0; a[0] = a[1]++; s.m = s2.m++;",
+        {"defined",
+         "i = i + 1; i = j && j++; i = (j++, j); i = j++ ? j : 0; a[0] = a[1]++; s.m = s2.m++; a[i] = ++i;",
          kSilent},
     };
     test::expect_statements(cases);

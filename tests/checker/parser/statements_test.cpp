@@ -55,6 +55,7 @@ TEST(Statements, Style) {
         {"lone semicolon", "while (i--) {} for (; i--;);", "Warning: empty body of 'for' loop", "-webb"},
         {"constant if", "if (1) j = 1;", "Warning: constant 'if' condition"},
         {"constant while", "while (2) break;", "Warning: constant 'while' condition"},
+        {"never entered", "while (0) j = 1;", "Warning: constant 'while' condition"},
         {"constant do", "do j = 1; while (0);", "Warning: constant 'do' condition"},
         {"constant for", "for (; 1;) break;", "Warning: constant 'for' condition"},
         {"endless loops", "while (1) break; for (;;) break;", kSilent},
@@ -112,6 +113,8 @@ TEST(Statements, Labels) {
         {"named like a variable", "i: i++; if (i) goto i;", "Warning: label 'i' has same name as identifier"},
         {"and jumped to first", "goto i; i: i++;", "Warning: label 'i' has same name as identifier"},
         {"variable for a label", "goto i;", "Error: 'i' is not a label"},
+        {"named like a local that stays usable", "char *x = cp; x: cp = x; if (i) goto x;",
+         "Warning: label 'x' has same name as identifier"},
     };
     test::expect_statements(cases);
 }
@@ -168,6 +171,7 @@ TEST(Scopes, UseOfLocals) {
         {"only initialised", "int x = 1;", "Warning: 'x' assigned to but not used"},
         {"switched off", "int x, y = 1;", kSilent, "-w-nus"},
         {"read first", "int x; i = x;", kUndefined},
+        {"assigned first", "int x; x = 1; i = x;", kSilent},
         {"added to", "int x; x += 1;", kUndefined},
         {"pointer", "struct S *x; x->m = 1;", kUndefined},
         {"array as a pointer", "struct S x[1]; i = x->m;", kUndefined},

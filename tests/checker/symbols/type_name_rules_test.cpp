@@ -32,6 +32,8 @@ TEST(TypeNameRules, FollowTheirSwitches) {
 const test::Case kAggregateCases[] = {
     {"auto", "int a[2] = {1, 2};", "Warning t.c(1): initialization of auto aggregate in function f"},
     {"switched off", "int a[2] = {1, 2};", kSilent, "-w-iag"},
+    {"register", "register int a[2] = {1, 2};",
+     "Warning t.c(1): initialization of auto aggregate in function f", "-w-reg"},
     {"static", "static int a[2] = {1, 2};", kSilent},
 };
 

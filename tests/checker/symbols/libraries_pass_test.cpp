@@ -51,6 +51,8 @@ const ProjectCase kModuleCases[] = {
     {"two functions in a library's sources", "void f(void) {}", "void f(void) {}",
      "Error b.c(1): 'f' has a duplicate definition in a.c(1)", "-Lnew.dvb"},
     {"array sizes are not compared", "extern int x[]; int main(void) { return x[0]; }", "int x[5];", kSilent},
+    {"nor derivations past the twelfth", "int *************x;\nint main(void) { return !x; }",
+     "int ************x;", "Error b.c(1): 'x' has a duplicate definition in a.c(1)"},
     {"two statics", "static int x; int main(void) { return x; }",
      "static long x; long WEP(void) { return x; }", kSilent, "-wscg"},
     {"static after global", kOwnsX, "static long x; long WEP(void) { return x; }",
@@ -91,6 +93,12 @@ const ProjectCase kLibraryCases[] = {
     {"not a library", "", "", "Error : 'my.h' in old style Dovik file format - ignored", "-lmy.h"},
     {"damaged", "", "", "Error : incorrect library file format in 'cut.dvb'", "-lcut.dvb"},
 };
+
+TEST(LibrariesPass, FindsNothingToMakeStaticInOneModule) {
+    write_file("a.c", kOwnsX);
+    EXPECT_EQ(lint_files({"a.c"}, "-X"), kSilent);
+    EXPECT_EQ(test::read_file("tmp.~rf"), "\r\nFile a.c\r\n\r\n    1:V   int x;\r\n");
+}
 
 TEST(LibrariesPass, ChecksModulesAgainstLibraries) {
     write_file("my.h", "int f(void);\nextern int x;\n");

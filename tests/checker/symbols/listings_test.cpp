@@ -65,6 +65,15 @@ TEST_F(Listings, MayHoldOnlyTheStatics) {
               "\r\n/* shapes.c */\r\n\r\nstatic void hidden(void);\r\n\r\n/* sub\\main.c */\r\n\r\n");
 }
 
+TEST(AnonymousTags, AreNumberedWithinTheirModule) {
+    test::write_file("a.c", "struct { int a; } x;");
+    test::write_file("b.c", "struct { int a; } y; union { int b; } z;");
+    test::lint_files({"a.c", "b.c"}, "-w0 -X");
+    EXPECT_EQ(test::read_file("tmp.~rf"),
+              "\r\nFile a.c\r\n\r\n    1:V   struct %anonS0_1 x;\r\n"
+              "\r\nFile b.c\r\n\r\n    1:V   struct %anonS1_1 y;\r\n    1:V   union %anonU1_2 z;\r\n");
+}
+
 TEST_F(Listings, ThatCannotBeWrittenAreReported) {
     test::write_file("t.c", "");
     test::CheckerRun run({"t.c"}, "-Xnone\\out");

@@ -4,6 +4,7 @@
 #include "checker/symbols/scrambler.h"
 #include "checker/symbols/symbol_file_reader.h"
 #include "checker/symbols/symbol_file_writer.h"
+#include "tests/checker/support/snippets.h"
 #include "tests/support/sandbox.h"
 
 namespace checker {
@@ -19,6 +20,19 @@ TEST(Scrambler, CyclesThroughTheKeyAndItsTerminator) {
     const std::span<char> all(text);
     scramble_text(all.subspan(1), "AB", scramble_text(all.first(1), "AB"));
     EXPECT_EQ(text, "abcde");
+
+    // An empty line leaves the stream where it was.
+    EXPECT_EQ(scramble_text({}, "AB", 1), 1U);
+}
+
+TEST(Scrambler, NeverLeavesASCII) {
+    for (std::size_t position = 0; position <= kLineKey.size(); ++position) {
+        for (int byte = 0; byte < 0x80; ++byte) {
+            char c = static_cast<char>(byte);
+            scramble_text({&c, 1}, kLineKey, position);
+            EXPECT_GE(static_cast<unsigned char>(c), 0x80) << byte << " at " << position;
+        }
+    }
 }
 
 TEST(SymbolLines, HaveAFixedLayout) {
@@ -61,6 +75,35 @@ TEST(SymbolFile, GivesBackEveryLineWhateverItsPathHolds) {
     EXPECT_FALSE(reader.Next());
     EXPECT_EQ(reader.fault(), Fault::None);
     EXPECT_EQ(reader.finished_modules(), 2);
+}
+
+// A library is written like the run's own symbol file, which does not outlive the run. A module that leaves
+// no symbol still leaves its section.
+TEST(SymbolFile, HoldsASectionForEachModule) {
+    test::write_file("t.c", "typedef int unused;\n\nint x;\n");
+    test::write_file("u.c", "typedef int t;\n");
+    ASSERT_EQ(test::lint_files({"t.c", "u.c"}, "-Lt.dvb"), "");
+    std::string text = test::read_file("t.dvb");
+    SymbolFileReader reader(text);
+    const FileLine lines[] = {ModuleLine{"t.c"}, SymbolLine{"c:\\work\\t.c", 3, 3, "x", linkage::kDefinition},
+                              ModuleLine{"u.c"}};
+    for (const FileLine& line : lines) {
+        EXPECT_TRUE(reader.Next() == line);
+    }
+    EXPECT_FALSE(reader.Next());
+    EXPECT_EQ(reader.fault(), Fault::None);
+    EXPECT_EQ(reader.finished_modules(), 2);
+}
+
+TEST(SymbolFile, IsRefusedUnderOtherKeys) {
+    for (const std::string_view key : {kLineKey, std::string_view("Another key altogether")}) {
+        std::string text(kFormatLine);
+        scramble_text(text, key);
+        text += "\r\n";
+        SymbolFileReader reader(text);
+        EXPECT_FALSE(reader.Next());
+        EXPECT_EQ(reader.fault(), Fault::UnknownFormat);
+    }
 }
 
 // A line may hold 80 characters, the tab that begins a continued one among them.

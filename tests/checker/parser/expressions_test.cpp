@@ -169,6 +169,8 @@ TEST(Expressions, EvaluationOrder) {
         {"step and use", "i = j++ + j;", kUndefined},
         {"among arguments", "i = one(j) + one(j--);", kUndefined},
         {"in a condition", "while (j++ < j) k = 1;", kUndefined},
+        {"an element however its address is reached", "a[2] = (&a[1])[1]++;", kUndefined},
+        {"offsets count bytes", "a[1] = ((int *)((char *)a + 2))[0]++;", kUndefined},
         {"defined",
          "i = i + 1; i = j && j++; i = (j++, j); i = j++ ? j : 0; a[0] = a[1]++; s.m = s2.m++; a[i] = ++i;",
          kSilent},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "platform/os/ascii.h"
 #include "tests/checker/parser/short_cases.h"
 #include "tests/support/sandbox.h"
 #include "winpp/base/text.h"
@@ -111,6 +114,35 @@ done:
     const std::string above_threshold = test::read_file("tmp.~me");
     EXPECT_NE(above_threshold.find("a_function_with_a_lo()"), std::string::npos);
     EXPECT_EQ(above_threshold.find("add()"), std::string::npos);
+}
+
+// What the report counts is the expression after its constant operands are simplified away. The variables
+// are long, as a constant added to an int would be folded into its place instead.
+TEST(Metrics, CountTheSimplifiedExpression) {
+    test::write_file("folded.c", R"(long i, j;
+void plain(void) { i = j; }
+void plus_zero(void) { i = j + 0; }
+void zero_plus(void) { i = 0 + j; }
+void times_one(void) { i = j * 1; }
+void minus_zero(void) { i = j - 0; }
+void shifted_by_zero(void) { i = j << 0; }
+void negated(void) { i = -j; }
+void zero_minus(void) { i = 0 - j; }
+void modulo_one(void) { i = j % 1; }
+)");
+    test::lint_files({"folded.c"}, "-w0 -R:folded.txt");
+    std::map<std::string, std::string> effort;
+    for (const std::string& line : os::split(test::read_file("folded.txt"), "\r\n")) {
+        const std::vector<std::string> fields = os::split(line, " ");
+        if (fields.size() > 2) effort[fields[2]] = fields.back();
+    }
+    ASSERT_EQ(effort.size(), 10U);  // the heading and the functions
+    for (const char* same_as_plain :
+         {"plus_zero()", "zero_plus()", "times_one()", "minus_zero()", "shifted_by_zero()"}) {
+        EXPECT_EQ(effort[same_as_plain], effort["plain()"]) << same_as_plain;
+    }
+    EXPECT_EQ(effort["zero_minus()"], effort["negated()"]);
+    EXPECT_NE(effort["modulo_one()"], effort["plain()"]);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ void interrupt tick(void) {}
 constexpr const char* kMain = R"(int format(char *s, ...);
 long double total;
 int main(void) { return format("", total); }
+int WinMain(void) { return main(); }
 )";
 
 class Listings : public testing::Test {

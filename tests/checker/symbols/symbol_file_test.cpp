@@ -12,6 +12,17 @@ namespace {
 
 using Fault = SymbolFileReader::Fault;
 
+// Reads the text to its end, which must hold just these lines in these modules.
+void expect_whole_file(std::string text, std::initializer_list<FileLine> lines, int modules) {
+    SymbolFileReader reader(text);
+    for (const FileLine& line : lines) {
+        EXPECT_TRUE(reader.Next() == line);
+    }
+    EXPECT_FALSE(reader.Next());
+    EXPECT_EQ(reader.fault(), Fault::None);
+    EXPECT_EQ(reader.finished_modules(), modules);
+}
+
 TEST(Scrambler, CyclesThroughTheKeyAndItsTerminator) {
     std::string text = "abcde";
     EXPECT_EQ(scramble_text(text, "AB"), 2U);
@@ -66,15 +77,8 @@ TEST(SymbolFile, GivesBackEveryLineWhateverItsPathHolds) {
     writer.Write(declaration);
     writer.EndModule();
 
-    std::string text = writer.TakeText();
-    SymbolFileReader reader(text);
-    const FileLine lines[] = {ModuleLine{every_byte}, symbol, ModuleLine{"two words.c"}, declaration};
-    for (const FileLine& line : lines) {
-        EXPECT_TRUE(reader.Next() == line);
-    }
-    EXPECT_FALSE(reader.Next());
-    EXPECT_EQ(reader.fault(), Fault::None);
-    EXPECT_EQ(reader.finished_modules(), 2);
+    expect_whole_file(writer.TakeText(),
+                      {ModuleLine{every_byte}, symbol, ModuleLine{"two words.c"}, declaration}, 2);
 }
 
 // A library is written like the run's own symbol file, which does not outlive the run. A module that leaves
@@ -83,16 +87,10 @@ TEST(SymbolFile, HoldsASectionForEachModule) {
     test::write_file("t.c", "typedef int unused;\n\nint x;\n");
     test::write_file("u.c", "typedef int t;\n");
     ASSERT_EQ(test::lint_files({"t.c", "u.c"}, "-Lt.dvb"), "");
-    std::string text = test::read_file("t.dvb");
-    SymbolFileReader reader(text);
-    const FileLine lines[] = {ModuleLine{"t.c"}, SymbolLine{"c:\\work\\t.c", 3, 3, "x", linkage::kDefinition},
-                              ModuleLine{"u.c"}};
-    for (const FileLine& line : lines) {
-        EXPECT_TRUE(reader.Next() == line);
-    }
-    EXPECT_FALSE(reader.Next());
-    EXPECT_EQ(reader.fault(), Fault::None);
-    EXPECT_EQ(reader.finished_modules(), 2);
+    expect_whole_file(
+        test::read_file("t.dvb"),
+        {ModuleLine{"t.c"}, SymbolLine{"c:\\work\\t.c", 3, 3, "x", linkage::kDefinition}, ModuleLine{"u.c"}},
+        2);
 }
 
 TEST(SymbolFile, IsRefusedUnderOtherKeys) {

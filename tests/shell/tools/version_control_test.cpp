@@ -58,6 +58,11 @@ protected:
     void Command(int id) {
         user->Do([this, id] { user->Frame().OnCommand(id, 0); });
     }
+    // Lets Bob change the lock as the RCS option says, then opens the file.
+    void OpenAfterBob(const char* lock_option) {
+        AsBob({"rcs", lock_option});
+        user->Do([&] { user->Frame().OpenDocument(path_, nullptr); });
+    }
     void OpenStatus() {
         user->Choose(cmd::kVersionStatus);
         Await("Version Control Status");
@@ -204,14 +209,12 @@ TEST_F(VersionControl, AsksOnSavingAndOpeningWhenSetTo) {
     EXPECT_EQ(AsBob({"co", "-q", "-p1.2"}), "abone\r\n");
 
     user->Close(user->Window().Handle());
-    AsBob({"rcs", "-l"});
-    user->Do([&] { user->Frame().OpenDocument(path_, nullptr); });
+    OpenAfterBob("-l");
     EXPECT_EQ(Answer("No"),
               "'" + path_ + "' is under version control and was checked out by 'BOB'. Load it anyway?");
     EXPECT_EQ(user->Frame().ActiveDocumentFrame(), nullptr);
 
-    AsBob({"rcs", "-u"});
-    user->Do([&] { user->Frame().OpenDocument(path_, nullptr); });
+    OpenAfterBob("-u");
     EXPECT_THAT(Answer("Yes"), HasSubstr("Check out the file for editing?"));
     AwaitWorkbench();
     EXPECT_EQ(Status(), "1.2/ANN");
@@ -221,15 +224,13 @@ TEST_F(VersionControl, WarnsOfAnotherUsersLockThoughNothingIsLockedOnOpening) {
     Begin();
     CreateArchive();
     user->Close(user->Window().Handle());
-    AsBob({"rcs", "-l"});
-    user->Do([&] { user->Frame().OpenDocument(path_, nullptr); });
+    OpenAfterBob("-l");
     EXPECT_EQ(Answer("Yes"),
               "'" + path_ + "' is under version control and was checked out by 'BOB'. Load it anyway?");
     ASSERT_NE(user->Frame().ActiveDocumentFrame(), nullptr);
     user->Close(user->Window().Handle());
 
-    AsBob({"rcs", "-u"});
-    user->Do([&] { user->Frame().OpenDocument(path_, nullptr); });
+    OpenAfterBob("-u");
     AwaitWorkbench();
     ASSERT_NE(user->Frame().ActiveDocumentFrame(), nullptr);
     EXPECT_EQ(Status(), "1.1/");

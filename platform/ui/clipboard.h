@@ -11,7 +11,7 @@ bool clipboard_has_text();
 // Nothing when there is no text, or when it can't be had.
 std::optional<std::string> clipboard_text();
 // Whether the clipboard took the text.
-bool set_clipboard_text(std::string_view text);
+[[nodiscard]] bool set_clipboard_text(std::string_view text);
 void empty_clipboard();
 
 // While held, the clipboard acts as though another program had it open: it tells whether it has text,

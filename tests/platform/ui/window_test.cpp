@@ -155,7 +155,7 @@ TEST_F(Windows, FilesDroppedOnADocumentReachTheFrameAsDosPaths) {
 
 TEST_F(Windows, TheClipboardKeepsEveryByte) {
     const std::string text = "caf\xC3\xA9 \xA0\xFF\r\nline\r\n";
-    set_clipboard_text(text);
+    ASSERT_TRUE(set_clipboard_text(text));
     EXPECT_EQ(clipboard_text(), text);
     empty_clipboard();
     EXPECT_FALSE(clipboard_has_text());

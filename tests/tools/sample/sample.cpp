@@ -6,6 +6,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/help.h"
 #include "platform/ui/loop.h"
@@ -184,7 +185,9 @@ void Program::OnCommand(int command) {
     case kOptions: AskForOptions(); break;
     case kExit: send_message({.window = frame, .id = WM_CLOSE}); break;
     case kMark: Append(ActiveView(), "<mark>"); break;
-    case kCopy: set_clipboard_text(TextOf(ActiveView())); break;
+    case kCopy:
+        if (!set_clipboard_text(TextOf(ActiveView()))) message_beep();
+        break;
     case kTile: mdi_tile(client, MDITILE_VERTICAL); break;
     case kCascade: mdi_cascade(client); break;
     }

@@ -125,7 +125,7 @@ TEST_F(EditView, DraggingBelowTheWindowScrollsToTheEnd) {
 TEST_F(EditView, ExchangesTextWithClipboardAndFiles) {
     const std::string long_line(5000, 'x');
     OpenText("a.txt", "ab");
-    ui::set_clipboard_text("1\r\n" + long_line + "\n2");
+    ASSERT_TRUE(ui::set_clipboard_text("1\r\n" + long_line + "\n2"));
     user.Press("Right Ctrl+V Shift+Ctrl+Home Shift+Down Ctrl+C");
     EXPECT_TRUE(Text() == "a1\n" + long_line + "\n2b");
     EXPECT_TRUE(ui::clipboard_text() == long_line + "\r\n2");
@@ -155,7 +155,7 @@ TEST_F(EditView, AClipboardHeldByAnotherProgramIsReportedAndNothingIsLost) {
         ~HeldClipboard() { ui::hold_clipboard(false); }
     };
     OpenText("a.txt", "abc");
-    ui::set_clipboard_text("pasted");
+    ASSERT_TRUE(ui::set_clipboard_text("pasted"));
     {
         const HeldClipboard held;
         user.Press("Shift+Right Ctrl+X");

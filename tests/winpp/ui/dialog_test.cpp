@@ -202,7 +202,7 @@ TEST_F(Dialogs, OwnerDrawnRowsGoToTheHandlerOfTheirList) {
 
 TEST_F(Dialogs, PastedTextIsLeftSelected) {
     Run(form);
-    ui::set_clipboard_text("XY");
+    ASSERT_TRUE(ui::set_clipboard_text("XY"));
     ui::edit_select(user.Item(kName), {1, 1});
     form.Control<WLEdit>(kName)->Paste(true);
     EXPECT_EQ(user.Text(kName), "AXYnn");

@@ -321,10 +321,9 @@ TEST(Options, EachGapOfALayoutMovesTheLaterButtonsAndARepeatedButtonIsShownOnce)
 }
 
 TEST(Options, AButtonActsWhenReleasedOverItAndNotWhileDisabled) {
-    constexpr int kButtonBarId = -4;
     set("ButtonBar", "8;18");
     test::Workbench user;
-    const ui::Window bar = ui::child_window(user.Frame().Handle(), kButtonBarId);
+    const ui::Window bar = user.ToolBar();
     const ui::Point on_new{user.ToolLeft(cmd::kNew) + 12, 12};
     const ui::Point on_find_next{user.ToolLeft(cmd::kFindNext) + 12, 12};
     EXPECT_FALSE(user.IsToolEnabled(cmd::kFindNext));

@@ -56,6 +56,7 @@ public:
     void ClickTool(int command);
     bool IsToolEnabled(int command);
     int ToolLeft(int command);  // in the bar, in pixels
+    ui::Window ToolBar();
 
     // The window in front: the topmost dialog or box, else the frame. Items are found inside it.
     ui::Window Front() const;  // null for a box or a common dialog

@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "platform/os/ascii.h"
+#include "platform/ui/qt/peer.h"
 #include "tests/support/ui/driver.h"
 #include "tests/support/ui/widgets.h"
 
@@ -67,8 +68,12 @@ bool trigger(const Found& found) {
     return true;
 }
 
+const QToolBar* front_tool_bar() {
+    return front_widget() ? front_widget()->findChild<QToolBar*>() : nullptr;
+}
+
 QAction* find_tool(int command) {
-    const QToolBar* bar = front_widget() ? front_widget()->findChild<QToolBar*>() : nullptr;
+    const QToolBar* bar = front_tool_bar();
     QAction* tool = bar ? find_command(bar->actions(), command).action : nullptr;
     if (!tool) ADD_FAILURE() << "no tool button for command " << command;
     return tool;
@@ -111,6 +116,11 @@ int Driver::ToolLeft(int command) {
     QAction* tool = find_tool(command);
     const QWidget* button = tool ? static_cast<QToolBar*>(tool->parent())->widgetForAction(tool) : nullptr;
     return button ? button->x() : -1;
+}
+
+ui::Window Driver::ToolBar() {
+    const ui::qt::PeerRef peer = ui::qt::peer_of(front_tool_bar());
+    return peer ? peer->handle : ui::Window{};
 }
 
 bool Driver::IsToolEnabled(int command) {

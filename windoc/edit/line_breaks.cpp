@@ -26,9 +26,10 @@ std::optional<std::string> read_text_file(std::string_view path) {
     FileBuff file;
     if (!file.Open(path, {.share = os::Share::DenyWrite})) return std::nullopt;
     std::string text;
-    for (std::string line; file.ReadLine(line);) {
-        text += without_line_end(line);
-        if (line.ends_with('\n')) text += '\n';
-    }
-    return file.status() ? std::optional(std::move(text)) : std::nullopt;
+    const bool read = for_each_text_line(file, [&text](std::string_view line, bool ended) {
+        text += line;
+        if (ended) text += '\n';
+        return true;
+    });
+    return read ? std::optional(std::move(text)) : std::nullopt;
 }

@@ -104,5 +104,8 @@ private:
     ModifiedState modified_ = ModifiedState::Clean;
 };
 
-// A line as it was read from a file, less the CR, LF and ^Z bytes at its end.
-std::string_view without_line_end(std::string_view line);
+// Takes a line of a text file, without its line end, and whether a line end followed it; false stops.
+using TextLineTaker = std::function<bool(std::string_view line, bool ended)>;
+// Hands `take` the lines of a text file as the editor holds them: a ^Z that nothing but line ends and other
+// ^Z bytes follow ends the text, and any other ^Z is a character of its line. False after a read error.
+[[nodiscard]] bool for_each_text_line(FileBuff& file, const TextLineTaker& take);

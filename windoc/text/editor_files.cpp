@@ -6,12 +6,53 @@
 namespace {
 
 constexpr std::size_t kFileBufferSize = 32768;
+constexpr char kEndOfText = '\x1A';
+constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::string_view kLineEndCharacters = "\r\n\x1A";
+constexpr LineRules kWholeLines = {.strip = false, .ends_at_ctrl_z = false};
+
+std::string_view without_line_break(std::string_view line) {
+    return line.substr(0, line.find_last_not_of(kLineBreak) + 1);
+}
+
+bool holds_only_line_ends(std::string_view text) {
+    return text.find_first_not_of(kLineEndCharacters) == std::string_view::npos;
+}
 
 }  // namespace
 
-std::string_view without_line_end(std::string_view line) {
-    return line.substr(0, line.find_last_not_of(kLineEndCharacters) + 1);
+// A ^Z ends the text only when nothing but line ends and more ^Z bytes follow it, so the lines that might
+// lie behind the end are held back until a line with something else in it shows they don't.
+bool for_each_text_line(FileBuff& file, const TextLineTaker& take) {
+    std::string line;
+    std::optional<std::string> ending;  // a line ending in ^Z, which may be the last of the text
+    std::vector<std::string> held;      // what followed it
+    bool going = true;
+    while (going && file.GetLine(line, kWholeLines)) {
+        const std::string_view text = without_line_break(line);
+        if (ending && holds_only_line_ends(text)) {
+            held.emplace_back(text);
+            continue;
+        }
+        if (ending) {
+            going = take(*ending, true);
+            for (auto held_line = held.begin(); going && held_line != held.end(); ++held_line)
+                going = take(*held_line, true);
+            ending.reset();
+            held.clear();
+        }
+        if (!going) break;
+        if (text.ends_with(kEndOfText))
+            ending.emplace(text);
+        else
+            going = take(text, line.ends_with('\n'));
+    }
+    if (going && ending) {
+        const std::string_view text =
+            std::string_view(*ending).substr(0, ending->find_last_not_of(kLineEndCharacters) + 1);
+        if (!text.empty()) take(text, false);
+    }
+    return static_cast<bool>(file.status());
 }
 
 Editor::Result Editor::Load(std::string_view path, const LineScanner& scanner) {
@@ -36,13 +77,15 @@ Editor::Result Editor::LoadFile(std::string_view path, int first_line, const Lin
 Editor::Result Editor::ReadLines(FileBuff& file, int first_line, const LineScanner& scanner) {
     if (!file.IsOpen()) return Result::Ok;
     Value value = 0;
-    std::string line;
-    for (int n = first_line; file.ReadLine(line); ++n) {
-        line.resize(without_line_end(line).size());
-        if (const Result result = InsertLine(n, line, value); result != Result::Ok) return result;
+    int n = first_line;
+    Result result = Result::Ok;
+    const bool read = for_each_text_line(file, [&](std::string_view line, bool) {
+        result = InsertLine(n++, line, value);
         if (scanner) value = scanner(line, value);
-    }
-    return file.status() ? Result::Ok : Result::CannotRead;
+        return result == Result::Ok;
+    });
+    if (result != Result::Ok) return result;
+    return read ? Result::Ok : Result::CannotRead;
 }
 
 Editor::Result Editor::Save(std::string_view path, const SaveTransform& transform) {

@@ -11,21 +11,20 @@ namespace {
 constexpr char kEndOfText = '\x1A';
 
 bool is_complete(const std::string& line, LineRules rules) {
-    return line.ends_with(kEndOfText) || line.ends_with(rules.lf_only ? "\n" : "\r\n") ||
-           line.size() >= rules.limit;
+    return (rules.ends_at_ctrl_z && line.ends_with(kEndOfText)) ||
+           line.ends_with(rules.lf_only ? "\n" : "\r\n") || line.size() >= rules.limit;
 }
 
-void strip_line_end(std::string& line) {
-    if (line.ends_with('\n') || line.ends_with(kEndOfText)) line.pop_back();
+void strip_line_end(std::string& line, LineRules rules) {
+    if (line.ends_with('\n') || (rules.ends_at_ctrl_z && line.ends_with(kEndOfText))) line.pop_back();
     if (line.ends_with('\r')) line.pop_back();
 }
 
-// The length of the text up to and including its first LF or ^Z.
-size_t length_to_line_end(std::string_view text) {
-    for (const char end : {'\n', kEndOfText}) {
-        if (const size_t at = text.find(end); at != std::string_view::npos) text = text.substr(0, at + 1);
-    }
-    return text.size();
+// The length of the text up to and including its first line end.
+size_t length_to_line_end(std::string_view text, LineRules rules) {
+    const std::string_view ends = rules.ends_at_ctrl_z ? std::string_view("\n\x1A") : "\n";
+    const size_t at = text.find_first_of(ends);
+    return at == std::string_view::npos ? text.size() : at + 1;
 }
 
 template <class Wanted>
@@ -139,13 +138,13 @@ bool FileBuff::GetLine(std::string& line, LineRules rules) {
     while (!is_complete(line, rules) && (next_ < end_ || Refill())) {
         const std::string_view held(buffer_.data() + next_,
                                     std::min(end_ - next_, rules.limit - line.size()));
-        const size_t count = length_to_line_end(held);
+        const size_t count = length_to_line_end(held, rules);
         line.append(held.data(), count);
         next_ += count;
     }
-    if (!status() || line == std::string_view(&kEndOfText, 1)) line.clear();
+    if (!status() || (rules.ends_at_ctrl_z && line == std::string_view(&kEndOfText, 1))) line.clear();
     if (line.empty()) return false;
-    if (rules.strip) strip_line_end(line);
+    if (rules.strip) strip_line_end(line, rules);
     return true;
 }
 

@@ -47,9 +47,10 @@ private:
 };
 
 struct LineRules {
-    bool strip = true;        // remove the line end
-    bool lf_only = true;      // a LF ends the line without a CR before it too
-    size_t limit = SIZE_MAX;  // the rest of a longer line comes as the next one
+    bool strip = true;           // remove the line end
+    bool lf_only = true;         // a LF ends the line without a CR before it too
+    size_t limit = SIZE_MAX;     // the rest of a longer line comes as the next one
+    bool ends_at_ctrl_z = true;  // a ^Z ends the line, and a line of a ^Z alone ends the file
 };
 
 // Either reads or writes, as the open mode says.
@@ -69,8 +70,8 @@ public:
     // Goes on right behind the last line that was read.
     size_t Read(char* buffer, size_t size) override;
 
-    // A line ends with CR LF, with ^Z or at the end of the file. False at the end of the file, for a line
-    // that is only a ^Z, and after an error.
+    // A line ends with CR LF, with ^Z (unless the rules say otherwise) or at the end of the file. False at
+    // the end of the file, for a line that is only a ^Z, and after an error.
     bool GetLine(std::string& line, LineRules rules = {});
     // As GetLine, but the line keeps its end.
     bool ReadLine(std::string& line, bool lf_only = true) { return GetLine(line, {false, lf_only}); }

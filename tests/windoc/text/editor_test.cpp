@@ -91,6 +91,11 @@ TEST(Editor, LoadsLinesWholeAndSavesThemWithCrLf) {
         {"", {}},
         {"a\r\nb\n\nlast", {"a", "b", "", "last"}},
         {"a\r\r\nb\r\n\x1A", {"a", "b"}},
+        // A ^Z ends the text only when nothing but line ends and more ^Z bytes follow it.
+        {"x\r\n\x1A\r\n\x1A\x1A\r\n\r\n", {"x"}},
+        {"x\x1A\r\ny\x1A", {"x\x1A", "y"}},
+        {"in\x1Aside\r\n\x1A\r\nstart\r\n", {"in\x1Aside", "\x1A", "start"}},
+        {"x\r\n\x1A\r\n\r\n\x1A\x1A\r\ny\r\n", {"x", "\x1A", "", "\x1A\x1A", "y"}},
         {"nul\0after\n\xC3\xA9\n"s, {"nul\0after"s, "\xC3\xA9"}},
         {"a\n" + long_line + "\nb\n", {"a", long_line, "b"}},
     };

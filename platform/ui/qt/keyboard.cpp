@@ -83,8 +83,13 @@ bool acts_as_mnemonic(QWidget* widget, const KeyStroke& stroke) {
     return applies && trigger_mnemonic(widget->window(), stroke.key);
 }
 
+// Alt with a character key is a command; a stock edit would type the character all the same.
+bool is_unused_command_key(const KeyStroke& stroke) {
+    return has_alt_alone(stroke) && stroke.text.size() == 1 && stroke.text.front().isPrint();
+}
+
 void give_to_widget(QWidget* widget, const KeyStroke& stroke) {
-    if (!acts_as_mnemonic(widget, stroke) && !dynamic_cast<Pane*>(widget))
+    if (!acts_as_mnemonic(widget, stroke) && !dynamic_cast<Pane*>(widget) && !is_unused_command_key(stroke))
         replay(widget, stroke, stroke.type);
     sync_focus();
 }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include "platform/ui/desktop.h"
 #include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/focus.h"
 #include "platform/ui/qt/menus.h"
@@ -62,10 +63,23 @@ QWidget* focus_widget_in(QWidget* top_level) {
     return top_level->focusWidget() ? top_level->focusWidget() : top_level;
 }
 
-void replay(QWidget* widget, const KeyStroke& stroke, QEvent::Type type) {
+// Whether the widget took the key.
+bool replay(QWidget* widget, const KeyStroke& stroke, QEvent::Type type) {
     QKeyEvent event(type, stroke.key, stroke.modifiers, stroke.text, stroke.repeated);
     widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     QApplication::sendEvent(widget, &event);
+    return event.isAccepted();
+}
+
+bool is_modifier(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
+}
+
+// An armed menu bar keeps every key, as the system's does; one that it has no use for is heard.
+void give_to_menu_bar(QMenuBar& bar, const KeyStroke& stroke) {
+    const bool taken = replay(&bar, stroke, stroke.type);
+    if (!taken && stroke.type == QEvent::KeyPress && !is_modifier(stroke.key)) message_beep();
+    if (!bar.activeAction()) leave_menu_bar();
 }
 
 void replay_to_popup(QWidget* popup, const KeyStroke& stroke) {
@@ -83,8 +97,13 @@ bool acts_as_mnemonic(QWidget* widget, const KeyStroke& stroke) {
     return applies && trigger_mnemonic(widget->window(), stroke.key);
 }
 
+// Alt with a character key is a command; a stock edit would type the character all the same.
+bool is_unused_command_key(const KeyStroke& stroke) {
+    return has_alt_alone(stroke) && stroke.text.size() == 1 && stroke.text.front().isPrint();
+}
+
 void give_to_widget(QWidget* widget, const KeyStroke& stroke) {
-    if (!acts_as_mnemonic(widget, stroke) && !dynamic_cast<Pane*>(widget))
+    if (!acts_as_mnemonic(widget, stroke) && !dynamic_cast<Pane*>(widget) && !is_unused_command_key(stroke))
         replay(widget, stroke, stroke.type);
     sync_focus();
 }
@@ -99,8 +118,7 @@ bool route_key(Message& message) {
     QWidget* top = key_top_level();
     if (!top || (peer_of(top) && peer_of(top)->Has(WS_DISABLED))) return false;
     if (auto* bar = qobject_cast<QMenuBar*>(top->focusWidget()); bar && bar->activeAction()) {
-        replay(bar, *message.stroke, message.stroke->type);
-        if (!bar->activeAction()) leave_menu_bar();
+        give_to_menu_bar(*bar, *message.stroke);
         return false;
     }
     leave_menu_bar();

@@ -2,6 +2,8 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include "platform/ui/mdi.h"
 #include "platform/ui/qt/convert.h"
@@ -94,6 +96,23 @@ void add_bar_menu(QMenuBar& bar, Window frame) {
     QObject::connect(shown, &QMenu::aboutToHide, [=] { announce_closing(frame); });
 }
 
+// After F10, or Escape from an open menu, the bar is armed: it has the keyboard, and one title is chosen
+// though no menu is open. Some styles draw a chosen title only while its menu is open, so the bar would
+// look idle and the keys it takes would seem lost; this draws the armed title as the open one.
+class ArmedTitleStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuBarItem || !item || !widget || !widget->hasFocus() ||
+            !(item->state & State_Selected))
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        QStyleOptionMenuItem armed = *item;
+        armed.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &armed, painter, widget);
+    }
+};
+
 QMenuBar* menu_bar_of(QWidget* top_level) {
     return top_level->findChild<QMenuBar*>({}, Qt::FindDirectChildrenOnly);
 }
@@ -103,6 +122,11 @@ QMenuBar* menu_bar_of(QWidget* top_level) {
 void fill_menu_bar(QMenuBar& bar, const Peer& frame) {
     // A desktop's global menu would take the keys past the program.
     bar.setNativeMenuBar(false);
+    if (!dynamic_cast<ArmedTitleStyle*>(bar.style())) {
+        auto* style = new ArmedTitleStyle;
+        style->setParent(&bar);
+        bar.setStyle(style);
+    }
     const std::vector<MenuItem>& items = frame.spec.menu.Items();
     while (bar.actions().size() < std::ssize(items))
         add_bar_menu(bar, frame.handle);

@@ -55,6 +55,13 @@ TEST_F(Dialogs, MnemonicsFocusAndPress) {
     EXPECT_EQ(Focused(), kUsers);
 }
 
+TEST_F(Dialogs, AnAltKeyThatIsNoMnemonicTypesNothing) {
+    user.Press("Alt+N a b Alt+Q Alt+Z Shift+Alt+J Alt+S c Alt+Q");
+    EXPECT_EQ(user.Text(kName), "ab");
+    EXPECT_EQ(user.Text(kHistory), "c");
+    EXPECT_EQ(user.Caption(), "Options");
+}
+
 TEST_F(Dialogs, EnterEscapeAndTheCloseBoxGiveCommands) {
     program->spy = [this](const Message& message) {
         if (message.id == WM_COMMAND && message.code == BN_CLICKED) heard.push_back(message);

@@ -32,6 +32,20 @@ TEST_F(Loop, LeavingAMenuGivesTheKeysBack) {
     EXPECT_EQ(get_focus(), program->ActiveView());
 }
 
+TEST_F(Loop, AnArmedMenuBarKeepsTheKeysAudiblyUntilEscape) {
+    for (const char* arming : {"F10", "Alt+E", "Alt+F Right"}) {
+        user.Press(arming);
+        user.Press("Esc");
+        user.KeepScreenshot("armed menu bar");
+        const int beeps = user.Beeps();
+        user.Press("q F9");
+        EXPECT_EQ(user.Beeps(), beeps + 2) << arming;
+        user.Press("Esc x");
+    }
+    EXPECT_EQ(Text(), "xxx");
+    EXPECT_EQ(get_focus(), program->ActiveView());
+}
+
 TEST_F(Loop, PostedMessagesComeBeforeInput) {
     Listen({WM_CHAR, WM_USER});
     const auto record = program->spy;

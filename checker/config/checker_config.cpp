@@ -56,6 +56,10 @@ private:
     bool ended_ = false;
 };
 
+void report_read_error(const std::string& path, os::Status status) {
+    show_message("Dovik", Icon::Stop, "Can't read %s: %s.", to_lower(path).c_str(), status.Text());
+}
+
 bool user_keeps_missing_file(const std::string& path) {
     return show_message("Load Project", Buttons::YesNo,
                         "The file %s does not exist. Retain it in the project anyway?",
@@ -93,6 +97,10 @@ bool CheckerConfig::ReadFile(std::string_view path, std::string_view slash_lette
             }
         }
     }
+    if (const os::Status read = file.status(); !read) {
+        report_read_error(full_path, read);
+        if (read_status) read_status = read;
+    }
     return dropped;
 }
 
@@ -115,11 +123,12 @@ std::string CheckerConfig::LoadDefaults(std::string_view program_directory,
 }
 
 bool CheckerConfig::WriteConfigFile(std::string_view path) const {
-    return static_cast<bool>(
-        os::replace_file(path, standard_header(kConfigFileName) + global_options_text(*this)));
+    return read_status && static_cast<bool>(os::replace_file(
+                              path, standard_header(kConfigFileName) + global_options_text(*this)));
 }
 
 bool CheckerConfig::WriteProjectFile(std::string_view path) const {
+    if (!read_status) return false;
     std::string text = header_comments.empty() ? standard_header(path) : "";
     for (const std::string& comment : header_comments) {
         text += comment + "\r\n";

@@ -9,6 +9,7 @@
 #include "checker/config/dir_list.h"
 #include "checker/config/option_record.h"
 #include "checker/config/warning_switches.h"
+#include "platform/os/status.h"
 
 namespace checker {
 
@@ -77,15 +78,17 @@ public:
     // -l or -L took `next` as its file; kMissingArgument when there was none. Nonsense is ignored.
     int ApplyOption(std::string_view word, std::optional<std::string_view> next = std::nullopt);
 
-    // Reads a file over the project layer; one that can't be opened reads as empty.
-    // Returns true when the user chose to drop a missing file from the project.
+    // Reads a file over the project layer; one that can't be opened reads as empty. A read error is reported
+    // to the user and kept in `read_status`. Returns true when the user chose to drop a missing file from
+    // the project.
     bool ReadFile(std::string_view path, std::string_view slash_letters, FileLines lines = FileLines::Ignore);
 
     // Starts afresh with DOVIK.CFG as the global layer: the one in `preferred_directory` if it has one, else
     // the one in `program_directory`, which is created when missing. Returns its path.
     std::string LoadDefaults(std::string_view program_directory, std::string_view preferred_directory = {});
 
-    // Each writes what differs from the level below it, and leaves the old file whole when it fails.
+    // Each writes what differs from the level below it, and leaves the old file whole when it fails. A
+    // configuration that was not read whole is never written: it would put what was lost out of the file.
     [[nodiscard]] bool WriteConfigFile(std::string_view path) const;
     [[nodiscard]] bool WriteProjectFile(std::string_view path) const;
 
@@ -99,6 +102,7 @@ public:
     ConfigLayer project;
     std::vector<std::string> files;            // the project's, relative to its directory, in lower case
     std::vector<std::string> header_comments;  // the opening comment of the file last read
+    os::Status read_status;                    // the first read error since LoadDefaults
 };
 
 }  // namespace checker

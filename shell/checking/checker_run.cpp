@@ -52,7 +52,7 @@ std::unique_ptr<checker::LineSource> find_open_editor(const DocumentRegistry& re
 }
 
 // It is checked with the options of the first project in its directory.
-RunInput single_source(const std::string& path) {
+std::optional<RunInput> single_source(const std::string& path) {
     const std::string directory = directory_part(path);
     StringArray projects;
     projects.ReadDirectory(join_path(directory, "*.DVN"));
@@ -61,14 +61,17 @@ RunInput single_source(const std::string& path) {
     input.config.LoadDefaults(os::program_directory());
     if (!projects.empty())
         input.config.ReadFile(join_path(directory, projects[0]), checker::kProjectFileLetters);
+    // Options that were read only in part would give a run whose findings can't be trusted.
+    if (!input.config.read_status) return std::nullopt;
     return input;
 }
 
-RunInput whole_project(const std::string& path, CheckerConfig config) {
+std::optional<RunInput> whole_project(const std::string& path, CheckerConfig config) {
     const std::string local_options = join_path(directory_part(path), "project.cfg");
     if (file_exists(local_options)) config.ReadFile(local_options, checker::kProjectCfgLetters);
+    if (!config.read_status) return std::nullopt;
     std::vector<std::string> files = config.files;
-    return {std::move(config), std::move(files)};
+    return RunInput{std::move(config), std::move(files)};
 }
 
 std::optional<RunInput> gather_input(WLDocument& document, const std::string& path) {

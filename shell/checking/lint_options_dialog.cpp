@@ -221,6 +221,8 @@ private:
 void lint_options(WLWin& parent) {
     checker::CheckerConfig config;
     std::string path = config.LoadDefaults(os::program_directory());
+    // Saving what was read in part would lose the rest; the reader has told the user.
+    if (!config.read_status) return;
     LintOptionsDialog(parent, LintOptionsDialog::Level::Global, std::move(path), std::move(config), true)
         .Run();
 }

@@ -9,6 +9,7 @@
 #include "windoc/frame/document_frame.h"
 #include "windoc/syntax/syntax_document.h"
 #include "winpp/base/file.h"
+#include "winpp/base/message.h"
 #include "winpp/base/path.h"
 #include "winpp/base/text.h"
 #include "winpp/ui/dialog.h"
@@ -55,6 +56,10 @@ void read_log(checker::MessageList& messages, const std::string& log_path, const
         if (line.ends_with('\r')) line.pop_back();
         const LogLocation location = find_log_location(line, directory).value_or(LogLocation{});
         messages.Add(line, location.file, location.line);
+    }
+    if (!log.status()) {
+        show_message("Run DOS Command", Icon::Exclamation, "Can't read %s: %s.", to_lower(log_path).c_str(),
+                     log.status().Text());
     }
 }
 

@@ -154,6 +154,26 @@ TEST(Project, StaysModifiedUntilItIsWritten) {
     user.Exit();
 }
 
+TEST(Project, ThatCantBeReadIsNeitherOpenedNorWrittenOver) {
+    write_project({"a.c", "b.c"});
+    const std::string before = test::read_file(kProject);
+    test::Workbench user;
+    user.Choose("File|Open...");
+    {
+        const test::FailingRead failure(3);  // two for DOVIK.CFG, then the project's first
+        user.ChooseFile(kProject);
+        EXPECT_TRUE(failure.Happened());
+    }
+    EXPECT_EQ(user.Answer("OK"), "Can't read c:\\work\\p.dvn: the disk could not be read or written.");
+    EXPECT_TRUE(user.Frame().Children().empty());
+    EXPECT_EQ(test::read_file(kProject), before);
+
+    user.Choose("File|Open...");
+    user.ChooseFile(kProject);
+    EXPECT_THAT(listed(user), ElementsAre("a.c", "b.c"));
+    user.Exit();
+}
+
 TEST(Project, CanBeEditedAsText) {
     write_project({"a.c"});
     test::Workbench user({"p.dvn"});

@@ -8,14 +8,12 @@
 HistoryList::HistoryList(std::string name, size_t capacity, Storage storage, Compare compare)
     : name_(std::move(name)), capacity_(capacity), storage_(storage), compare_(compare) {
     if (name_.empty()) return;
-    if (storage_ == Storage::Numbered)
-        read_numbered_list(*this, capacity_, name_);
-    else
-        read_joined_list(*this, name_);
+    was_read_ = storage_ == Storage::Numbered ? read_numbered_list(*this, capacity_, name_)
+                                              : read_joined_list(*this, name_);
 }
 
 HistoryList::~HistoryList() {
-    if (name_.empty()) return;
+    if (name_.empty() || !was_read_) return;
     if (storage_ == Storage::Numbered)
         write_numbered_list(*this, name_);
     else

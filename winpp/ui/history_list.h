@@ -6,7 +6,8 @@
 #include "winpp/base/string_array.h"
 
 // Entry 0 is the most recent. Reads itself when it is made and writes itself back when it is destroyed,
-// unless it has no name.
+// unless it has no name. One whose settings could not be read is not written back, so that what they
+// held outlives a passing read error.
 class HistoryList : public StringArray {
 public:
     enum class Storage { Numbered, Joined };
@@ -29,6 +30,7 @@ private:
     size_t capacity_;
     Storage storage_;
     Compare compare_;
+    bool was_read_ = true;
 };
 
 // Makes the text the first entry; an equal one, or else the oldest of a full list, makes room.

@@ -49,16 +49,25 @@ void WLSettings::DeleteSection(std::string_view section) {
     put_up_with(os::remove_profile_section(IniPath(), section_or_default(section)));
 }
 
+os::Result<os::Profile> WLSettings::Read() {
+    if (const os::Result<os::Profile>* pending = os::ProfileBatch::Pending(IniPath()); pending && *pending)
+        return *pending;
+    return os::Profile::Load(IniPath());
+}
+
 SettingsBatch::~SettingsBatch() {
     put_up_with(batch_.Commit());
 }
 
-void read_numbered_list(StringArray& list, size_t capacity, std::string_view name) {
-    if (name.empty()) return;
+bool read_numbered_list(StringArray& list, size_t capacity, std::string_view name) {
+    if (name.empty()) return true;
+    const os::Result<os::Profile> settings = WLSettings::Read();
+    if (!settings) return false;
     for (size_t i = 0; i < capacity; ++i) {
-        std::string value = WLSettings::GetString(numbered_key(name, i), {}, name);
+        std::string value = settings->GetString(name, numbered_key(name, i));
         if (!value.empty()) list.Add(std::move(value));
     }
+    return true;
 }
 
 void write_numbered_list(const StringArray& list, std::string_view name) {
@@ -69,11 +78,14 @@ void write_numbered_list(const StringArray& list, std::string_view name) {
         WLSettings::WriteString(numbered_key(name, i), list[i], name);
 }
 
-void read_joined_list(StringArray& list, std::string_view key) {
-    const std::string value = WLSettings::GetString(key);
+bool read_joined_list(StringArray& list, std::string_view key) {
+    const os::Result<os::Profile> settings = WLSettings::Read();
+    if (!settings) return false;
+    const std::string value = settings->GetString(WLSettings::SectionName(), key);
     std::string_view rest = value;
     for (std::string item = next_token(rest, ";"); !item.empty(); item = next_token(rest, ";"))
         list.Add(item);
+    return true;
 }
 
 void write_joined_list(const StringArray& list, std::string_view key) {

@@ -21,6 +21,9 @@ public:
     static void WriteInt(std::string_view key, int value, std::string_view section = {});
     static void WriteString(std::string_view key, std::string_view text, std::string_view section = {});
     static void DeleteSection(std::string_view section);
+
+    // The whole file as it is now, or as the batch that is running holds it.
+    static os::Result<os::Profile> Read();
 };
 
 // While one exists, settings are read from and written to memory; they reach the file in one piece when it
@@ -35,9 +38,11 @@ private:
 };
 
 // The keys "name0", "name1" ... of the section of that name. Reading appends, and skips empty values.
-void read_numbered_list(StringArray& list, size_t capacity, std::string_view name);
+// False when the file could not be read.
+bool read_numbered_list(StringArray& list, size_t capacity, std::string_view name);
 void write_numbered_list(const StringArray& list, std::string_view name);
 
 // One key of the default section, holding "a;b;c". Reading appends, up to the first empty item.
-void read_joined_list(StringArray& list, std::string_view key);
+// False when the file could not be read.
+bool read_joined_list(StringArray& list, std::string_view key);
 void write_joined_list(const StringArray& list, std::string_view key);

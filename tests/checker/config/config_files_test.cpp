@@ -169,5 +169,34 @@ TEST(ProjectFile, StaysWholeWhenItCannotBeWritten) {
     EXPECT_FALSE(config.WriteProjectFile(kProjectFile));
 }
 
+TEST(ConfigFiles, ThatCantBeReadWholeAreReportedAndNeverWrittenBack) {
+    test::write_file(kGlobalFile, as_lines("-C -Iinc"));
+    // Longer than the reader's buffer, so that a failure may come after some of it was read.
+    std::string project = "# The project\r\n" + as_lines("-wall -Kc4");
+    for (int i = 0; project.size() < 20000; ++i)
+        project += format_text("module%d.c\r\n", i);
+    test::write_file(kProjectFile, project);
+    const std::string global = test::read_file(kGlobalFile);
+
+    int failures = 0;
+    for (bool failed = true; failed; ++failures) {
+        test::RecordedBoxes boxes;
+        const test::FailingRead failure(failures + 1);
+        const CheckerConfig config = load();
+        failed = failure.Happened();
+        EXPECT_EQ(static_cast<bool>(config.read_status), !failed);
+        EXPECT_EQ(config.WriteConfigFile(kGlobalFile), !failed);
+        EXPECT_EQ(config.WriteProjectFile(kProjectFile), !failed);
+        if (!failed) break;
+        EXPECT_EQ(test::read_file(kGlobalFile), global);
+        EXPECT_EQ(test::read_file(kProjectFile), project);
+        const std::vector<std::string> texts = boxes.TakeTexts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_TRUE(texts[0].starts_with("Can't read c:\\")) << texts[0];
+        EXPECT_TRUE(texts[0].ends_with(": the disk could not be read or written.")) << texts[0];
+    }
+    EXPECT_GE(failures, 4) << "each read of both files";
+}
+
 }  // namespace
 }  // namespace checker

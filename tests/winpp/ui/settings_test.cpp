@@ -57,6 +57,24 @@ TEST(Settings, ADamagedOrUnwritableFileGivesDefaults) {
     EXPECT_EQ(WLSettings::GetInt("Tabs", 4), 4);
 }
 
+TEST(Settings, AListThatCouldNotBeReadKeepsWhatTheFileHeld) {
+    for (const auto storage : {HistoryList::Storage::Numbered, HistoryList::Storage::Joined}) {
+        {
+            HistoryList files("File", 9, storage);
+            add_to_recent_list(files, "b");
+            add_to_recent_list(files, "a");
+        }
+        {
+            const test::FailingRead failure;
+            HistoryList files("File", 9, storage);
+            ASSERT_TRUE(failure.Happened());
+            EXPECT_TRUE(files.empty());
+            add_to_recent_list(files, "new");
+        }
+        EXPECT_THAT(HistoryList("File", 9, storage).items(), ElementsAre("a", "b"));
+    }
+}
+
 TEST(Settings, ABatchIsWrittenOnceAndWholeOrNotAtAll) {
     WLSettings::WriteInt("Key0", -1);
     const int failures = test::fail_each_write(

@@ -7,6 +7,7 @@
 #include "platform/os/directory.h"
 #include "platform/os/environment.h"
 #include "platform/os/file.h"
+#include "platform/os/lock_file.h"
 #include "platform/os/process.h"
 #include "redirector/console_capture.h"
 
@@ -76,8 +77,12 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     const std::string own_directory = os::program_directory();
-    const std::string lock_file = own_directory + "\\dovik.~lk";
-    if (!own_directory.empty()) leave_file(lock_file, "");
+    // Held while the command runs. One that a killed run left is taken over; beside a live run, whose lock
+    // it is, this one goes on without.
+    os::LockFile lock;
+    if (!own_directory.empty()) {
+        static_cast<void>(lock.Take(own_directory + "\\dovik.~lk", "", [](auto&&...) { return true; }));
+    }
 
     ConsoleCapture console;
     const int result = run(request, console);
@@ -87,7 +92,7 @@ int main(int argc, char** argv) {
     leave_file(os::temp_directory() + "\\VERSION.~LG", console.Captured(), request.append);
     if (!own_directory.empty()) {
         leave_file(own_directory + "\\RESULT.~LG", result_line);
-        static_cast<void>(os::remove_file(lock_file));
     }
+    lock.Release();
     return result;
 }

@@ -15,15 +15,24 @@ std::string_view blanks_for(const LineFormat& format) {
     return format.delimiter == '\t' ? " " : " \t";
 }
 
-std::string take_quoted(std::string_view& cursor, char quote) {
+std::string take_quoted(std::string_view& cursor, char quote, bool& left_open) {
     std::string text;
     take(cursor, 1);
     for (;;) {
-        text += take(cursor, cursor.find(quote));
+        const size_t close = cursor.find(quote);
+        left_open = close == std::string_view::npos;
+        text += take(cursor, close);
         take(cursor, 1);
         if (!cursor.starts_with(quote)) return text;
         text += take(cursor, 1);
     }
+}
+
+// Where an unquoted field, or what follows a closing quote, ends.
+size_t field_end(std::string_view text, char delimiter) {
+    const char stops[] = {delimiter, '\n'};
+    const size_t end = std::min(text.find_first_of(std::string_view(stops, 2)), text.size());
+    return end > 0 && end < text.size() && text[end] == '\n' && text[end - 1] == '\r' ? end - 1 : end;
 }
 
 std::string date_text(std::string_view stored, DateOrder order) {
@@ -59,13 +68,15 @@ std::string display_text(const ScannedRecord& record, const FieldAccessor& field
 
 }  // namespace
 
-std::string split_field(std::string_view& cursor, const LineFormat& format, Trim trim) {
+std::string split_field(std::string_view& cursor, const LineFormat& format, Trim trim, bool* left_open) {
     if (trim == Trim::Yes) take(cursor, cursor.find_first_not_of(blanks_for(format)));
     const bool is_quoted = cursor.starts_with(format.quote);
-    std::string text = is_quoted ? take_quoted(cursor, format.quote) : std::string();
-    const std::string_view bare = take(cursor, cursor.find(format.delimiter));
+    bool is_open = false;
+    std::string text = is_quoted ? take_quoted(cursor, format.quote, is_open) : std::string();
+    const std::string_view bare = take(cursor, field_end(cursor, format.delimiter));
     if (!is_quoted) text = bare;
     if (trim == Trim::Yes) text.erase(text.find_last_not_of(" \t") + 1);
+    if (left_open) *left_open = is_open;
     return text;
 }
 

@@ -20,9 +20,11 @@ struct LineFormat {
 
 enum class Trim { No, Yes };
 
-// Takes the field at the start of `cursor`, which is left on the delimiter that ends it, or empty. Whatever
-// stands between a closing quote and that delimiter is passed over.
-std::string split_field(std::string_view& cursor, const LineFormat& format, Trim trim = Trim::No);
+// Takes the field at the start of `cursor`, which is left on the delimiter or the line end (LF or CR LF) that
+// ends it, or empty. A quoted field runs on over line ends to its closing quote, and whatever stands between
+// that and the delimiter or line end is passed over. `left_open` tells of a quote that is never closed.
+std::string split_field(std::string_view& cursor, const LineFormat& format, Trim trim = Trim::No,
+                        bool* left_open = nullptr);
 
 // In quotes when the text holds the delimiter, the quote or a line break, of which only the LF is kept.
 void append_quoted(std::string& line, std::string_view text, const LineFormat& format);

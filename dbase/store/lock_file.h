@@ -1,34 +1,26 @@
 // The ".~lk" file by which a writer keeps the other workstations from a data file.
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "platform/os/file.h"
+#include "platform/os/lock_file.h"
 
 namespace dbase {
 
-// The file stays open without sharing while the lock is held. That claim dies with its process, which is
-// how a live lock is told from one that a crash left behind.
+// A lock that no live process holds is taken over at once, whoever left it (os::LockFile).
 class LockFile {
 public:
+    // Only where the file system can't show who holds a lock: a lock that is the user's own, or older than
+    // this, is taken to be dead.
     static constexpr int kStaleSeconds = 10 * 60;
 
-    LockFile() = default;
-    LockFile(const LockFile&) = delete;
-    ~LockFile() { Release(); }
-
-    // One attempt, which finds the file busy when someone else has the lock. A dead lock is taken over
-    // when it is the user's own, or older than kStaleSeconds.
+    // One attempt, which finds the file busy when someone else has the lock.
     os::Status Take(std::string_view data_path, std::string_view user_id);
-    void Release();
-    bool IsHeld() const { return file_.IsOpen(); }
+    void Release() { lock_.Release(); }
+    bool IsHeld() const { return lock_.IsHeld(); }
 
 private:
-    os::Status Create(std::string_view user_id);
-
-    std::string path_;
-    os::File file_;
+    os::LockFile lock_;
 };
 
 }  // namespace dbase

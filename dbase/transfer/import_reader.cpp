@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dbase/queries/setups.h"
 #include "dbase/store/administration.h"
 #include "dbase/store/field_values.h"
 #include "dbase/store/session.h"
@@ -65,16 +66,6 @@ std::string with_whole_line_breaks(std::string_view text) {
     return whole;
 }
 
-// Just past the field that begins with the quote at `open`. One that isn't closed before the next CR LF has
-// no line breaks in it.
-size_t skip_quoted(std::string_view text, size_t open) {
-    for (size_t at = open + 1; at < text.size() && text.substr(at, 2) != "\r\n"; ++at) {
-        if (text[at] != text[open]) continue;
-        if (++at == text.size() || text[at] != text[open]) return at;
-    }
-    return open + 1;
-}
-
 }  // namespace
 
 ImportReader::ImportReader(std::string_view text, FieldTable fields, Columns columns, LineFormat format,
@@ -86,52 +77,88 @@ ImportReader::ImportReader(std::string_view text, FieldTable fields, Columns col
       users_(users),
       ask_(std::move(ask)) {}
 
-// A bare LF ends the line too, unless it stands in a quoted field.
-std::string_view ImportReader::TakeLine() {
-    size_t end = 0;
-    for (bool at_field_start = true; end < rest_.size() && rest_[end] != '\n';) {
-        const char c = rest_[end];
-        end = at_field_start && c == format_.quote ? skip_quoted(rest_, end) : end + 1;
-        at_field_start = c == format_.delimiter || (at_field_start && c == ' ');
-    }
-    std::string_view line = rest_.substr(0, end);
-    rest_.remove_prefix(std::min(end + 1, rest_.size()));
-    record_line_ = lines_read_ + 1;
-    lines_read_ += 1 + std::ranges::count(line, '\n');
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    return line;
-}
-
 std::optional<ImportedRecord> ImportReader::Next() {
     while (!rest_.empty()) {
-        const std::string_view line = TakeLine();
-        if (line.empty() && columns_.size() > 1) continue;
+        if (columns_.size() > 1 && TakeLineEnd()) continue;
         current_ = {};
-        const Outcome outcome = ReadColumns(line);
+        const Outcome outcome = ReadRecord();
         if (outcome == Outcome::Taken) return std::move(current_);
         if (outcome == Outcome::Fail) rest_ = {};
     }
     return std::nullopt;
 }
 
-ImportReader::Outcome ImportReader::ReadColumns(std::string_view line) {
-    for (const Column& column : columns_) {
-        FieldAccessor* field = column.IsSkip() ? nullptr : &fields_[column.field];
-        const bool is_free_text =
-            field && (field->kind == FieldKind::Text || field->kind == FieldKind::Description);
-        std::string text = split_field(line, format_, is_free_text ? Trim::No : Trim::Yes);
-        const Outcome outcome = field ? ReadField(*field, std::move(text)) : Outcome::Taken;
-        if (outcome != Outcome::Taken || line.empty()) return outcome;
-        line.remove_prefix(1);
+bool ImportReader::TakeLineEnd() {
+    const size_t length = rest_.starts_with('\n') ? 1 : rest_.starts_with("\r\n") ? 2 : 0;
+    rest_.remove_prefix(length);
+    lines_read_ += length > 0;
+    return length > 0;
+}
+
+// A record ends with its line, though a quoted field may hold line ends. Fields beyond the columns are
+// passed over as skipped ones, and so is the rest of a record that is given up.
+ImportReader::Outcome ImportReader::ReadRecord() {
+    Outcome outcome = Outcome::Taken;
+    for (size_t index = 0; outcome != Outcome::Fail; ++index) {
+        const bool is_column = outcome == Outcome::Taken && index < columns_.size();
+        const Outcome next = ReadNextField(is_column ? columns_[index].field : Column::kSkip);
+        if (next != Outcome::Taken) outcome = next;
+        if (!rest_.starts_with(format_.delimiter)) break;
+        rest_.remove_prefix(1);
     }
-    return Outcome::Taken;
+    TakeLineEnd();
+    return outcome;
+}
+
+ImportReader::Outcome ImportReader::ReadNextField(int position) {
+    FieldAccessor* field = position == Column::kSkip ? nullptr : &fields_[position];
+    const bool is_free_text =
+        field && (field->kind == FieldKind::Text || field->kind == FieldKind::Description);
+    const Trim trim = is_free_text ? Trim::No : Trim::Yes;
+    const std::string_view start = rest_;
+    field_line_ = lines_read_ + 1;
+    bool left_open = false;
+    std::string text = split_field(rest_, format_, trim, &left_open);
+    lines_read_ += std::count(start.begin(), start.end() - rest_.size(), '\n');
+    if (left_open) {
+        if (const std::optional<Outcome> settled = SettleOpenQuote(field, start, trim, text)) return *settled;
+    }
+    return field ? ReadField(*field, std::move(text)) : Outcome::Taken;
+}
+
+// Unless the user says otherwise, the rest of the file would be this one field.
+std::optional<ImportReader::Outcome> ImportReader::SettleOpenQuote(const FieldAccessor* field,
+                                                                   std::string_view start, Trim trim,
+                                                                   std::string& text) {
+    const std::string name = field ? field->PlainName() : kSkipEntry;
+    ImportQuestion question{
+        .line = field_line_,
+        .text = text,
+        .message = format_text("Field '%s': quote not closed by the end of the file.", name.c_str()),
+        .conversion = "Close at line end"};
+    switch (ask_(question)) {
+    case ImportAction::AddAsIs: return std::nullopt;
+    case ImportAction::Retry: text = question.text; return std::nullopt;
+    case ImportAction::Convert: {
+        std::string_view line = start.substr(0, start.find('\n'));
+        if (line.size() < start.size() && line.ends_with('\r')) line.remove_suffix(1);
+        rest_ = start.substr(line.size());
+        lines_read_ = field_line_ - 1;
+        text = split_field(line, format_, trim);
+        return std::nullopt;
+    }
+    case ImportAction::SkipRecord: return Outcome::SkipRecord;
+    case ImportAction::LeaveBlank: return Outcome::Taken;
+    case ImportAction::Fail: break;
+    }
+    return Outcome::Fail;
 }
 
 ImportReader::Outcome ImportReader::ReadField(FieldAccessor& field, std::string text) {
     std::string refusal;
     while (!Store(field, text)) {
         ImportQuestion question = question_about(field);
-        question.line = record_line_;
+        question.line = field_line_;
         question.text = text;
         if (!refusal.empty()) question.message += ' ' + std::exchange(refusal, {});
         const ImportAction action = ask_(question);

@@ -46,8 +46,11 @@ public:
 private:
     enum class Outcome { Taken, SkipRecord, Fail };
 
-    std::string_view TakeLine();
-    Outcome ReadColumns(std::string_view line);
+    bool TakeLineEnd();
+    Outcome ReadRecord();
+    Outcome ReadNextField(int position);
+    std::optional<Outcome> SettleOpenQuote(const FieldAccessor* field, std::string_view start, Trim trim,
+                                           std::string& text);
     Outcome ReadField(FieldAccessor& field, std::string text);
     // False, with nothing stored, when the text doesn't fit the field.
     bool Store(const FieldAccessor& field, const std::string& text);
@@ -61,7 +64,7 @@ private:
 
     std::string_view rest_;
     long lines_read_ = 0;
-    long record_line_ = 0;
+    long field_line_ = 0;
     FieldTable fields_;
     Columns columns_;
     LineFormat format_;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/os/command_words.h"
+#include "platform/os/file.h"
 #include "tests/support/child_process.h"
 #include "tests/support/sandbox.h"
 
@@ -72,6 +73,23 @@ TEST_F(Zarp, KeepsTheStartAndTheEndOfAFlood) {
     const std::string log = Log();
     EXPECT_EQ(log.size(), 32768 + (100'000'012 - 32768) % 16384);
     EXPECT_TRUE(log.starts_with("start\r\n") && log.ends_with("end\r\n"));
+}
+
+TEST_F(Zarp, TakesOverTheLockOfAKilledRunButLeavesALiveOne) {
+    write_file("C:\\DOVIK\\dovik.~lk", "");
+    test::ChildProcess first([] {
+        return Run({"sh", "-c", "while [ ! -e go ]; do sleep 0.05; done"}).status;
+    });
+    ASSERT_TRUE(test::eventually([] {
+        return os::File::Open("C:\\DOVIK\\dovik.~lk", {os::Access::Read, os::Share::Exclusive}).error() ==
+               os::Error::SharingViolation;
+    }));
+
+    EXPECT_EQ(Run({"echo", "beside"}).status, 0);
+    EXPECT_TRUE(test::exists("C:\\DOVIK\\dovik.~lk"));
+    write_file("go", "");
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_FALSE(test::exists("C:\\DOVIK\\dovik.~lk"));
 }
 
 TEST(CommandWords, SurviveBeingJoinedAndSplit) {

@@ -30,7 +30,7 @@ protected:
         if (!database_) database_ = Open();
         std::vector<std::string> asked;
         verdict_ =
-            import_records({*database_, *session().user_database, "Apollo", "in.csv", kColumns, {}},
+            import_records({*database_, *session().user_database, "Apollo", "in.csv", columns_, {}},
                            [&](ImportQuestion& question) {
                                asked.push_back(std::to_string(question.line) + ": " + question.message);
                                return answers.at(asked.size() - 1);
@@ -48,6 +48,7 @@ protected:
 
     std::unique_ptr<RecordDatabase> database_;
     Verdict verdict_;
+    Columns columns_ = kColumns;
 };
 
 TEST_F(TransferTest, WhatIsExportedIsImportedUnchanged) {
@@ -112,6 +113,41 @@ TEST_F(TransferTest, QuotesHoldDelimitersAndShortLinesLeaveTheRestBlank) {
     EXPECT_EQ(Stored(1).values[kRecordNumberField].text, "it's");
     EXPECT_EQ(Stored(2).values[kDispositionField], (CustomValue{0, "Closed"}));
     EXPECT_EQ(Stored(2).values[kRecordNumberField].text, "");
+}
+
+// As spreadsheets and other trackers write them.
+TEST_F(TransferTest, AQuotedFieldRunsOnOverLineEnds) {
+    columns_ = {{kOriginatorPosition}, {kDescriptionPosition}, {kFirstCustomPosition}};
+    EXPECT_THAT(Import("ada,'first\r\nsecond\nthird, ''4''',Open\r\n"
+                       "ada,'a\r\n\r\nb',Opne,extra,'x\r\ny'\r\n"
+                       "ada,,Closed\r\n",
+                       {ImportAction::AddAsIs}),
+                ElementsAre("6: Choice field 'Disposition': value not in choice list."));
+    ASSERT_EQ(Open()->Count(), 3);
+    EXPECT_EQ(Description(0, 0), "first\r\nsecond\r\nthird, '4'");
+    EXPECT_EQ(Stored(0).values[kDispositionField], (CustomValue{1, "Open"}));
+    EXPECT_EQ(Description(1, 0), "a\r\n\r\nb");
+    EXPECT_EQ(Stored(1).values[kDispositionField].text, "Opne");
+    EXPECT_EQ(Stored(2).values[kDispositionField], (CustomValue{0, "Closed"}));
+}
+
+TEST_F(TransferTest, AQuoteLeftOpenAtTheEndOfTheFileIsAnImportError) {
+    using enum ImportAction;
+    columns_ = {{kOriginatorPosition}, {kDescriptionPosition}, {kFirstCustomPosition}};
+    const std::string text = "ada,'it,Open\r\nada,,Closed\r\n";
+    EXPECT_THAT(Import(text, {Fail}),
+                ElementsAre("1: Field 'Description': quote not closed by the end of the file."));
+    EXPECT_EQ(Open()->Count(), 0);
+    EXPECT_EQ(Import(text, {SkipRecord}).size(), 1u);
+    EXPECT_EQ(Open()->Count(), 0);
+
+    EXPECT_EQ(Import(text, {Convert}).size(), 1u);
+    EXPECT_THAT(Import("ada,\r\nada,,Open,'x,y\r\n", {Convert}),
+                ElementsAre("2: Field '<skip>': quote not closed by the end of the file."));
+    ASSERT_EQ(Open()->Count(), 4);
+    EXPECT_EQ(Description(0, 0), "it,Open");
+    EXPECT_EQ(Stored(1).values[kDispositionField].text, "Closed");
+    EXPECT_EQ(Stored(3).values[kDispositionField].text, "Open");
 }
 
 TEST_F(TransferTest, EachAnswerToABadValue) {

@@ -1,9 +1,14 @@
 #include "dbase/store/record_file.h"
 
+#include <gmock/gmock.h>
+
+#include <fstream>
+
 #include "dbase/store/team_files.h"
 #include "platform/os/clock.h"
 #include "platform/os/directory.h"
 #include "tests/dbase/store/store_test.h"
+#include "tests/support/child_process.h"
 #include "tests/support/failing_files.h"
 
 namespace dbase {
@@ -122,18 +127,39 @@ TEST_F(RecordFiles, ALiveLockIsNeverBroken) {
     EXPECT_TRUE(Make(kOnDiskLocked, "BOB").Open());
 }
 
-TEST_F(RecordFiles, ADeadLockIsRetakenAtOnceByItsOwnerAndLaterByOthers) {
-    const char* line = "ANN:Mon Jan 01 12:00:00 1996\r\n";
-    test::write_file(kLockPath, line);
-    EXPECT_TRUE(Make(kOnDiskLocked, "ANN").Open());
+TEST_F(RecordFiles, ALockThatNobodyHoldsIsRetakenAtOnceByAnyone) {
+    for (const char* user : {"ANN", "ann", "BOB"}) {
+        test::write_file(kLockPath, "ANN:Mon Jan 01 12:00:00 1996\r\n");
+        ASSERT_TRUE(os::set_modified_time(kLockPath, os::now() - 5));
+        EXPECT_TRUE(Make(kOnDiskLocked, user).Open());
+        EXPECT_FALSE(test::exists(kLockPath));
+    }
+    test::write_file(kLockPath, "");
+    EXPECT_TRUE(Make(kInMemoryLocked, "BOB").Open());
     EXPECT_EQ(long_waits_, 0);
+}
 
-    test::write_file(kLockPath, line);
-    ASSERT_TRUE(os::set_modified_time(kLockPath, os::now() - 300));
-    EXPECT_TRUE(is_busy(Make(kOnDiskLocked, "ann").Open()));
-    ASSERT_TRUE(os::set_modified_time(kLockPath, os::now() - 601));
-    EXPECT_TRUE(Make(kOnDiskLocked, "BOB").Open());
-    EXPECT_FALSE(test::exists(kLockPath));
+// What a workstation that dies while it writes leaves behind.
+TEST_F(RecordFiles, TheLockOfAKilledProcessIsTakenOverAtOnce) {
+    const std::string ready = test::sandbox_root() + "/ready";
+    test::ChildProcess holder([&] {
+        RecordFile file = Make(kOnDiskLocked, "BOB");
+        if (!file.Open(KeepLock::Yes)) return 1;
+        std::ofstream{ready};
+        for (;;)
+            os::sleep_milliseconds(1000);
+    });
+    ASSERT_TRUE(test::eventually([&] { return std::ifstream(ready).good(); }));
+    EXPECT_TRUE(is_busy(Make(kOnDiskLocked, "ANN").Open()));
+    EXPECT_EQ(long_waits_, 8);
+    EXPECT_THAT(test::read_file(kLockPath), testing::StartsWith("BOB:"));
+
+    holder.Kill();
+    long_waits_ = 0;
+    RecordFile file = Make(kOnDiskLocked, "ANN");
+    EXPECT_TRUE(file.Open(KeepLock::Yes));
+    EXPECT_EQ(long_waits_, 0);
+    EXPECT_THAT(test::read_file(kLockPath), testing::StartsWith("ANN:"));
 }
 
 TEST_F(RecordFiles, ASharingClashIsRetriedAndIsNotTheEndOfTheRecords) {

@@ -1,0 +1,38 @@
+// A file whose presence keeps others out: the team database's ".~lk" files and the redirector's "dovik.~lk".
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/os/directory.h"
+#include "platform/os/file.h"
+
+namespace os {
+
+// The file is made exclusively and stays open without sharing while the lock is held. That claim dies with
+// its process, on this host or another, so a lock that nobody claims was left by a process that is gone
+// and is taken over at once.
+class LockFile {
+public:
+    // Where the file system grants every claim, nobody can be shown to hold a lock; this then decides,
+    // from what the lock holds, whether it may be broken all the same.
+    using MayBreakUnclaimed = std::function<bool(std::string_view contents, const FileInfo& info)>;
+
+    LockFile() = default;
+    LockFile(const LockFile&) = delete;
+    ~LockFile() { Release(); }
+
+    // One attempt, which finds the lock busy (SharingViolation) while a live process holds it.
+    Status Take(std::string_view path, std::string_view contents, const MayBreakUnclaimed& may_break);
+    void Release();
+    bool IsHeld() const { return file_.IsOpen(); }
+
+private:
+    Status Create(std::string_view contents);
+
+    std::string path_;
+    File file_;
+};
+
+}  // namespace os

@@ -20,6 +20,7 @@ ModuleContext::ModuleContext(CheckerJob& job, int index, SymbolFileWriter* symbo
       config(job.Config()),
       switches(config.Switches()),
       options(config.Options()),
+      dialect(compiler_dialect(options.vendor)),
       messages(job.Messages()),
       index(index),
       symbol_file(symbol_file),
@@ -31,7 +32,7 @@ ModuleContext::ModuleContext(CheckerJob& job, int index, SymbolFileWriter* symbo
       macros(std::make_unique<MacroExpander>(*this)),
       directives(std::make_unique<Directives>(*this)) {
     current_module = this;
-    enter_keywords(identifiers);
+    enter_keywords(identifiers, dialect);
     parser = std::make_unique<Parser>(*this);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "checker/config/checker_config.h"
+#include "checker/config/compiler_table.h"
 #include "checker/message_list.h"
 #include "checker/preprocessor/identifier.h"
 #include "checker/preprocessor/lexer.h"
@@ -75,6 +76,7 @@ public:
     const CheckerConfig& config;
     const WarningSwitchTable switches;
     const OptionRecord options;
+    const Dialect dialect;  // of the compiler row that the options name
     MessageList& messages;
     const int index;
     SymbolFileWriter* const symbol_file;  // null outside the checking pass

@@ -6,22 +6,27 @@
 namespace checker {
 namespace {
 
-// The flags are sizeof in #if, 32-bit int, pseudo registers and extern register.
+constexpr Dialect kBorland{.segment_plus_offset = true, .cast_is_lvalue = true};
+constexpr Dialect kMicrosoft{.cast_is_lvalue = true, .inline_specifier = true};
+constexpr Dialect kWatcom{.base_operator = true, .watcall = true};
+constexpr Dialect kPlainC{};
+
+// The flags are sizeof in #if, 32-bit int, pseudo registers and extern register; the dialect comes last.
 constexpr CompilerVendor kVendors[] = {
-    {"TurboC++ 1.0", "TC", "QTCPP10.DVB", "__TURBOC__", false, false, true, false},
-    {"Borland C++ 3.X", "BORLANDC", "QBCPP31.DVB", "__TURBOC__", false, false, true, false},
-    {"Borland C++ 4.0X", "BC4", "QBCPP4.DVB", "__TURBOC__", false, false, true, false},
-    {"Zortech C++ 2.X", "ZTC", "QZTC21.DVB", "__ZTC__", false, false, true, false},
-    {"Microsoft C 7.0", "C700", "QMSC70.DVB", "M_I86;MSC_VER=700", false, false, true, false},
-    {"Microsoft Visual C++", "MSVC", "MVC.DVB", "M_I86", false, false, true, false},
-    {"QiuckC for Windows", "QCWIN", "QQCWIN.DVB", "M_I86", false, false, true, false},
-    {"Intel iC86", "IC86", "QIC86.DVB", "selector=_selector", false, true, true, false},
-    {"Intel iC96 2.0", "IC96", "QIC96.DVB", "", false, false, false, true},
-    {"Archimedes 68HC11", "ARCH", "QHC11.DVB", kEmbeddedKeywordDefines, true, false, false, false},
-    {"Mix PowerC", "MIXC", "QMIXC.DVB", "", false, false, false, false},
-    {"Watcom C386", "WATCOM", "WCOM.DVB", "", false, true, true, false},
-    {"Symantec C++ 6.X", "SC", "SYMC.DVB", "__SC__;__ZTC__;M_I86", false, false, true, false},
-    {"Other (like TC 2.0)", "OTHER", "QGEN.DVB", "", false, false, true, false},
+    {"TurboC++ 1.0", "TC", "QTCPP10.DVB", "__TURBOC__", false, false, true, false, kBorland},
+    {"Borland C++ 3.X", "BORLANDC", "QBCPP31.DVB", "__TURBOC__", false, false, true, false, kBorland},
+    {"Borland C++ 4.0X", "BC4", "QBCPP4.DVB", "__TURBOC__", false, false, true, false, kBorland},
+    {"Zortech C++ 2.X", "ZTC", "QZTC21.DVB", "__ZTC__", false, false, true, false, kPlainC},
+    {"Microsoft C 7.0", "C700", "QMSC70.DVB", "M_I86;MSC_VER=700", false, false, true, false, kMicrosoft},
+    {"Microsoft Visual C++", "MSVC", "MVC.DVB", "M_I86", false, false, true, false, kMicrosoft},
+    {"QiuckC for Windows", "QCWIN", "QQCWIN.DVB", "M_I86", false, false, true, false, kMicrosoft},
+    {"Intel iC86", "IC86", "QIC86.DVB", "selector=_selector", false, true, true, false, kPlainC},
+    {"Intel iC96 2.0", "IC96", "QIC96.DVB", "", false, false, false, true, kPlainC},
+    {"Archimedes 68HC11", "ARCH", "QHC11.DVB", kEmbeddedKeywordDefines, true, false, false, false, kPlainC},
+    {"Mix PowerC", "MIXC", "QMIXC.DVB", "", false, false, false, false, kPlainC},
+    {"Watcom C386", "WATCOM", "WCOM.DVB", "", false, true, true, false, kWatcom},
+    {"Symantec C++ 6.X", "SC", "SYMC.DVB", "__SC__;__ZTC__;M_I86", false, false, true, false, kPlainC},
+    {"Other (like TC 2.0)", "OTHER", "QGEN.DVB", "", false, false, true, false, kPlainC},
 };
 
 }  // namespace
@@ -36,6 +41,12 @@ std::string CompilerVendor::LibraryPath(std::string_view program_directory) cons
 
 CompilerVendorTable compiler_vendors() {
     return kVendors;
+}
+
+Dialect compiler_dialect(int vendor) {
+    const CompilerVendorTable vendors = compiler_vendors();
+    const bool names_row = vendor >= 0 && static_cast<std::size_t>(vendor) < vendors.size();
+    return names_row ? vendors[static_cast<std::size_t>(vendor)].dialect : kPlainC;
 }
 
 }  // namespace checker

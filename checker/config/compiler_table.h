@@ -10,6 +10,16 @@ namespace checker {
 // Defines away the keywords of the 68HC11 compiler; option -G brings them along.
 constexpr std::string_view kEmbeddedKeywordDefines = "__TID__=0;zpage=;no_init=;monitor=;non_banked=";
 
+// What a compiler takes beyond C89 that the checker would otherwise refuse. Each row says it for its own
+// compiler, so that a program is read as the compiler that builds it reads it.
+struct Dialect {
+    bool segment_plus_offset = false;  // a _seg pointer plus a near pointer is a far pointer
+    bool cast_is_lvalue = false;       // "(unsigned)u = 1" assigns to u, and "&(T *)p" is the address of p
+    bool inline_specifier = false;     // __inline and _inline before a function
+    bool base_operator = false;        // "segment :> near pointer" is a far pointer
+    bool watcall = false;              // __watcall, a calling convention like __cdecl
+};
+
 struct CompilerVendor {
     std::string_view name;
     std::string_view directory;  // where it installs itself, without the drive
@@ -19,6 +29,7 @@ struct CompilerVendor {
     bool int_is_32_bits;
     bool pseudo_registers;
     bool extern_register;
+    Dialect dialect;
 
     // Both in lower case.
     std::string HeaderDirectory(char drive) const;
@@ -29,5 +40,8 @@ using CompilerVendorTable = std::span<const CompilerVendor>;
 
 // Indexed by OptionRecord::vendor. Configuration files store that number, so rows never move.
 CompilerVendorTable compiler_vendors();
+
+// That of the row; a number that names no row gets plain C89 with the keywords that every row knows.
+Dialect compiler_dialect(int vendor);
 
 }  // namespace checker

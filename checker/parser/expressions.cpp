@@ -30,6 +30,7 @@ enum Priority : std::uint8_t {
     kShift,
     kSum,
     kProduct,
+    kBase,  // so that casts make its operands: "(unsigned short)seg :> (void near *)ofs"
 };
 
 // What a token does where an operator is expected. The tokens that can only begin an operand act as a '+'
@@ -53,9 +54,10 @@ constexpr std::array<Priority, 256> kPriorities = [] {
     set(ShiftRight, ShiftLeft, kShift);
     set(Plus, Minus, kSum);
     set(Star, Percent, kProduct);
+    set(BaseOperator, BaseOperator, kBase);
     set(Name, Long, kSum);
     set(Sizeof, Sizeof, kSum);
-    set(Not, Ellipsis, kSum);
+    set(Not, LastKeyword, kSum);
     return priorities;
 }();
 

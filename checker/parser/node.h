@@ -46,6 +46,7 @@ enum class Op : std::uint8_t {
     And = 47,
     Or = 48,
     Xor = 49,
+    BaseOperator = 50,  // segment :> offset
     LogicalAnd = 53,
     LogicalOr = 54,
     Equal = 60,

@@ -79,6 +79,16 @@ bool is_lvalue(const Node& node) {
     return node.op == Op::Name || node.op == Op::String || node.op == Op::Indirect || node.op == Op::BitField;
 }
 
+Node* cast_object(ParseState& state, Node* node) {
+    if (!state.module.dialect.cast_is_lvalue || !is_conversion(node->op) || node->type.IsVoid()) return node;
+    Node* object = node->left;
+    while (is_conversion(object->op))
+        object = object->left;
+    if (!is_lvalue(*object)) return node;
+    object->type = node->type;
+    return object;
+}
+
 bool lies_in_value(const Node& node) {
     const Node* object = &node;
     while (object->op == Op::Indirect && object->left->op == Op::Plus &&

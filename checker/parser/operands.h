@@ -33,6 +33,10 @@ Node* scale_index(ParseState& state, Node* index, const TypeBlock& pointer);
 bool is_null_constant(const Node& node);
 bool is_lvalue(const Node& node);
 
+// Where the dialect takes a cast of an object for the object seen as of the cast's type, that object;
+// anything else as it is.
+Node* cast_object(ParseState& state, Node* node);
+
 // Whether a member, or a member of one of its members, belongs to a struct value such as a call's result
 // rather than to an object.
 bool lies_in_value(const Node& node);

@@ -48,11 +48,35 @@ Node* reduce_pointer_difference(ParseState& state, Node* left, Node* right) {
                           nodes.new_int_constant(std::max(size, 1)));
 }
 
+Modifiers pointer_model(const Node& pointer) {
+    return pointer.type.derivation->modifiers & modifier::kModel;
+}
+
+// Borland's MK_FP: a _seg pointer plus a near pointer is the far pointer of that segment and offset.
+Node* reduce_pointer_sum(ParseState& state, Node* left, Node* right) {
+    const bool segment_first = pointer_model(*left) == modifier::kSegment;
+    const Node& segment = segment_first ? *left : *right;
+    const Node& offset = segment_first ? *right : *left;
+    if (!state.module.dialect.segment_plus_offset || pointer_model(segment) != modifier::kSegment ||
+        pointer_model(offset) != modifier::kNear)
+        return reject(state, Message::IllegalPointerUse, left, right);
+    return state.nodes.new_node(Op::Plus, state.types.FarPointerTo(pop_derivation(offset.type)), left, right);
+}
+
+// Watcom's base operator: a segment number and a near pointer make a far pointer.
+Node* reduce_base(ParseState& state, Node* segment, Node* offset) {
+    const bool has_offset = offset->type.IsPointer();
+    if (!segment->type.IsIntegral() || !has_offset) checker_error(Message::IllegalOperandType);
+    const TypeBlock target = has_offset ? pop_derivation(offset->type) : TypeBlock{BaseType::Void};
+    return state.nodes.new_node(Op::BaseOperator, state.types.FarPointerTo(target), segment, offset);
+}
+
 // An arithmetic operator or compound assignment with a pointer among its operands.
 Node* reduce_pointer_arithmetic(ParseState& state, Op op, Node* left, Node* right) {
     if (left->type.IsPointer() && right->type.IsPointer()) {
-        return op == Op::Minus ? reduce_pointer_difference(state, left, right)
-                               : reject(state, Message::IllegalPointerUse, left, right);
+        if (op == Op::Minus) return reduce_pointer_difference(state, left, right);
+        return op == Op::Plus ? reduce_pointer_sum(state, left, right)
+                              : reject(state, Message::IllegalPointerUse, left, right);
     }
     Node*& number = left->type.IsPointer() ? right : left;
     const TypeBlock& pointer = left->type.IsPointer() ? left->type : right->type;
@@ -146,12 +170,14 @@ Node* reduce_binary(ParseState& state, Op op, Node* left, Node* right) {
     left = value_of(state, left);
     right = value_of(state, right);
     if (either_is_struct(*left, *right)) return reject(state, Message::IllegalStructOperation, left, right);
+    if (op == Op::BaseOperator) return reduce_base(state, left, right);
     if (is_arithmetic(op)) return reduce_arithmetic(state, op, left, right);
     if (is_comparison(op)) return reduce_comparison(state, op, left, right);
     return state.nodes.new_node(op, {}, left, right);
 }
 
 Node* reduce_assignment(ParseState& state, Op op, Node* target, Node* value) {
+    target = cast_object(state, target);
     const bool was_void = target->type.IsVoid();
     target = value_of(state, target);
     if (!is_lvalue(*target) && !was_void) checker_error(Message::LvalueRequired);

@@ -47,6 +47,7 @@ private:
         case Typedef: set_storage(Storage::Typedef); break;
         case Register: set_register(token.place); break;
         case Based: skip_based_operand(state_); break;
+        case Inline: break;  // a hint to the code generator, which changes nothing in the type
         case Const:
         case Volatile: add_modifier(kind, modifier_keyword(kind).bits); return true;
         case Name: return read_typedef_name(token);
@@ -192,7 +193,8 @@ private:
 
 bool starts_specifiers(const Token& token) {
     const TokenKind kind = token.kind;
-    return (kind >= Int && kind <= Huge) || (kind >= Auto && kind <= Based) || is_typedef_name(token);
+    return (kind >= Int && kind <= Huge) || (kind >= Auto && kind <= Based) || kind == Inline ||
+           is_typedef_name(token);
 }
 
 std::optional<Specifiers> parse_decl_specifiers(ParseState& state) {
@@ -210,6 +212,7 @@ ModifierKeyword modifier_keyword(TokenKind kind) {
     case Huge: return {"huge", kHuge};
     case StackSegment: return {"_ss", kStackSegment};
     case CodeSegment: return {"_cs", kCodeSegment};
+    case Segment: return {"_seg", kSegment};
     case Handle: return {"_handle", kHandle};
     case Cdecl: return {"cdecl", 0};
     case Pascal: return {"pascal", kPascal};

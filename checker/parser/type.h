@@ -58,6 +58,7 @@ constexpr Modifiers kHuge = 0x0180;
 constexpr Modifiers kHandle = 0x0200;
 constexpr Modifiers kStackSegment = 0x0280;
 constexpr Modifiers kCodeSegment = 0x0300;
+constexpr Modifiers kSegment = 0x0380;  // _seg: the pointer holds a segment, and its offset is 0
 }  // namespace modifier
 
 // The numbers go into symbol files.
@@ -182,6 +183,9 @@ public:
     // Puts `outer` in front. The first derivation takes over the base's memory model.
     TypeBlock push_derivation(TypeBlock type, Derivation outer);
     TypeBlock PointerTo(const TypeBlock& target);
+    TypeBlock FarPointerTo(const TypeBlock& target) {
+        return push_derivation(target, {.modifiers = modifier::kFar});
+    }
     // An array as a pointer to its first element, a function as a pointer to it; any other type as it is.
     TypeBlock Decayed(const TypeBlock& type);
     // Adds const or volatile to the object as a whole, or to an array's elements.

@@ -18,11 +18,21 @@ Node* address_of(ParseState& state, Node* operand) {
     return state.nodes.new_node(Op::Address, state.types.PointerTo(operand->type), operand);
 }
 
+// "&(a + 1)" takes an array for a pointer. A cast of an object, pointer or not, is simply no object.
+Message no_address_message(const Node& operand) {
+    const Node* inner = &operand;
+    while (is_conversion(inner->op))
+        inner = inner->left;
+    if (inner != &operand && is_lvalue(*inner)) return Message::HasNoAddress;
+    return inner->type.IsPointer() ? Message::ArrayNeedsIndirection : Message::HasNoAddress;
+}
+
 Node* reduce_address(ParseState& state, Node* operand) {
+    operand = cast_object(state, operand);
     if (operand->op == Op::Name && operand->symbol->kind == SymbolKind::Register)
         checker_error(Message::AddressOfRegister);
     else if (!is_lvalue(*operand) || operand->op == Op::BitField)
-        checker_error(operand->type.IsPointer() ? Message::ArrayNeedsIndirection : Message::HasNoAddress);
+        checker_error(no_address_message(*operand));
     return address_of(state, operand);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "checker/config/compiler_table.h"
 #include "checker/preprocessor/identifier.h"
 
 namespace checker {
@@ -60,12 +61,15 @@ constexpr Keyword kBareExtensions[] = {
 // These only with the underscores.
 constexpr Keyword kUnderscoredExtensions[] = {
     {"segment", Int},      {"stdcall", Cdecl},    {"saveregs", Cdecl},    {"RTLENTRY", Cdecl},
-    {"RTLENTRYF", Cdecl},  {"USERENTRY", Cdecl},  {"seg", Cdecl},         {"segname", Cdecl},
+    {"RTLENTRYF", Cdecl},  {"USERENTRY", Cdecl},  {"seg", Segment},       {"segname", Cdecl},
     {"ds", Cdecl},         {"es", Cdecl},         {"fastcall", Fastcall}, {"based", Based},
     {"ss", StackSegment},  {"cs", CodeSegment},   {"handle", Handle},     {"export", Export},
     {"EXPFUNC32", Export}, {"EXPFUNC16", Export}, {"EXPFUNC", Export},    {"EXPDATA", Export},
     {"loadds", Loadds},
 };
+
+constexpr Keyword kInline{"inline", Inline};
+constexpr Keyword kWatcall{"watcall", Cdecl};
 
 void enter_unreserved(IdentifierTable& identifiers, std::string_view text, TokenKind kind) {
     Identifier& identifier = identifiers.Intern(text);
@@ -81,7 +85,7 @@ void enter_with_underscores(IdentifierTable& identifiers, const Keyword& keyword
 
 }  // namespace
 
-void enter_keywords(IdentifierTable& identifiers) {
+void enter_keywords(IdentifierTable& identifiers, const Dialect& dialect) {
     for (const Keyword& keyword : kPlainKeywords)
         identifiers.Intern(keyword.text).kind = keyword.kind;
     for (const Keyword& keyword : kBareExtensions) {
@@ -90,6 +94,8 @@ void enter_keywords(IdentifierTable& identifiers) {
     }
     for (const Keyword& keyword : kUnderscoredExtensions)
         enter_with_underscores(identifiers, keyword);
+    if (dialect.inline_specifier) enter_with_underscores(identifiers, kInline);
+    if (dialect.watcall) enter_with_underscores(identifiers, kWatcall);
 }
 
 }  // namespace checker

@@ -4,7 +4,9 @@
 namespace checker {
 
 class IdentifierTable;
+struct Dialect;
 
-void enter_keywords(IdentifierTable& identifiers);
+// Those of every compiler, and those of the dialect.
+void enter_keywords(IdentifierTable& identifiers, const Dialect& dialect);
 
 }  // namespace checker

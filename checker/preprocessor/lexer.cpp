@@ -18,7 +18,7 @@ namespace {
 
 using enum TokenKind;
 
-enum class Start : std::uint8_t { Rare, Word, Number, Single, Operator, LineEnd };
+enum class Start : std::uint8_t { Rare, Word, Number, Single, Colon, Operator, LineEnd };
 
 // The tokens that begin with one character, such as <, <=, << and <<=. End marks a form that doesn't exist.
 struct TokenStart {
@@ -43,7 +43,7 @@ constexpr std::array<TokenStart, 256> kTokenStarts = [] {
     starts[']'] = {Start::Single, RightBracket};
     starts['('] = {Start::Single, LeftParen};
     starts[')'] = {Start::Single, RightParen};
-    starts[':'] = {Start::Single, Colon};
+    starts[':'] = {Start::Colon, Colon};
     starts[','] = {Start::Single, Comma};
     starts['?'] = {Start::Single, Question};
     starts['~'] = {Start::Single, Tilde};
@@ -90,7 +90,8 @@ Lexer::Lexer(ModuleContext& module)
       reader_(module.reader),
       identifiers_(module.identifiers),
       messages_(module.messages),
-      advises_on_spacing_(module.IsOn(Switch::Spacing)) {}
+      advises_on_spacing_(module.IsOn(Switch::Spacing)),
+      has_base_operator_(module.dialect.base_operator) {}
 
 void Lexer::PushBack(Token token) {
     if (pending_) pushed_back_.push_back(token_);
@@ -134,6 +135,8 @@ inline bool Lexer::scan_token() {
     switch (first.start) {
     case Start::Word: return scan_word(true);
     case Start::Single: return emit(first.alone, 1);
+    case Start::Colon:
+        return reader_.cursor[1] == '>' && has_base_operator_ ? emit(BaseOperator, 2) : emit(Colon, 1);
     case Start::Operator: return scan_operator();
     case Start::LineEnd: return reach_line_end();
     case Start::Number: scan_number(module_, token_); return true;

@@ -92,6 +92,7 @@ private:
     Token token_;
     bool pending_ = false;
     bool advises_on_spacing_;
+    bool has_base_operator_;  // ":>" is one token, which no C89 program has
     AsmMode asm_mode_ = AsmMode::Off;
     std::vector<Token> pushed_back_;  // beyond the pending one; the last is the first to come
     std::string literal_;

@@ -44,6 +44,7 @@ enum class TokenKind : std::uint8_t {
     Ampersand = 47,
     Bar = 48,
     Caret = 49,
+    BaseOperator = 50,  // ":>", where the dialect has it
     Arrow = 52,
     LogicalAnd = 53,
     LogicalOr = 54,
@@ -116,6 +117,9 @@ enum class TokenKind : std::uint8_t {
     Export = 214,
     Loadds = 215,
     Ellipsis = 216,
+    Segment = 217,  // _seg, a pointer's memory model
+    Inline = 218,
+    LastKeyword = Inline,
 };
 
 // True for "..." too, but not for sizeof, which is an operator.

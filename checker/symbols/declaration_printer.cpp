@@ -25,6 +25,7 @@ constexpr ModifierWord kModifierWords[] = {
     {kModel, kHandle, "__handle "},
     {kModel, kStackSegment, "__ss "},
     {kModel, kCodeSegment, "__cs "},
+    {kModel, kSegment, "__seg "},
     {kConst, kConst, "const "},
     {kVolatile, kVolatile, "volatile "},
     {kInterrupt, kInterrupt, "interrupt "},

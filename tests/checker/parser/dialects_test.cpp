@@ -43,11 +43,12 @@ TEST(Dialects, SegmentPlusOffset) {
     test::expect_statements(
         under(kBorlandRows,
               {
-                  {"makes a far pointer", "screen = (unsigned char far *)((void _seg *)(seg) + (void near *)(ofs));",
-                   kSilent},
-                  {"either way round", "screen = (unsigned char far *)((void near *)(ofs) + (void _seg *)(seg));",
-                   kSilent},
-                  {"what is made is far", R"(printf("%p", (void _seg *)seg + (void near *)ofs);)", kFarArgument},
+                  {"makes a far pointer",
+                   "screen = (unsigned char far *)((void _seg *)(seg) + (void near *)(ofs));", kSilent},
+                  {"either way round",
+                   "screen = (unsigned char far *)((void near *)(ofs) + (void _seg *)(seg));", kSilent},
+                  {"what is made is far", R"(printf("%p", (void _seg *)seg + (void near *)ofs);)",
+                   kFarArgument},
               }),
         kSegments);
 
@@ -81,21 +82,23 @@ TEST(Dialects, CastAsLvalue) {
         {"stepped elsewhere", "*((unsigned char far *)p)++ = 0;", "Error: lvalue required", kWatcom},
         {"address taken elsewhere", "free_block(&(memptr)cp);", "Error: does not have address", kOther},
         {"of an array elsewhere", "free_block(&(memptr)a);", "Error: array needs indirection", kOther},
+        {"under a number that names no row", "(unsigned)i = 1;", "Error: lvalue required", "-KV99"},
     };
     test::expect_statements(cases, kBlocks);
 }
 
 TEST(Dialects, InlineFunctions) {
-    test::expect_cases(under(
-        kMicrosoftRows,
-        {
-            {"after the type",
-             "static unsigned short __inline get_cs(void) { _asm mov ax, cs; }\n"
-             "unsigned code_segment(void) { return get_cs(); }\n",
-             "Warning t.c(1): value should be returned in function get_cs"},
-            {"first", "_inline static int twice(int x) { return 2 * x; }\nint four(void) { return twice(2); }\n",
-             kSilent},
-        }));
+    test::expect_cases(
+        under(kMicrosoftRows,
+              {
+                  {"after the type",
+                   "static unsigned short __inline get_cs(void) { _asm mov ax, cs; }\n"
+                   "unsigned code_segment(void) { return get_cs(); }\n",
+                   "Warning t.c(1): value should be returned in function get_cs"},
+                  {"first",
+                   "_inline static int twice(int x) { return 2 * x; }\nint four(void) { return twice(2); }\n",
+                   kSilent},
+              }));
 
     const Case elsewhere[] = {
         {"a name elsewhere", "int __inline, _inline;\n", kSilent, kBorland},
@@ -108,14 +111,15 @@ TEST(Dialects, Watcom) {
         {"base operator", "vp = (((unsigned short)(seg)):>((void __near *)(ofs)));", kSilent, kWatcom},
         {"what it makes is far", R"(printf("%p", seg :> (void near *)ofs);)", kFarArgument, kWatcom},
         {"in a sum", "screen = seg :> (unsigned char near *)ofs + 1;", kSilent, kWatcom},
-        {"a pointer as the segment", "vp = vp :> (void near *)ofs;", "Error: illegal type of operand", kWatcom},
+        {"a pointer as the segment", "vp = vp :> (void near *)ofs;", "Error: illegal type of operand",
+         kWatcom},
         {"a number as the offset", "vp = seg :> ofs;", "Error: illegal type of operand", kWatcom},
     };
     test::expect_statements(cases, kSegments);
 
     const Case declarations[] = {
-        {"watcall", "int __watcall g(int a); int (__watcall *h)(void); int __cdecl __watcall k(void);", kSilent,
-         kWatcom},
+        {"watcall", "int __watcall g(int a); int (__watcall *h)(void); int __cdecl __watcall k(void);",
+         kSilent, kWatcom},
         {"one convention", "int __pascal __watcall g(void);", "Error: multiple calling conventions", kWatcom},
     };
     test::expect_declarations(declarations);

@@ -166,6 +166,8 @@ Symbol& declare_block_extern(ParseState& state, const Declarator& declarator, Sy
     symbol.linked = linked;
     if (types_compatible(linked->type, symbol.type))
         symbol.type = state.types.Composite(linked->type, symbol.type);
+    else if (linked->is_provisional)
+        report_redeclaration(*linked);  // another block's view, as there is no declaration of the file
     return symbol;
 }
 
@@ -242,7 +244,8 @@ void report_unused(const ParseState& state, const Symbol& symbol) {
 }
 
 void end_of_scope_symbol(const ParseState& state, const Symbol& symbol) {
-    if (symbol.linked && !types_compatible(symbol.type, symbol.linked->type))
+    if (symbol.linked && !symbol.linked->is_provisional &&
+        !types_compatible(symbol.type, symbol.linked->type))
         report_conflict(Message::ExternalDeclarationDiffers, *symbol.linked, &symbol.declared.place);
     const bool wants_use = symbol.IsAutomatic() || symbol.kind == SymbolKind::LocalStatic ||
                            symbol.kind == SymbolKind::Enumerator;

@@ -82,11 +82,13 @@ public:
     Node* Parse() { return parse_binary(mode_ == ExpressionMode::Full ? kComma : kAssignment); }
 
 private:
-    // Counts an operator or bracket that waits for its operand.
+    // Counts an operator that waits for its operand within the innermost bracket, or a bracket that waits
+    // for its end.
     class Pending {
     public:
-        explicit Pending(ExpressionParser& parser)
-            : count_(parser.pending_), nesting_(parser.state_, Message::ExpressionTooComplex) {
+        explicit Pending(ExpressionParser& parser) : Pending(parser, parser.pending_) {}
+        Pending(ExpressionParser& parser, int& count)
+            : count_(count), nesting_(parser.state_, Message::ExpressionTooComplex) {
             if (++count_ <= kMostPendingOperators) return;
             checker_internal_error(Message::ExpressionTooComplex);
             parser.state_.module.Abandon();
@@ -167,10 +169,25 @@ private:
         return reduce_conditional(state_, condition, when_true, parse_binary(kConditional));
     }
 
+    // Brackets and the operators inside each one count apart, as C promises 32 levels of parentheses in any
+    // expression.
     Node* parse_bracketed(Priority lowest) {
-        const Pending pending(*this);
+        const Pending bracket(*this, brackets_);
+        const Restore operators_outside(pending_);
         return parse_binary(lowest);
     }
+
+    // Starts a count afresh, and brings the old one back at the end.
+    class Restore {
+    public:
+        explicit Restore(int& count) : count_(count), kept_(std::exchange(count, 0)) {}
+        Restore(const Restore&) = delete;
+        ~Restore() { count_ = kept_; }
+
+    private:
+        int& count_;
+        const int kept_;
+    };
 
     Node* parse_operand() {
         const Pending pending(*this);
@@ -375,7 +392,8 @@ private:
     const ExpressionMode mode_;
     const bool in_directive_;
     bool after_parenthesis_ = false;  // the last operand ended in one
-    int pending_ = 0;
+    int pending_ = 0;                 // operators, in the innermost bracket
+    int brackets_ = 0;                // open ones
     int sizeof_depth_ = 0;
 };
 

@@ -43,7 +43,8 @@ public:
     }
 
 private:
-    // C lets all the inner braces be left out. We allow it only inside a struct.
+    // C lets all the inner braces be left out. We allow it for a struct or union, wherever it stands, and
+    // for an array only inside one.
     enum class Braces { Required, Optional };
 
     [[noreturn]] static void fail(Message message, std::string_view name = {}) {
@@ -70,7 +71,7 @@ private:
         if (type.IsArray())
             read_array(type, braces);
         else if (type.IsStructOrUnion())
-            parse_struct_initialiser(type, symbol_.HasLinkage() ? braces : Braces::Optional);
+            parse_struct_initialiser(type, Braces::Optional);
         else
             read_scalar(type);
     }

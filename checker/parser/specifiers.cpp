@@ -21,7 +21,7 @@ public:
     Specifiers Read() {
         while (read_specifier(lexer_.Next())) {
         }
-        return {storage_, finish_type()};
+        return {storage_, finish_type(), (modifiers_ & modifier::kConst) != 0};
     }
 
 private:
@@ -90,8 +90,10 @@ private:
         type_ = {base};
     }
 
+    // short int is short, while int short is two types.
     void set_short() {
-        if (std::exchange(is_short_, true)) checker_error(Message::ConflictingTypeSpecifiers);
+        if (std::exchange(is_short_, true) || (has_base_ && type_.IsInt()))
+            checker_error(Message::ConflictingTypeSpecifiers);
     }
 
     void read_tag(BaseType base) {
@@ -146,8 +148,11 @@ private:
     }
 
     void apply_interrupt() {
-        if (has_base_ && !type_.IsVoid()) checker_error(Message::InterruptNeedsVoid);
+        const bool is_void = !has_base_ || type_.IsVoid();
+        if (!is_void) checker_error(Message::InterruptNeedsVoid);
+        const Symbol* const named = is_void ? type_.typedef_symbol : nullptr;  // VOID interrupt f(void)
         type_ = {BaseType::InterruptVoid};
+        type_.typedef_symbol = named;
     }
 
     void apply_short() {

@@ -2,6 +2,7 @@
 // names.
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "checker/parser/declarators.h"
@@ -16,6 +17,7 @@ using enum TokenKind;
 constexpr int kMostMembers = 509;
 constexpr int kBitsPerByte = 8;
 constexpr int kWidestField = 32;
+constexpr int kIntFieldUnit = 16;
 
 void add_member(TagInfo& tag, Symbol& member) {
     tag.members.Append(member);
@@ -48,6 +50,7 @@ private:
     bool read_declaration() {
         if (const std::optional<Specifiers> specifiers = parse_decl_specifiers(state_)) {
             if (specifiers->storage != Storage::None) checker_error(Message::ConflictingStorageClasses);
+            if (is_union_ && specifiers->wrote_const) checker_error(Message::MisplacedConst);
             for (bool more = state_.PeekKind() != Semicolon; more; more = state_.lexer.Accept(Comma)) {
                 if (!read_member(specifiers->type)) return false;
             }
@@ -59,6 +62,7 @@ private:
 
     // declarator [: width] | : width
     bool read_member(const TypeBlock& base) {
+        report_open_array();
         if (state_.lexer.Accept(Colon)) {
             place_bits(base);
             return true;
@@ -91,8 +95,10 @@ private:
         check_object_type(member);
         if (member.type.IsFunction())
             checker_error(Message::BadFunctionStorageClass);
-        else if (member.type.IsOpenArray())
+        else if (member.type.IsOpenArray() && is_union_)
             checker_error(Message::NullDimension);
+        else if (member.type.IsOpenArray())
+            open_array_ = member.place;
         else if (size == 0)
             checker_error(Message::ZeroLengthObject, member.name->text);
         close_bits();
@@ -106,8 +112,11 @@ private:
             checker_error(Message::BadFieldType);
             return take_bytes(1);
         }
-        const int unit = static_cast<int>(state_.types.type_size(type)) * kBitsPerByte;
-        const int widest = type.IsInt() && !state_.IsOn(Switch::LongFields) ? kWidestField : unit;
+        // Bits of an int go in 16-bit units also where an int has 32 bits; a wider field then takes more.
+        const int unit =
+            type.IsInt() ? kIntFieldUnit : static_cast<int>(state_.types.type_size(type)) * kBitsPerByte;
+        const bool takes_long = !state_.IsOn(Switch::LongFields) || state_.module.options.int_is_32_bits;
+        const int widest = type.IsInt() && takes_long ? kWidestField : unit;
         if (width < 0 || width > widest) checker_error(Message::FieldTooLong);
 
         const int bits = std::clamp(width, 0, widest);
@@ -118,6 +127,14 @@ private:
         }
         pending_bits_ += bits;
         return take_bytes(0);
+    }
+
+    // The compilers take an array of unknown size as the last member of a struct, where it adds nothing to
+    // the size; anywhere else it is an error, known only once a further member follows.
+    void report_open_array() {
+        if (!open_array_) return;
+        checker_error_at(*open_array_, Message::NullDimension);
+        open_array_.reset();
     }
 
     void close_bits() {
@@ -136,6 +153,7 @@ private:
     const bool is_union_;
     std::int64_t size_ = 0;
     int pending_bits_ = 0;
+    std::optional<SourcePlace> open_array_;
 };
 
 std::int64_t read_enumerator_value(ParseState& state, const Identifier& name) {

@@ -91,7 +91,7 @@ std::string Directives::read_directive_operand() {
     return std::string(os::trim(text));
 }
 
-// Null when there is none, which is an error unless the line is skipped anyway.
+// Null when there is none or it starts with a digit, which is an error also where the line is skipped.
 Identifier* Directives::read_name_operand(std::string_view directive) {
     skip_blanks_and_comments(module_);
     Identifier& name = module_.identifiers.Scan(reader_.cursor);
@@ -102,7 +102,7 @@ Identifier* Directives::read_name_operand(std::string_view directive) {
     if (!name.text.empty() && !is_digit(name.text.front())) return &name;
     const Message message =
         name.text.empty() ? Message::DirectiveWithoutArgument : Message::DirectiveArgumentStartsWithDigit;
-    if (!reader_.Skipping()) checker_error_at(place_, message, directive);
+    checker_error_at(place_, message, directive);
     return nullptr;
 }
 

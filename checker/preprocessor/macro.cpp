@@ -86,12 +86,18 @@ private:
         body_.Append(kGapMark);
     }
 
-    // A continued definition keeps its lines in preprocessed output, where it is broken between tokens.
+    // A run of blanks is kept as one, as only that tells two bodies apart: the blanks that line up the
+    // backslashes of a long definition take no room. A continued definition keeps its lines, and their
+    // indents, in preprocessed output, where it is broken between tokens.
     void read_blanks() {
-        const char* const start = cursor_;
-        cursor_ = skip_class(cursor_, kBlankClass);
-        if (module_.reader.PassSplices()) body_.Append(kLineBreakMark);
-        body_.Append(start, cursor_);
+        const char* indent = nullptr;  // on the last line that the run goes on to
+        for (;; ++cursor_) {
+            if (module_.reader.PassSplices()) indent = cursor_;
+            if (!is_blank(*cursor_)) break;
+        }
+        if (!indent) return body_.Append(' ');
+        body_.Append(kLineBreakMark);
+        body_.Append(indent, cursor_);
     }
 
     void read_comment() {

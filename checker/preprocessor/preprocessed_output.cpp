@@ -42,7 +42,11 @@ private:
         const SourcePlace start = reader_.Place();
         text_.Truncate(0);
         const bool was_directive = module_.directives->CheckLineStart(&text_);
-        if (in_header()) output_.Printf("#include \"%s\"\r\n", reader_.CurrentFile().display_name.c_str());
+        if (in_header()) {
+            bring_to(start.line);
+            output_.Printf("#include \"%s\"\r\n", reader_.CurrentFile().display_name.c_str());
+            next_line_ = start.line + 1;
+        }
 
         if (reader_.Skipping()) {
             skip_rest_of_line(module_);
@@ -53,30 +57,34 @@ private:
         emit_line(start);
     }
 
+    // Lines that come out empty are left for the next text to make up.
     void emit_line(const SourcePlace& start) {
-        if (text_.Size() == 0) {
-            if (first_empty_line_ == 0) first_empty_line_ = start.line;
-            return;
-        }
-        if (first_empty_line_ != 0) make_up_empty_lines(start);
-        first_empty_line_ = 0;
-
+        if (text_.Size() == 0) return;
+        bring_to(start.line);
         std::string spelled;
         for (const char c : text_.View()) {
-            if (c == kLineBreakMark)
+            if (c == kLineBreakMark) {
                 spelled += "\r\n";
-            else
+                ++next_line_;
+            } else {
                 spelled += c == kGapMark ? ' ' : c;
+            }
         }
         output_.Puts(spelled + "\r\n");
+        ++next_line_;
     }
 
-    void make_up_empty_lines(const SourcePlace& start) {
-        const int line = start.line;
-        const int inner_breaks = in_header() ? 0 : reader_.Place().physical_line - start.physical_line;
-        if (line - inner_breaks - first_empty_line_ > kMostEmptyLines) return write_line_directive(line);
-        for (int empty = first_empty_line_; empty < line; ++empty)
-            output_.Puts("\r\n");
+    // Each line of the source goes out as that line of the output, though a splice, or a macro call
+    // over several lines, makes one line of what were more, and a continued definition more of one.
+    void bring_to(int line) {
+        const int missing = line - next_line_;
+        if (missing < 0 || missing > kMostEmptyLines) {
+            write_line_directive(line);
+        } else {
+            for (int empty = 0; empty < missing; ++empty)
+                output_.Puts("\r\n");
+        }
+        next_line_ = line;
     }
 
     void write_line_directive(int line) {
@@ -90,7 +98,7 @@ private:
     SourceReader& reader_;
     File& output_;
     TextBuffer text_;
-    int first_empty_line_ = 0;  // of those not yet written; 0 for none
+    int next_line_ = 1;  // that the next line of the output stands for
 };
 
 }  // namespace

@@ -137,6 +137,7 @@ void SymbolDatabase::check_project_symbols() {
         } else if (switches_.IsOn(Switch::SuggestStatic) && is_private_global(entry) &&
                    has_any(entry, kDefined | kUsed | kReported) && !is_entry_point(entry.name)) {
             findings.push_back({&entry, Message::ShouldBeStatic});
+            entry.flags = 0;  // said already, so the cross-reference marks it no more
         }
     }
     sort_in_listing_order(findings, [](const Finding& finding) { return finding.entry->name; });

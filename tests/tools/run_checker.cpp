@@ -45,13 +45,21 @@ std::string to_dos(std::string_view path) {
     return os::path_from_argument(path).value_or(std::string(path));
 }
 
+// Whether the name in the word starts at the slash: right after the letter, after the marks that some
+// options take, or after the ':' of -R. Elsewhere a ':' before the slash follows a drive, as in -Iz:/usr.
+bool name_starts_at(std::string_view word, std::size_t slash) {
+    if (slash == 2) return true;
+    const char before = word[slash - 1];
+    if (word[1] == 'R' || word[1] == 'r') return before == ':' && word.find(':') == slash - 1;
+    return std::string_view("$=+-").find(before) != word.npos;
+}
+
 // The option words that name a file or directory end in it, so a host path runs from the first '/' on.
 std::string option_with_dos_path(std::string_view word) {
     const std::size_t slash = word.find('/');
     const bool takes_path = word.size() > 2 && std::string_view("IilLEMmPpRrVvX").find(word[1]) != word.npos;
     if (!takes_path || slash == word.npos) return std::string(word);
-    const bool is_absolute = slash == 2 || std::string_view("$=+-:").find(word[slash - 1]) != word.npos;
-    if (!is_absolute || !os::is_host_path(word.substr(slash))) return std::string(word);
+    if (!name_starts_at(word, slash) || !os::is_host_path(word.substr(slash))) return std::string(word);
     return std::string(word.substr(0, slash)) + to_dos(word.substr(slash));
 }
 
@@ -87,6 +95,12 @@ int main(int argc, char** argv) {
     const std::optional<Request> request = parse_arguments({argv + 1, argv + argc});
     if (!request) {
         std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    // Without a DOS path of its own the base directory would be some other one.
+    if (const auto here = os::dos_path("."); !here) {
+        std::fprintf(stderr, "run_checker: the current directory has no DOS path: %s\n",
+                     here.status().Text());
         return kExitUsage;
     }
     set_heap_check_on_free(false);

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "platform/os/fault_trap.h"
+#include "platform/os/status.h"
 #include "tests/checker/support/snippets.h"
 #include "tests/support/child_process.h"
 #include "tests/support/failing_files.h"
@@ -209,6 +210,22 @@ TEST(RunChecker, TakesHostPathsAndTellsTheOutcomeByItsStatus) {
     EXPECT_EQ(test::run_command({program, "--dependencies", "no/such/dir", include, "a.c"}).status, 1);
     EXPECT_EQ(test::run_command({program, include}).status, 2);
     EXPECT_EQ(test::run_command({program, "a.c", "--prototypes"}).status, 2);
+}
+
+TEST(RunChecker, TakesDosPathsInOptionWordsAndRefusesADirectoryWithoutOne) {
+    write_file("Inc\\a.h", "#define RESULT 0");
+    write_file("a.c", "#include <a.h>\nint main(void) { return RESULT; }");
+    const std::string program = DOVIK_PROGRAM_DIR "/run_checker";
+    const test::CommandResult clean =
+        test::run_command({program, "-Iz:" + test::host_path("inc") + "/", "a.c"});
+    EXPECT_EQ(clean.output, "Checking a.c: \n");
+
+    const std::string deep = std::string(64, 'd') + '/' + std::string(64, 'e');
+    const test::CommandResult refused = test::run_command(
+        {"sh", "-c", "mkdir -p " + deep + " && cd " + deep + " && exec \"$0\" ../../a.c", program});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.output, "run_checker: the current directory has no DOS path: " +
+                                  std::string(os::Status(os::Error::PathTooLong).Text()) + "\n");
 }
 
 }  // namespace

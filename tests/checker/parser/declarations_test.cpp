@@ -10,7 +10,7 @@ using test::kSilent;
 TEST(Declarations, Specifiers) {
     const Case cases[] = {
         {"any order",
-         "int short a; long unsigned b; int long unsigned c; double long d; char signed e; signed f;",
+         "short int a; long unsigned b; int long unsigned c; double long d; char signed e; signed f;",
          kSilent},
         {"storage class last", "int extern a; const b = 1; volatile c; int typedef t;", kSilent},
         {"two types", "int char a;", "Error: conflicting type specifiers"},
@@ -28,11 +28,37 @@ TEST(Declarations, Specifiers) {
         {"extern register", "extern register int a;", kSilent, "-Y -w-reg"},
         {"extern register refused", "extern register int a;", "Error: too many storage class specifiers",
          "-w-reg"},
-        {"const member of a union", "union u { const int a; long b; };", kSilent},
+        {"const member of a union", "union u { const int a; long b; };", "Error: misplaced 'const'"},
         {"no specifiers", "a; g(); h() { return 0; }", kSilent},
         {"unknown type", "handle *a;", "Warning: undeclared type name 'handle'"},
     };
     test::expect_declarations(cases);
+}
+
+// What the compilers of the table build, and where they draw the line.
+const Case kAsTheCompilersRead[] = {
+    {"int short", "int short a;", "Error t.c(1): conflicting type specifiers"},
+    {"const member of a struct", "struct s { const int a; long b; };", kSilent},
+    {"open array last",
+     "typedef struct { unsigned width; unsigned char data[]; } sprite; char two[sizeof(sprite) == 2];",
+     kSilent},
+    {"open array before another member", "struct s {\n  char data[];\n  int w;\n};",
+     "Error t.c(2): null dimension"},
+    {"two open arrays", "struct s { int n; char a[], b[]; };", "Error t.c(1): null dimension"},
+    {"open array in a union", "union u { int n; char data[]; };", "Error t.c(1): null dimension"},
+    {"externs of two blocks", "void f(void) { extern int e; }\nvoid g(void) { extern long e; }",
+     "Error t.c(2): redeclaration of 'e' differs from t.c(1) in function g"},
+    {"block extern against the file's", "extern int e;\nvoid g(void) { extern long e; }",
+     "Error t.c(2): external 'e' declaration differs from t.c(1) in function g"},
+    {"bit-fields in 16-bit units", "struct b { int a:3; int b:14; }; char four[sizeof(struct b) == 4];",
+     kSilent},
+    {"also with int of 32 bits", "struct b { int a:3; int b:14; }; char four[sizeof(struct b) == 4];",
+     kSilent, "-3"},
+    {"a long field with int of 32 bits", "struct b { int a:20; };", kSilent, "-3"},
+};
+
+TEST(Declarations, AsTheCompilersReadThem) {
+    test::expect_cases(kAsTheCompilersRead);
 }
 
 TEST(Declarations, CompilerKeywords) {
@@ -199,6 +225,25 @@ TEST(Initialisers, AtFileLevel) {
         {"open list", "int a[2] = {1, 2;", "Error: missing '}'"},
     };
     test::expect_declarations(cases);
+}
+
+// C lets the braces of inner structs be left out, at file level as in a block.
+const Case kElidedBraces[] = {
+    {"at file level",
+     "struct pair { int x, y; }; struct pair table[4] = { 0 }; struct pair two[2] = { 1, 2, 3, 4 };",
+     kSilent},
+    {"in a block", "struct pair { int x, y; }; void f(void) { static struct pair two[2] = { 1, 2, 3, 4 }; }",
+     "Warning t.c(1): 'two' assigned to but not used in function f"},
+    {"partly braced", "struct pair { int x, y; }; struct pair two[2] = { { 1, 2 }, 3, 4 };", kSilent},
+    {"one too many", "struct pair { int x, y; }; struct pair two[2] = { 1, 2, 3, 4, 5 };",
+     "Error t.c(1): too many initializers for 'two'"},
+    {"braces not needed",
+     "struct pair { int x, y; }; struct pair two[2] = { 1, 2, 3, 4 }; int a[2] = { { 1 }, 2 };",
+     "Warning t.c(1): non-ANSI initializer bracing"},
+};
+
+TEST(Initialisers, BracesLeftOut) {
+    test::expect_cases(kElidedBraces);
 }
 
 TEST(Initialisers, InBlocks) {

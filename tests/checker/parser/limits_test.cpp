@@ -31,6 +31,26 @@ TEST(Limits, StatedOnes) {
     EXPECT_EQ(with_cases(8177), "Internal Error t.c(1): switch table overflow in function f");
 }
 
+// Those that C promises to every program end no run.
+TEST(Limits, ThoseOfTheLanguageAreMet) {
+    const auto nested = [](const std::string& operand) {
+        std::string text = "1";
+        for (int level = 0; level < 32; ++level)
+            text =
+                "(" + operand + " * -" + std::to_string(level) + " + " + text + " != 2 && " + operand + ")";
+        return text;
+    };
+    EXPECT_EQ(lint("int f(int i) { return " + nested("i") + "; }\n#if " + nested("3") + "\n#endif"), kSilent);
+    EXPECT_EQ(lint("int g(int i) { return " + repeat("g(", 32) + "i" + repeat(")", 32) + "; }"), kSilent);
+
+    // Blanks line up the backslashes of a long definition, and take no room.
+    const std::string body = repeat("    (a) +" + std::string(150, ' ') + "\\\n", 200);
+    EXPECT_EQ(lint("#define LONG(a) \\\n" + body + "    0\n#define LONG(a) " + body +
+                   "0\n"
+                   "int f(int v) { return LONG(v); }"),
+              kSilent);
+}
+
 TEST(Limits, LongCodeIsNotDeepCode) {
     EXPECT_EQ(lint("int f(int i) {" + repeat("if (i == @) return 1; else ", 3000) + "return 0; }"), kSilent);
     EXPECT_EQ(lint("int f(int i) { return " + repeat("i + ", 50000) + "1; }"), kSilent);

@@ -13,7 +13,11 @@ using test::write_file;
 const Case kConditionalCases[] = {
     {"first true branch only", "#if 0\n@\n#elif 1\n#elif 1/0\n@\n#else\n@\n#endif", kSilent},
     {"group inside skipped text", "#if 0\n#if 1/0\n#elif 1\n@\n#else\n@\n#endif\n@\n#endif", kSilent},
-    {"anything goes in skipped text", "#if 0\ndon't\n#bogus\n#ifdef\n#endif\n#error no\n#endif", kSilent},
+    {"anything goes in skipped text", "#if 0\ndon't\n#bogus\n#ifdef A\n#endif\n#error no\n#endif", kSilent},
+    {"but an #ifdef without a name", "#if 0\n#ifdef\n#endif\n#endif",
+     "Error t.c(2): #ifdef with no argument"},
+    {"or an #ifndef with a number", "#if 1\n#else\n#ifndef 9x\n#endif\n#endif",
+     "Error t.c(3): #ifndef argument starts with digit"},
     {"comment hides a directive", "#if 0\nx /*\n#endif\n*/ \"/*\"\n#endif", kSilent},
     {"continued line hides a directive", "#if 0\nx \\\n#endif\n#endif", kSilent},
     {"built-ins are not defined", "#ifdef __FILE__\n@\n#endif\n#ifndef __DOVIK__\n@\n#endif", kSilent},

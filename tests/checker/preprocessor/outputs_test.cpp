@@ -36,6 +36,34 @@ int last = __LINE__;
     test::expect_file("main.~pp", "preprocessor/expected/main.pp");
 }
 
+// Each line of the source comes out as that line of the output, whatever lines the ones before it joined.
+TEST(PreprocessedOutput, KeepsEachLineOnItsOwnNumber) {
+    write_file("t.c", R"(#define FIRST(a, b) a
+#define TWO_LINES (1 + \
+    2)
+char *s = "spliced \
+string";
+int after_the_splice = __LINE__;
+int call = FIRST(1
+   , 2);
+int after_the_call = __LINE__;
+int longer = TWO_LINES;
+int after_the_longer_one = __LINE__;
+)");
+    test::CheckerRun run({"t.c"});
+    run.job.Preprocess("t.~pp");
+    EXPECT_EQ(run.Lines(), "");
+    EXPECT_EQ(test::read_file("t.~pp"),
+              "\r\n\r\n\r\n"
+              "char *s = \"spliced string\";\r\n\r\n"
+              "int after_the_splice = 6;\r\n"
+              "int call =  1\r\n    ;\r\n"
+              "int after_the_call = 9;\r\n"
+              "int longer = (1 +\r\n    2) ;\r\n"
+              "#line 11 \"t.c\"\r\n"
+              "int after_the_longer_one = 11;\r\n");
+}
+
 class Dependencies : public testing::Test {
 protected:
     Dependencies() {

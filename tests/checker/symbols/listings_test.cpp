@@ -2,6 +2,7 @@
 
 #include "tests/checker/support/snippets.h"
 #include "tests/support/sandbox.h"
+#include "winpp/base/text.h"
 
 namespace {
 
@@ -64,6 +65,29 @@ TEST_F(Listings, MayHoldOnlyTheStatics) {
     Lint("-p-out.h");
     EXPECT_EQ(test::read_file("out.h"),
               "\r\n/* shapes.c */\r\n\r\nstatic void hidden(void);\r\n\r\n/* sub\\main.c */\r\n\r\n");
+}
+
+TEST(Prototypes, KeepTheTypedefOfAnInterruptFunction) {
+    test::write_file("t.c", "typedef void VOID;\nVOID interrupt f5(void) { }\nvoid interrupt f6(void) { }\n");
+    test::lint_files({"t.c"}, "-w0 -pout.h");
+    EXPECT_EQ(test::read_file("out.h"),
+              "\r\n/* t.c */\r\n\r\nVOID interrupt f5(void);\r\nvoid interrupt f6(void);\r\n");
+}
+
+// A name that the run has said should be static is no candidate for it any more, as one that is never read.
+TEST(CrossReference, MarksOnlyTheCandidatesForStaticThatNoWarningTold) {
+    test::write_file("a.c", "int told = 1, never_read = 1;\nint f(void) { return told; }\n");
+    test::write_file("b.c", "int f(void);\nint main(void) { return f(); }\n");
+    const std::string listing =
+        "\r\nFile a.c\r\n\r\n    1:V%c  int told;\r\n    1:V   int never_read;\r\n"
+        "    2:F   int f(void);\r\n\r\nFile b.c\r\n\r\n";
+    EXPECT_EQ(test::lint_files({"a.c", "b.c"}, "-X"),
+              "Warning a.c(1): 'never_read' is assigned to but never used\n"
+              "Warning a.c(1): 'told' should be static");
+    EXPECT_EQ(test::read_file("tmp.~rf"), format_text(listing.c_str(), ' '));
+    EXPECT_EQ(test::lint_files({"a.c", "b.c"}, "-X -w-sgs"),
+              "Warning a.c(1): 'never_read' is assigned to but never used");
+    EXPECT_EQ(test::read_file("tmp.~rf"), format_text(listing.c_str(), 'S'));
 }
 
 TEST(AnonymousTags, AreNumberedWithinTheirModule) {

@@ -12,6 +12,7 @@ namespace shell {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+constexpr char kRcsSuffix[] = ",v";
 
 std::string_view from(std::string_view text, std::size_t position) {
     return text.substr(std::min(position, text.size()));
@@ -53,6 +54,19 @@ std::string pvcs_name(const std::string& name) {
     return base_name(name) + '.' + extension + 'v';
 }
 
+// RCS takes a path for an archive only when it ends in ",v" or lies in a directory named RCS, so its
+// archives are named that way in any archive directory.
+std::string archive_name(const VersionControlSettings& settings, const std::string& name) {
+    return settings.pvcs_rule ? pvcs_name(name) : name + kRcsSuffix;
+}
+
+// An RCS archive made without the suffix serves as well: a second one would go its own way.
+std::string existing_form(const VersionControlSettings& settings, const std::string& archive) {
+    if (settings.pvcs_rule || file_exists(archive)) return archive;
+    const std::string plain = archive.substr(0, archive.size() - (sizeof kRcsSuffix - 1));
+    return file_exists(plain) ? plain : archive;
+}
+
 std::string locker_in(const std::string& line) {
     constexpr std::string_view kLockedBy = "LOCKED BY";
     const std::string upper = to_upper(line);
@@ -71,14 +85,15 @@ std::string archive_path(const VersionControlSettings& settings, const std::stri
     if (settings.use_path_file) directory = directory_in_path_file(settings, working_directory);
     const std::string name = file_name_part(file);
     return join_path(directory.value_or(working_directory + to_upper(settings.subdirectory)),
-                     settings.pvcs_rule ? pvcs_name(name) : name);
+                     archive_name(settings, name));
 }
 
 std::string find_archive_path(const VersionControlSettings& settings, const std::string& file) {
     VersionControlSettings plain = settings;
     plain.use_path_file = false;
-    const std::string beside = archive_path(plain, file);
-    return !settings.use_path_file || file_exists(beside) ? beside : archive_path(settings, file);
+    const std::string beside = existing_form(settings, archive_path(plain, file));
+    if (!settings.use_path_file || file_exists(beside)) return beside;
+    return existing_form(settings, archive_path(settings, file));
 }
 
 bool archive_exists(const VersionControlSettings& settings, const std::string& file) {

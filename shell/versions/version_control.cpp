@@ -48,6 +48,35 @@ std::string archive_argument(const std::string& file) {
         relative_path(find_archive_path(vc_settings, file), directory_part(file) + '\\'));
 }
 
+// The working file as it stood before a tool ran. A tool that fails may still have written over it or
+// changed its mode, and then it is put back.
+class WorkingFileCopy {
+public:
+    explicit WorkingFileCopy(std::string file) : file_(std::move(file)), info_(os::file_info(file_)) {
+        if (info_ && !info_->is_directory) bytes_ = os::read_file(file_).value_or(std::string());
+    }
+
+    void Restore() const {
+        if (!bytes_) return;
+        if (os::read_file(file_).value_or(std::string()) != *bytes_ || !os::file_info(file_)) {
+            static_cast<void>(os::set_read_only(file_, false));
+            static_cast<void>(os::replace_file(file_, *bytes_));
+        }
+        static_cast<void>(os::set_read_only(file_, info_->is_read_only));
+    }
+
+private:
+    std::string file_;
+    os::Result<os::FileInfo> info_;
+    std::optional<std::string> bytes_;
+};
+
+int run_tool_as_told(const std::string& command, const std::string& file, ToolCommand& tool) {
+    // Some modal dialog must be up, or the user could close the very window that is being saved.
+    if (ui::is_modal_open()) return win_spawn(tool);
+    return run_in_dos_dialog(to_lower(command + ' ' + archive_argument(file)), tool);
+}
+
 // Runs one of the configured commands in the file's directory, and returns its exit status.
 int run_tool(const std::string& command, const std::string& file, const os::Words& arguments,
              const std::string& input_file = {}) {
@@ -60,9 +89,10 @@ int run_tool(const std::string& command, const std::string& file, const os::Word
     tool.words.front() = *program;
     tool.words.insert(tool.words.end(), arguments.begin(), arguments.end());
     if (!input_file.empty()) tool.words.insert(tool.words.begin(), '-' + input_file);
-    // Some modal dialog must be up, or the user could close the very window that is being saved.
-    if (ui::is_modal_open()) return win_spawn(tool);
-    return run_in_dos_dialog(to_lower(command + ' ' + archive_argument(file)), tool);
+    const WorkingFileCopy before(file);
+    const int status = run_tool_as_told(command, file, tool);
+    if (status != 0) before.Restore();
+    return status;
 }
 
 // For the commands that leave a report, which must be this run's.
@@ -116,6 +146,24 @@ std::optional<std::string> write_comment_file(const std::string& comment) {
     }
 }
 
+// The differences command's report, by its path, and the command's exit status.
+std::pair<std::string, int> run_differences(const std::string& file) {
+    const std::string directory = tools_temp_directory();
+    std::string report = join_path(directory, "diff.log");
+    const int status = run_for_report(vc_settings.differences, file,
+                                      {directory, name_argument(file), archive_argument(file)}, report);
+    return {std::move(report), status};
+}
+
+// Unlocking puts the archived revision in place of the working file. When the differences can't be had,
+// the file may hold changes as well.
+bool holds_unchecked_changes(const std::string& file) {
+    const auto [report, status] = run_differences(file);
+    const os::Result<std::string> text = os::read_file(report);
+    static_cast<void>(os::remove_file(report));
+    return status != 0 || !text || !text->empty();
+}
+
 bool store(const std::string& command, const std::string& file, const os::Words& arguments,
            const std::string& comment) {
     if (check_redirector()) return false;
@@ -159,6 +207,14 @@ bool unlock_file(const std::string& file) {
     case ArchiveState::LockedByMe: break;
     }
     if (check_redirector()) return false;
+    if (holds_unchecked_changes(file) &&
+        show_message(
+            "Unlock", Buttons::YesNo,
+            "'%s' holds changes that are not checked in. Removing the lock puts the archived revision "
+            "in their place. Remove the lock and lose the changes?",
+            file.c_str()) != Answer::Yes) {
+        return false;
+    }
     const int result = run_tool(vc_settings.unget, file, {archive_argument(file)});
     set_writable(file, false);
     return succeeded(result == 0, "Unlock", "Error removing the lock on '%s'.", file);
@@ -182,10 +238,7 @@ bool delete_revision(const std::string& file, const std::string& revision) {
 
 std::optional<std::string> collect_differences(const std::string& file) {
     if (check_redirector()) return std::nullopt;
-    const std::string directory = tools_temp_directory();
-    const std::string report = join_path(directory, "diff.log");
-    const int status = run_for_report(vc_settings.differences, file,
-                                      {directory, name_argument(file), archive_argument(file)}, report);
+    auto [report, status] = run_differences(file);
     if (!succeeded(status == 0, "Show Differences", "Error collecting the differences of '%s'.", file))
         return std::nullopt;
     return report;

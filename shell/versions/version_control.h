@@ -20,7 +20,7 @@ ArchiveStatus get_archive_state(const std::string& file);
 
 // Gets the head revision and locks it.
 [[nodiscard]] bool check_out_for_edit(const std::string& file);
-// Gives the lock up, and with it the changes in the file.
+// Gives the lock up, and with it the changes in the file, which the user is asked about first.
 [[nodiscard]] bool unlock_file(const std::string& file);
 [[nodiscard]] bool put_revision(const std::string& file, const std::string& comment);
 [[nodiscard]] bool create_archive(const std::string& file, const std::string& comment);

@@ -6,6 +6,7 @@
 #include "windoc/document/editor_settings.h"
 #include "windoc/document/refresh_flags.h"
 #include "windoc/text/tabify.h"
+#include "windoc/text/text_encoding.h"
 #include "winpp/base/path.h"
 #include "winpp/base/text_document_errors.h"
 
@@ -59,6 +60,16 @@ bool WLTextDocument::ClearUndo() {
     if (undo_log_.Lines().LineCount() == 0) return false;
     undo_log_.Clear();
     return true;
+}
+
+ui::TextEncoding WLTextDocument::Encoding() const {
+    bool has_sequences = false;
+    for (int n = 0; n < LineCount(); ++n) {
+        const Utf8Reading reading = read_as_utf8(LineText(n));
+        if (!reading.is_valid) return ui::TextEncoding::Latin1;
+        has_sequences = has_sequences || reading.has_sequences;
+    }
+    return has_sequences ? ui::TextEncoding::Utf8 : ui::TextEncoding::Latin1;
 }
 
 TextPosition WLTextDocument::Snapped(TextPosition position) const {

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "platform/ui/clipboard.h"
 #include "platform/ui/font.h"
 #include "windoc/document/document.h"
 #include "windoc/document/undo_log.h"
@@ -29,6 +30,10 @@ public:
     TextRange SnappedRange(TextRange range) const { return {Snapped(range.start), Snapped(range.end)}; }
     TextSpot SpotOf(TextPosition position) const;
     TextPosition PositionOf(TextSpot spot) const;
+
+    // UTF-8 when the text holds UTF-8 and nothing that UTF-8 can't be; otherwise Latin-1, as it is shown.
+    // Pasted and typed characters are stored so, which never changes the answer.
+    ui::TextEncoding Encoding() const;
 
     UndoLog& UndoBuffer() { return undo_log_; }
     const UndoLog& UndoBuffer() const { return undo_log_; }

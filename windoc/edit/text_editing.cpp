@@ -24,12 +24,17 @@ TextEditing::TextEditing(WLTextDocument& document, TextCursor& cursor, WLWin* vi
     : document_(document), cursor_(cursor), changer_(document, view) {}
 
 bool TextEditing::TypeChar(char c) {
+    return TypeChar(std::string_view(&c, 1));
+}
+
+bool TextEditing::TypeChar(std::string_view character) {
     SnapCursor();
     if (!HasRoomToType()) return false;
     const UndoGroup group(document_.UndoBuffer());
     DeleteSelectionRange(Removal::Delete);
     WrapAtMargin();
-    PutChar(c, !cursor_.insert_mode, kInGroup);
+    for (const char c : character)
+        PutChar(c, !cursor_.insert_mode, kInGroup);
     return true;
 }
 

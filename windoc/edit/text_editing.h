@@ -22,6 +22,8 @@ public:
     TextEditing(WLTextDocument& document, TextCursor& cursor, WLWin* view = nullptr);
 
     bool TypeChar(char c);
+    // The bytes of one character, such as a UTF-8 sequence.
+    bool TypeChar(std::string_view character);
     bool BreakLine();
     bool DeleteChar();
     bool Backspace();

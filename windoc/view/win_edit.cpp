@@ -7,6 +7,7 @@
 #include "platform/ui/desktop.h"
 #include "windoc/edit/caret_moves.h"
 #include "windoc/text/brackets.h"
+#include "windoc/text/text_encoding.h"
 #include "windoc/view/edit_popup.h"
 #include "winpp/ui/hourglass.h"
 #include "winpp/ui/key_map.h"
@@ -134,10 +135,18 @@ void WinEdit::ReplaceSelection(std::string_view text, EditKind kind) {
     if (has(kind, EditKind::Visible)) FinishCommand();
 }
 
+// Keys type Latin-1 characters, which a UTF-8 text takes as UTF-8, as it would take them pasted.
+bool WinEdit::TypeCharacter(int code) {
+    if (code == action::kTabKey) return editing_.TypeChar('\t');
+    const auto byte = static_cast<unsigned char>(code);
+    if (byte >= 0x80 && TextDocument().Encoding() == ui::TextEncoding::Utf8)
+        return editing_.TypeChar(utf8_of_latin1(byte));
+    return editing_.TypeChar(static_cast<char>(byte));
+}
+
 // False asks for a beep.
 bool WinEdit::RunAction(int code, EditKind kind) {
-    if (action::is_typed_character(code))
-        return editing_.TypeChar(code == action::kTabKey ? '\t' : static_cast<char>(code));
+    if (action::is_typed_character(code)) return TypeCharacter(code);
     switch (code) {
     case action::kEnter: editing_.BreakLine(); break;
     case action::kBackspaceKey: editing_.Backspace(); break;

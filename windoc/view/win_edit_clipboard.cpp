@@ -28,9 +28,9 @@ void show_error(const char* text) {
 }
 
 // A clipboard without text gives an empty one. Nothing, when the user has been told of a failure.
-std::optional<std::string> read_clipboard() {
+std::optional<std::string> read_clipboard(ui::TextEncoding encoding) {
     try {
-        if (const auto text = ui::clipboard_text()) return with_lf_breaks(*text);
+        if (const auto text = ui::clipboard_text(encoding)) return with_lf_breaks(*text);
         if (!ui::clipboard_has_text()) return std::string();
         show_error(kPasteFailed);
     } catch (const std::bad_alloc&) {
@@ -46,7 +46,7 @@ bool WinEdit::Copy() {
     const std::string text = editing_.SelectedText();
     if (text.empty()) return false;
     try {
-        if (ui::set_clipboard_text(with_crlf_breaks(text))) return true;
+        if (ui::set_clipboard_text(with_crlf_breaks(text), TextDocument().Encoding())) return true;
         show_error(kCopyFailed);
     } catch (const std::bad_alloc&) {
         show_error(kNoMemoryToCopy);
@@ -94,7 +94,7 @@ bool WinEdit::CutToClipboard() {
 
 bool WinEdit::PasteClipboard(bool empty_clipboard) {
     menu_refresh_flag = true;
-    const auto text = read_clipboard();
+    const auto text = read_clipboard(TextDocument().Encoding());
     if (!text || !editing_.ReplaceSelection(*text)) return false;
     if (empty_clipboard) ui::empty_clipboard();
     return true;

@@ -25,8 +25,13 @@ std::optional<int> code_of_key(int key, ui::Modifiers down) {
     return std::nullopt;
 }
 
+// The printable characters of Latin-1, which is what a key types.
 std::optional<int> code_of_character(int character, ui::Modifiers down) {
-    if ((character >= ' ' && character <= '~') || (character == kKeyEnter && !down.shift)) return character;
+    constexpr int kFirstUpperPrintable = 0xA0;
+    if ((character >= ' ' && character <= '~') || (character >= kFirstUpperPrintable && character <= 0xFF) ||
+        (character == kKeyEnter && !down.shift)) {
+        return character;
+    }
     return std::nullopt;
 }
 

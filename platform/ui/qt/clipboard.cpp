@@ -1,5 +1,5 @@
-// Other programs get Unicode. The exact bytes travel beside it, so that nothing changes between two of our
-// own windows.
+// Other programs get Unicode, read from the bytes as the text's encoding says. The exact bytes travel beside
+// it under the name of that encoding, so that nothing changes between two of our own texts that agree.
 #include "platform/ui/clipboard.h"
 
 #include <QClipboard>
@@ -15,7 +15,9 @@ using namespace qt;
 
 namespace {
 
-constexpr char kBytesType[] = "application/x-dovik-text";
+const char* bytes_type(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? "application/x-dovik-text-utf-8" : "application/x-dovik-text";
+}
 
 bool held_by_another_program = false;
 
@@ -30,21 +32,23 @@ bool clipboard_has_text() {
     return data && data->hasText();
 }
 
-std::optional<std::string> clipboard_text() {
+std::optional<std::string> clipboard_text(TextEncoding encoding) {
     const QMimeData* data = contents();
     if (!data || !data->hasText() || held_by_another_program) return std::nullopt;
-    if (data->hasFormat(kBytesType)) return data->data(kBytesType).toStdString();
-    return from_qt(with_dos_line_ends(data->text()));
+    if (data->hasFormat(bytes_type(encoding))) return data->data(bytes_type(encoding)).toStdString();
+    const QString text = with_dos_line_ends(data->text());
+    return encoding == TextEncoding::Utf8 ? text.toUtf8().toStdString() : from_qt(text);
 }
 
-bool set_clipboard_text(std::string_view text) {
+bool set_clipboard_text(std::string_view text, TextEncoding encoding) {
     if (!is_started() || held_by_another_program) return false;
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    const bool is_utf8 = encoding == TextEncoding::Utf8 && bytes.isValidUtf8();
     auto* data = new QMimeData;
-    data->setText(with_bare_line_feeds(bytes.isValidUtf8() ? QString::fromUtf8(bytes) : to_qt(text)));
-    data->setData(kBytesType, bytes);
+    data->setText(with_bare_line_feeds(is_utf8 ? QString::fromUtf8(bytes) : to_qt(text)));
+    data->setData(bytes_type(encoding), bytes);
     QGuiApplication::clipboard()->setMimeData(data);
-    return contents() && contents()->hasFormat(kBytesType);
+    return contents() && contents()->hasFormat(bytes_type(encoding));
 }
 
 void empty_clipboard() {
@@ -53,6 +57,17 @@ void empty_clipboard() {
 
 void hold_clipboard(bool held) {
     held_by_another_program = held;
+}
+
+std::string clipboard_text_elsewhere() {
+    const QMimeData* data = contents();
+    return data ? data->text().toUtf8().toStdString() : std::string();
+}
+
+void set_clipboard_text_elsewhere(std::string_view utf8) {
+    if (is_started())
+        QGuiApplication::clipboard()->setText(
+            QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 }  // namespace ui

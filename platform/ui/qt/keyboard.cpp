@@ -142,9 +142,11 @@ void queue_key(const QKeyEvent& event) {
                 route_key);
 }
 
+// A character is one byte, as a key types it; one that Latin-1 doesn't have can't be typed.
 void queue_composed_text(Window window, const QString& text) {
-    for (const unsigned char character : from_qt(text))
-        queue_input({.window = window, .id = WM_CHAR, .key = character});
+    for (const QChar character : text) {
+        if (character.row() == 0) queue_input({.window = window, .id = WM_CHAR, .key = character.unicode()});
+    }
 }
 
 void default_key_action(const Message& message) {

@@ -52,9 +52,9 @@ TEST(ArchivePath, ComesFromThePathFileUnlessOneLiesBesideTheFile) {
         .use_path_file = true, .path_file = "makefile", .path_pattern = "VCSDIR="};
     use_default_rcs(settings);
     const std::pair<const char*, const char*> kCases[] = {
-        {"CC=cc\nvcsdir=Arch\n", "c:\\src\\arch\\a.c"},
-        {"VCSDIR \t= $(TOP)..\\all\r\n", "c:\\all\\a.c"},
-        {"VCSDIRS=no\n", "c:\\src\\RCS\\a.c"},
+        {"CC=cc\nvcsdir=Arch\n", "c:\\src\\arch\\a.c,v"},
+        {"VCSDIR \t= $(TOP)..\\all\r\n", "c:\\all\\a.c,v"},
+        {"VCSDIRS=no\n", "c:\\src\\RCS\\a.c,v"},
     };
     for (const auto& [makefile, archive] : kCases) {
         test::write_file("c:\\src\\makefile", makefile);
@@ -63,6 +63,8 @@ TEST(ArchivePath, ComesFromThePathFileUnlessOneLiesBesideTheFile) {
     test::write_file("c:\\src\\makefile", "VCSDIR=arch");
     test::write_file("c:\\src\\rcs\\a.c", "");
     EXPECT_EQ(find_archive_path(settings, "c:\\src\\a.c"), "c:\\src\\RCS\\a.c");
+    test::write_file("c:\\src\\rcs\\a.c,v", "");
+    EXPECT_EQ(find_archive_path(settings, "c:\\src\\a.c"), "c:\\src\\RCS\\a.c,v");
 }
 
 TEST(ArchiveInfo, TakesTheFirstRevisionAndTheLastLocker) {

@@ -8,6 +8,7 @@
 #include "tests/shell/workbench.h"
 #include "tests/support/child_process.h"
 #include "windoc/commands/command_ids.h"
+#include "winpp/base/path.h"
 #include "winpp/base/text.h"
 
 namespace {
@@ -96,7 +97,7 @@ protected:
     // Runs an RCS program on the archive, as somebody else.
     std::string AsBob(std::vector<std::string> words) {
         words.insert(words.begin(), {"env", "LOGNAME=bob"});
-        words.push_back("RCS/" + name_);
+        words.push_back("RCS/" + name_ + ",v");
         const auto result = test::run_command(words);
         EXPECT_EQ(result.status, 0) << result.output;
         return result.output;
@@ -116,7 +117,7 @@ TEST_P(VersionControlOfName, TakesAFileThroughItsWholeLife) {
     Begin(GetParam());
     test::write_file("c.l", "mine");
     CreateArchive();
-    EXPECT_EQ(test::list_directory("RCS"), std::vector{name_});
+    EXPECT_EQ(test::list_directory("RCS"), std::vector{name_ + ",v"});
     EXPECT_TRUE(IsReadOnly());
     EXPECT_EQ(Status(), "1.1/");
 
@@ -236,6 +237,63 @@ TEST_F(VersionControl, WarnsOfAnotherUsersLockThoughNothingIsLockedOnOpening) {
     EXPECT_EQ(Status(), "1.1/");
 }
 
+TEST_F(VersionControl, UnlockingAfterASaveAsksBeforeTheChangeIsLost) {
+    Begin();
+    CreateArchive();
+    Lock();
+    vc_settings.put_on_save = true;
+    const auto save_and_remove_lock = [this](const char* answer) {
+        user->Type("mine ");
+        user->Choose("File|Save");
+        Await("Version Control Save");
+        user->Click(kRemoveLock);
+        return Answer(answer);
+    };
+    EXPECT_EQ(save_and_remove_lock("No"),
+              "'" + path_ +
+                  "' holds changes that are not checked in. Removing the lock puts "
+                  "the archived revision in their place. Remove the lock and lose "
+                  "the changes?");
+    AwaitWorkbench();
+    EXPECT_EQ(test::read_file(path_), "mine one\r\n");
+    EXPECT_EQ(Status(), "1.1/ANN");
+
+    save_and_remove_lock("Yes");
+    AwaitWorkbench();
+    EXPECT_EQ(Status(), "1.1/");
+    EXPECT_EQ(test::read_file(path_), "one\r\n");
+}
+
+TEST_F(VersionControl, FindsAndMakesArchivesAsRcsNamesThem) {
+    Begin();
+    vc_settings.subdirectory = "arc";
+    CreateArchive();
+    EXPECT_EQ(test::list_directory("ARC"), std::vector<std::string>{"main.c,v"});
+    EXPECT_EQ(test::list_directory("C:\\WORK"), (std::vector<std::string>{"ARC", "main.c"}));
+    Lock();
+    user->Type("two ");
+    FromStatus(kStore);
+    CheckInWith("second");
+    AwaitWorkbench();
+    EXPECT_EQ(Status(), "1.2/");
+
+    // Archives that RCS made itself, with ",v" or without, are the file's archive; no second one is made.
+    vc_settings.subdirectory = "rcs";
+    for (const std::string name : {"main.c,v", "main.c"}) {
+        ASSERT_TRUE(make_directories("C:\\WORK\\RCS"));
+        const auto made = test::run_command(
+            {"env", "LOGNAME=bob", "ci", "-q", "-l", "-t-bob's", "RCS/" + name, test::host_path(path_)});
+        ASSERT_EQ(made.status, 0) << made.output;
+        EXPECT_EQ(Status(), "1.1/BOB");
+        Command(cmd::kPlaceUnderControl);
+        EXPECT_FALSE(user->InDialog());
+        EXPECT_EQ(test::list_directory("RCS"), std::vector{name});
+        const std::string archive = "C:\\WORK\\RCS\\" + name;
+        ASSERT_TRUE(os::set_read_only(archive, false) && os::remove_file(archive));
+        ASSERT_TRUE(os::set_read_only(path_, false));
+    }
+}
+
 TEST_F(VersionControl, AFailureLeavesTheWindowAsItIs) {
     Begin();
     CreateArchive();
@@ -252,6 +310,8 @@ TEST_F(VersionControl, AFailureLeavesTheWindowAsItIs) {
     Command(cmd::kCheckIn);
     CheckInWith("lost");
     EXPECT_EQ(Answer("OK"), "Error checking in '" + path_ + "'.");
+    EXPECT_EQ(test::read_file(path_), "mine one\r\n");
+    EXPECT_FALSE(IsReadOnly());
     vc_settings.information = "broken.bat";
     Command(cmd::kCheckIn);
     EXPECT_EQ(Answer("OK"), "Error 3 getting archive information on '" + path_ + "'.");
@@ -279,7 +339,7 @@ TEST_F(VersionControl, AProjectWindowServesItsFilesAndItself) {
     AwaitWorkbench();
     Lock();
     EXPECT_EQ(Status(), "1.1/ANN");
-    EXPECT_THAT(test::list_directory("RCS"), testing::ElementsAre("other.c", "p.dvn"));
+    EXPECT_THAT(test::list_directory("RCS"), testing::ElementsAre("other.c,v", "p.dvn,v"));
 }
 
 TEST_F(VersionControl, DrivesPvcsByItsOwnNamesAndAsksOnlyOnce) {

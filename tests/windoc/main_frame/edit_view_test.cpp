@@ -149,6 +149,36 @@ TEST_F(EditView, ExchangesTextWithClipboardAndFiles) {
     EXPECT_FALSE(ui::clipboard_has_text());
 }
 
+// A text holding UTF-8, and nothing that UTF-8 can't be, takes characters as UTF-8; any other as Latin-1,
+// which is how every byte is shown.
+TEST_F(EditView, TakesPastedAndTypedCharactersAsTheTextHoldsThem) {
+    struct Case {
+        const char* text;
+        const char* e_acute;  // as the text holds it
+    };
+    const Case kCases[] = {{"caf\xC3\xA9", "\xC3\xA9"}, {"caf\xE9", "\xE9"}, {"cafe", "\xE9"}};
+    int number = 0;
+    for (const auto& [text, e_acute] : kCases) {
+        OpenText(format_text("%d.txt", ++number), text);
+        ui::set_clipboard_text_elsewhere("\xC3\xA9");
+        user.Press("Ctrl+V");
+        user.Type("\xE9");
+        const std::string line = std::string(e_acute) + e_acute + text;
+        EXPECT_EQ(Text(), line) << text;
+
+        user.Press("Home Shift+End Ctrl+C");
+        const std::string copied = ui::clipboard_text_elsewhere();
+        EXPECT_EQ(copied, std::string("\xC3\xA9\xC3\xA9") + (number == 3 ? "cafe" : "caf\xC3\xA9")) << text;
+        ui::set_clipboard_text_elsewhere(copied);
+        user.Press("End Ctrl+V");
+        EXPECT_EQ(Text(), line + line) << text;
+    }
+    // What Latin-1 can't hold comes as UTF-8.
+    ui::set_clipboard_text_elsewhere("\xE2\x86\x92");
+    user.Press("Ctrl+V");
+    EXPECT_TRUE(Text().ends_with("\xE2\x86\x92"));
+}
+
 TEST_F(EditView, AClipboardHeldByAnotherProgramIsReportedAndNothingIsLost) {
     struct HeldClipboard {
         HeldClipboard() { ui::hold_clipboard(true); }

@@ -104,6 +104,9 @@ public:
     ui::Color Pixel(ui::Window window, ui::Point at);
     std::string HelpTitle() const;  // of the topic in the help viewer; empty when it is closed
     std::string HelpText() const;
+    // On the screen, title bar and border included.
+    ui::Rect FramePlace(ui::Window top_level) const;
+    ui::Rect HelpPlace() const;
     int Beeps() const;
     // Saves a PNG of the window in front, with any open menu. The path is the host's.
     void Screenshot(const std::string& path);

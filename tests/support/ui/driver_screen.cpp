@@ -66,6 +66,15 @@ std::string Driver::HelpText() const {
     return help_page() ? from_qt(help_page()->toPlainText()) : "";
 }
 
+ui::Rect Driver::FramePlace(ui::Window top_level) const {
+    const PeerRef peer = find_peer(top_level);
+    return peer ? from_qt(peer->widget->window()->frameGeometry()) : ui::Rect{};
+}
+
+ui::Rect Driver::HelpPlace() const {
+    return help_page() ? from_qt(help_page()->window()->frameGeometry()) : ui::Rect{};
+}
+
 int Driver::Beeps() const {
     return beeps_sounded();
 }

@@ -19,7 +19,8 @@ QMargins margins_of(const QWidget& top_level) {
 
 QMargins frame_of_shown_window() {
     for (const QWidget* shown : QApplication::topLevelWidgets())
-        if (shown->isVisible() && shown->isWindow() && !margins_of(*shown).isNull()) return margins_of(*shown);
+        if (shown->isVisible() && shown->isWindow() && !margins_of(*shown).isNull())
+            return margins_of(*shown);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "platform/os/fault_trap.h"
 #include "platform/os/profile.h"
 #include "platform/os/registration.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/help.h"
 #include "platform/ui/window.h"
 #include "shell/bar/button_table.h"
@@ -194,6 +195,32 @@ TEST(Frame, AMaximizedFrameKeepsItsNormalPlaceAndComesBackMaximized) {
     EXPECT_TRUE(ui::is_zoomed(user.Frame().Handle()));
     EXPECT_EQ(ui::normal_rect(user.Frame().Handle()), normal);
     user.Exit();
+}
+
+TEST(Frame, APlaceTooLargeForThisScreenIsBroughtWithinIt) {
+    set("WindowPos", "-3000,-2000,9000,7000,0");
+    ui::Rect screen;
+    const auto within_screen = [&](const ui::Rect& place) {
+        return place.left >= screen.left && place.top >= screen.top && place.right <= screen.right &&
+               place.bottom <= screen.bottom;
+    };
+    {
+        test::Workbench user;
+        screen = ui::screen_rect();
+        EXPECT_TRUE(within_screen(user.FramePlace(user.Frame().Handle())));
+        user.Press("F1");
+        EXPECT_NE(user.HelpTitle(), "");
+        EXPECT_TRUE(within_screen(user.HelpPlace()));
+        ui::close_help();
+        user.Choose("Options|Editor Options...");
+        EXPECT_TRUE(within_screen(user.FramePlace(user.Front())));
+        user.Click("Cancel");
+        user.Exit();
+    }
+    const auto saved = split(setting("WindowPos"), ",");
+    ASSERT_EQ(saved.size(), 5u);
+    EXPECT_TRUE(
+        within_screen({std::stoi(saved[0]), std::stoi(saved[1]), std::stoi(saved[2]), std::stoi(saved[3])}));
 }
 
 TEST(Frame, APrintRunLeavesTheSavedWindowsAlone) {

@@ -21,10 +21,10 @@ std::optional<UndoGroup> undo_step(DocumentFrame& frame) {
     return std::optional<UndoGroup>(std::in_place, text->UndoBuffer());
 }
 
-void select_range(DocumentFrame& frame, TextRange range) {
+void select_range(DocumentFrame& frame, TextRange range, EditKind kind = EditKind::Command) {
     const auto step = undo_step(frame);
-    frame.MoveCaret(range.start.line, range.start.column, EditKind::Command);
-    frame.SetSelection(EditKind::Command, range);
+    frame.MoveCaret(range.start.line, range.start.column, kind);
+    frame.SetSelection(kind, range);
 }
 
 void show_selection_without_focus(DocumentFrame& frame, bool show) {
@@ -82,10 +82,13 @@ void SearchCommands::Replace(DocumentFrame& frame) {
 }
 
 void SearchCommands::ConfirmReplacements(DocumentFrame& frame) {
+    // Each Yes is one step of Undo: the replacement together with the search for the next match. A No
+    // changes no text, so its search is no step of its own either.
     const auto go_on = [&](bool replace) {
+        const auto step = undo_step(frame);
         if (replace) frame.ActiveView()->ReplaceSelection(state_.replace_text, EditKind::Command);
         const FindResult next = frame.Find(Request(From::AfterSelection));
-        if (next.Found()) select_range(frame, next.match);
+        if (next.Found()) select_range(frame, next.match, replace ? EditKind::Command : EditKind::Visible);
         return next.Found();
     };
     show_selection_without_focus(frame, true);

@@ -219,9 +219,12 @@ void WinView::ShowSelection() {
 void WinView::UpdateScrollBars() {
     const ui::Style style = CreateParams().style;
     if (style & ui::WS_VSCROLL) {
-        const int scrollable = std::max(viewport_.MaxTopLine(text_.LineCount()), 1);
-        ui::set_scroll_range(Handle(), ui::SB_VERT, 0, Viewport::kThumbRange,
-                             Viewport::kThumbRange * viewport_.visible_lines / scrollable);
+        // A text that fits can't scroll: its thumb fills the track, which is the top of it. Any range
+        // would leave a sliver of track below a thumb that size, and the sliver looks like the thumb.
+        const int scrollable = viewport_.MaxTopLine(text_.LineCount());
+        const int range = scrollable > 0 ? Viewport::kThumbRange : 0;
+        ui::set_scroll_range(Handle(), ui::SB_VERT, 0, range,
+                             Viewport::kThumbRange * viewport_.visible_lines / std::max(scrollable, 1));
         ui::set_scroll_pos(Handle(), ui::SB_VERT, viewport_.VerticalThumb(text_.LineCount()));
     }
     if (style & ui::WS_HSCROLL) {

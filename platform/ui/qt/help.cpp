@@ -12,6 +12,7 @@
 #include "platform/ui/qt/fonts.h"
 #include "platform/ui/qt/help_topics.h"
 #include "platform/ui/qt/queue.h"
+#include "platform/ui/qt/screen_room.h"
 #include "platform/ui/qt/state.h"
 
 namespace ui {
@@ -132,6 +133,7 @@ void show_topic(const std::string& name) {
     viewer->Visit(name);
     viewer->setWindowState(viewer->windowState() & ~Qt::WindowMinimized);
     viewer->show();
+    qt::keep_on_screen(*viewer);
     viewer->raise();
     viewer->activateWindow();
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/qt/focus.h"
 #include "platform/ui/qt/peer.h"
 #include "platform/ui/qt/queue.h"
+#include "platform/ui/qt/screen_room.h"
 #include "platform/ui/qt/state.h"
 
 namespace ui {
@@ -27,6 +28,7 @@ public:
         dialog.setWindowModality(Qt::NonModal);
         state<Modals>().stack.emplace_back(&dialog);
         dialog.show();
+        keep_on_screen(dialog);
         note_in_front(nullptr);
     }
 

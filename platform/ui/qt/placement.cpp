@@ -2,13 +2,13 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLayout>
-#include <QScreen>
 
 #include "platform/ui/mdi.h"
 #include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/focus.h"
 #include "platform/ui/qt/pane.h"
 #include "platform/ui/qt/queue.h"
+#include "platform/ui/qt/screen_room.h"
 #include "platform/ui/qt/widgets.h"
 
 namespace ui {
@@ -16,16 +16,6 @@ namespace ui {
 using namespace qt;
 
 namespace {
-
-// A place remembered from another screen must not put the window out of reach.
-QRect kept_on_screen(QRect rect) {
-    const QScreen* screen = QApplication::screenAt(rect.center());
-    const QRect room = (screen ? screen : QApplication::primaryScreen())->availableGeometry();
-    rect.setSize(rect.size().boundedTo(room.size()));
-    rect.moveLeft(std::clamp(rect.left(), room.left(), room.right() - rect.width() + 1));
-    rect.moveTop(std::clamp(rect.top(), room.top(), room.bottom() - rect.height() + 1));
-    return rect;
-}
 
 // Qt lays a hidden widget out only when it is shown, but the program asks for its client area at once.
 void lay_out_now(const Peer& peer) {
@@ -77,7 +67,10 @@ void show_window(Window window, ShowCommand command) {
     apply(*peer->widget, command);
     if (command == SW_HIDE || command == SW_MINIMIZE) return sync_focus();
     if (peer->Is(WindowKind::MdiChild) && appears) mdi_activate(window);
-    if (peer->IsTopLevel() && appears) note_in_front(peer->widget);
+    if (peer->IsTopLevel() && appears) {
+        keep_on_screen(*peer->widget);
+        note_in_front(peer->widget);
+    }
 }
 
 bool is_window_visible(Window window) {
@@ -116,6 +109,7 @@ void move_window(Window window, const Rect& rect) {
     if (!peer) return;
     const QRect place(to_qt(rect).topLeft(), to_qt(rect).size().expandedTo({0, 0}));
     if (peer->IsTopLevel() && place.isEmpty()) return;
+    // A place remembered from a larger or another screen must not put the window out of reach.
     peer->widget->setGeometry(peer->IsTopLevel() ? kept_on_screen(place) : place);
     report_size(window);
 }

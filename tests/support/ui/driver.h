@@ -102,8 +102,17 @@ public:
     // What a window draws when it is painted whole: one string for each row, without trailing blanks.
     std::vector<std::string> PaintedText(ui::Window window);
     ui::Color Pixel(ui::Window window, ui::Point at);
+    // The pixels of a scroll bar's track that its thumb leaves free before and after it.
+    struct TrackGaps {
+        int before = -1;
+        int after = -1;
+    };
+    TrackGaps ThumbGaps(ui::Window window, ui::ScrollBar bar);
     std::string HelpTitle() const;  // of the topic in the help viewer; empty when it is closed
     std::string HelpText() const;
+    // On the screen, title bar and border included.
+    ui::Rect FramePlace(ui::Window top_level) const;
+    ui::Rect HelpPlace() const;
     int Beeps() const;
     // Saves a PNG of the window in front, with any open menu. The path is the host's.
     void Screenshot(const std::string& path);

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTextBrowser>
 #include <map>
 
 #include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/desktop.h"
+#include "platform/ui/qt/pane.h"
 #include "platform/ui/qt/peer.h"
 #include "platform/ui/qt/surface.h"
 #include "tests/support/ui/driver.h"
@@ -64,6 +67,39 @@ std::string Driver::HelpTitle() const {
 
 std::string Driver::HelpText() const {
     return help_page() ? from_qt(help_page()->toPlainText()) : "";
+}
+
+Driver::TrackGaps Driver::ThumbGaps(ui::Window window, ui::ScrollBar bar) {
+    Settle();
+    const auto* pane = widget_as<ScrolledPane>(window);
+    const QScrollBar* shown = pane ? pane->Bar(bar) : nullptr;
+    if (!shown || !shown->isVisible()) return {};
+    QStyleOptionSlider option;
+    option.initFrom(shown);
+    option.subControls = QStyle::SC_All;
+    option.orientation = shown->orientation();
+    option.minimum = shown->minimum();
+    option.maximum = shown->maximum();
+    option.sliderPosition = shown->sliderPosition();
+    option.sliderValue = shown->value();
+    option.pageStep = shown->pageStep();
+    option.singleStep = shown->singleStep();
+    const QStyle& style = *shown->style();
+    const QRect track =
+        style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, shown);
+    const QRect thumb =
+        style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, shown);
+    if (bar == ui::SB_VERT) return {thumb.top() - track.top(), track.bottom() - thumb.bottom()};
+    return {thumb.left() - track.left(), track.right() - thumb.right()};
+}
+
+ui::Rect Driver::FramePlace(ui::Window top_level) const {
+    const PeerRef peer = find_peer(top_level);
+    return peer ? from_qt(peer->widget->window()->frameGeometry()) : ui::Rect{};
+}
+
+ui::Rect Driver::HelpPlace() const {
+    return help_page() ? from_qt(help_page()->window()->frameGeometry()) : ui::Rect{};
 }
 
 int Driver::Beeps() const {

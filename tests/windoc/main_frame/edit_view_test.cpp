@@ -83,6 +83,19 @@ TEST_F(EditView, ShowsTheCaretsPartOfTheText) {
     EXPECT_EQ(View().TopLine(), last_half_page);
 }
 
+TEST_F(EditView, TheThumbOfATextThatFitsStaysAtTheTop) {
+    const auto gaps = [&] { return user.ThumbGaps(View().Handle(), ui::SB_VERT); };
+    OpenText("a.txt", numbered_lines(3));
+    EXPECT_EQ(gaps().before, 0);
+    EXPECT_EQ(gaps().after, 0);
+    OpenText("b.txt", numbered_lines(500));
+    EXPECT_EQ(gaps().before, 0);
+    EXPECT_GT(gaps().after, 0);
+    user.Press("Ctrl+End");
+    EXPECT_GT(gaps().before, 0);
+    EXPECT_EQ(gaps().after, 0);
+}
+
 TEST_F(EditView, MouseSelects) {
     OpenText("a.txt", "one   two;;\nsecond\nthird");
     const ui::Window view = View().Handle();

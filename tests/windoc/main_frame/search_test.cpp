@@ -96,6 +96,20 @@ TEST_F(Search, ConfirmationTakesMatchesOneByOne) {
     EXPECT_EQ(Text(), "aa a aa aa ab");
 }
 
+TEST_F(Search, EachConfirmedReplacementIsOneStepOfUndo) {
+    OpenText("a.txt", "a a a a");
+    StartReplace("a", "b", true);
+    user.Click(kIdOk);
+    user.Click(kNo);
+    user.Click(kIdOk);
+    user.Click(kIdCancel);
+    EXPECT_EQ(Text(), "b a b a");
+    for (const char* before : {"b a a a", "a a a a"}) {
+        Command(cmd::kUndo);
+        EXPECT_EQ(Text(), before);
+    }
+}
+
 TEST_F(Search, GotoLineTakesDigitsOnly) {
     OpenText("a.txt", "1\n2\n3");
     user.Press("Ctrl+G");

@@ -44,8 +44,7 @@ os::Status deliver_message(const std::string& recipient, MailRecord header, cons
         status = name.status();
         if (name) header.attachments.push_back(*name);
     }
-    if (status)
-        status = create_timed_file(*directory, kMessageExtension, encode_mail_header(header) + text).status();
+    if (status) status = drop_file(*directory, kMessageExtension, encode_mail_header(header) + text).status();
     if (status && is_current_user(recipient)) expect_own_message();
     if (!status) {
         for (const std::string& name : header.attachments)

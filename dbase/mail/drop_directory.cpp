@@ -3,11 +3,54 @@
 #include <utility>
 
 #include "dbase/store/session.h"
+#include "dbase/store/team_files.h"
+#include "platform/os/clock.h"
 #include "platform/os/directory.h"
+#include "platform/os/file.h"
 #include "winpp/base/file.h"
 #include "winpp/base/path.h"
+#include "winpp/base/text.h"
 
 namespace dbase {
+namespace {
+
+constexpr char kOnItsWay[] = "~tp";
+constexpr const char* kDroppedExtensions[] = {kMessageExtension, kItemExtension};
+// A file is made before its writer can claim it. One this young may be in that moment.
+constexpr int kSecondsToClaim = 60;
+
+std::string whole_extension(std::string_view extension) {
+    return std::string(extension) + '.' + kOnItsWay;
+}
+
+os::Result<std::string> move_to_timed_name(std::string_view directory, std::string_view extension,
+                                           const std::string& path) {
+    return claim_timed_path(directory, extension,
+                            [&](const std::string& target) { return os::rename_file(path, target); });
+}
+
+// The extension of what a whole file on its way will be; empty for one that was still being written.
+std::string_view kind_on_its_way(std::string_view name) {
+    for (const char* extension : kDroppedExtensions) {
+        if (ends_with_ignoring_case(name, '.' + whole_extension(extension))) return extension;
+    }
+    return {};
+}
+
+void recover(std::string_view directory, const os::FileInfo& leftover) {
+    const std::string path = join_path(directory, leftover.name);
+    const std::string_view kind = kind_on_its_way(leftover.name);
+    if (kind.empty() && os::now() - leftover.modified <= kSecondsToClaim) return;
+    const os::Result<os::File> unclaimed = os::File::Open(path, {os::Access::Read, os::Share::Exclusive});
+    if (!unclaimed || !unclaimed->IsAt(path)) return;
+    if (kind.empty()) {
+        static_cast<void>(os::remove_file(path));
+    } else {
+        static_cast<void>(move_to_timed_name(directory, kind, path));
+    }
+}
+
+}  // namespace
 
 os::Result<std::string> make_drop_directory(std::string_view user_id) {
     const os::Result<std::string> directory = user_directory(user_id);
@@ -17,6 +60,39 @@ os::Result<std::string> make_drop_directory(std::string_view user_id) {
     // Another sender may have been quicker.
     if (!made && !directory_exists(*directory)) return made;
     return directory;
+}
+
+os::Result<std::string> drop_file(std::string_view directory, std::string_view extension,
+                                  std::string_view contents) {
+    os::File file;
+    os::Result<std::string> path = claim_timed_path(directory, kOnItsWay, [&](const std::string& partial) {
+        os::Result<os::File> made =
+            os::File::Open(partial, {os::Access::ReadWrite, os::Share::Exclusive, os::Creation::CreateNew});
+        if (made) file = std::move(*made);
+        return made.status();
+    });
+    if (!path) return path;
+    os::Status status = file.Write(contents);
+    if (status) status = file.Flush();
+    for (const std::string& next : {whole_extension(extension), std::string(extension)}) {
+        if (!status) break;
+        const os::Result<std::string> moved = move_to_timed_name(directory, next, *path);
+        if (moved) path = moved;
+        status = moved.status();
+    }
+    if (!status) {
+        static_cast<void>(os::remove_file(*path));
+        return status;
+    }
+    return path;
+}
+
+void recover_dropped_files() {
+    const os::Result<std::string> directory = user_directory(session().team_settings.user_id);
+    if (!directory) return;
+    for (const os::FileInfo& leftover : os::find_files(join_path(*directory, "*", kOnItsWay)).value_or({})) {
+        if (!leftover.is_directory) recover(*directory, leftover);
+    }
 }
 
 std::vector<std::string> waiting_files(std::string_view extension) {

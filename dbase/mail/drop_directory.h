@@ -16,6 +16,19 @@ inline constexpr char kItemExtension[] = "~it";
 // Its path; it is made when missing, but the team directory is not.
 os::Result<std::string> make_drop_directory(std::string_view user_id);
 
+// A message or an in-tray item appears under its name from the time ("%08lx" and the extension) only when
+// it is whole. On its way it is kept open without sharing, under the names
+//   "%08lx.~tp"            while it is being written, and
+//   "%08lx.~ml.~tp" (~it)  once it is whole and on disk, until a name from the time is free.
+// No attached file ends in ".~tp". Returns the new path.
+os::Result<std::string> drop_file(std::string_view directory, std::string_view extension,
+                                  std::string_view contents);
+
+// What writers that are gone left on their way into the current user's directory, on this workstation or
+// another: a whole file is delivered under a name from the time, and one that was still being written is
+// removed. Nobody may have it open, so a live writer's file is never touched.
+void recover_dropped_files();
+
 // The paths of the current user's waiting files of that kind, oldest first.
 std::vector<std::string> waiting_files(std::string_view extension);
 

@@ -57,6 +57,7 @@ private:
         for (const std::string& path : waiting_files(kReceivedExtension)) {
             if (!names_.contains(to_lower(file_name_part(path)))) TakeIn(path);
         }
+        recover_dropped_files();
         std::size_t left = 0;
         for (const std::string& path : waiting_files(kMessageExtension))
             left += !TakeIn(path);

@@ -65,6 +65,7 @@ os::Result<std::string> insert_into_in_tray(const NotificationItem& item) {
 class Collection {
 public:
     Collection() {
+        recover_dropped_files();
         for (const std::string& path : waiting_files(kItemExtension))
             Take(path);
     }
@@ -125,7 +126,7 @@ os::Status write_notification_item(std::string_view user_id, const ProjectRecord
     if (!directory) return directory.status();
     const std::string item = format_text("%s\r\n%s\r\n%d\r\n%ld\r\n", project.id.c_str(), entry->id.c_str(),
                                          sub_project, long{record_index});
-    const os::Status written = create_timed_file(*directory, kItemExtension, item).status();
+    const os::Status written = drop_file(*directory, kItemExtension, item).status();
     if (written && is_current_user(user_id)) {
         notification_merge_flag = true;
         item_watch.ExpectOne();

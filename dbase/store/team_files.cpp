@@ -31,17 +31,6 @@ std::uint32_t skip_taken_numbers(std::string_view directory, std::string_view ex
     return number;
 }
 
-os::Result<std::string> claim_timed_path(std::string_view directory, std::string_view extension,
-                                         const std::function<os::Status(const std::string&)>& claim) {
-    for (auto number = static_cast<std::uint32_t>(os::now());;
-         number = skip_taken_numbers(directory, extension, number + 1)) {
-        const std::string path = timed_path(directory, extension, number);
-        const os::Status status = claim(path);
-        if (status) return path;
-        if (status.error() != os::Error::Exists) return status;
-    }
-}
-
 // Only the directory of the name matters to a file that is committed as a new one.
 os::Result<os::Replacement> write_unnamed(std::string_view directory, std::string_view contents) {
     os::Result<os::Replacement> pending = os::Replacement::Begin(join_path(directory, "new.~tp"));
@@ -75,6 +64,17 @@ os::Status create_whole_file(std::string_view path, std::string_view contents) {
     if (os::file_info(path)) return os::Error::Exists;
     os::Result<os::Replacement> pending = write_unnamed(directory_part(canonical_path(path)), contents);
     return pending ? pending->CommitAsNew(path) : pending.status();
+}
+
+os::Result<std::string> claim_timed_path(std::string_view directory, std::string_view extension,
+                                         const std::function<os::Status(const std::string&)>& claim) {
+    for (auto number = static_cast<std::uint32_t>(os::now());;
+         number = skip_taken_numbers(directory, extension, number + 1)) {
+        const std::string path = timed_path(directory, extension, number);
+        const os::Status status = claim(path);
+        if (status) return path;
+        if (status.error() != os::Error::Exists) return status;
+    }
 }
 
 os::Result<std::string> create_timed_file(std::string_view directory, std::string_view extension,

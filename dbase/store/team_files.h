@@ -1,6 +1,7 @@
 // The names of the team database's files, and the making of new ones where others make them too.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ os::Result<std::string> path_for_id(std::string_view directory, std::string_view
 
 // The file appears whole or not at all. Exists when there is one already, which is left alone.
 os::Status create_whole_file(std::string_view path, std::string_view contents);
+
+// Tries names from the time ("%08lx" and the extension), then the next numbers that are free, until the claim
+// of one succeeds or fails with another error than Exists. Returns the path claimed.
+os::Result<std::string> claim_timed_path(std::string_view directory, std::string_view extension,
+                                         const std::function<os::Status(const std::string&)>& claim);
 
 // Likewise, but named from the time ("%08lx" and the extension), or from the next number that is free.
 // Returns the new path.

@@ -1,4 +1,5 @@
 // Messages on their way from sender to In Basket: their bytes, hostile files, failing writes and crashes.
+#include <csignal>
 #include <set>
 
 #include "dbase/mail/attachment_files.h"
@@ -6,6 +7,7 @@
 #include "dbase/mail/drop_directory.h"
 #include "dbase/mail/in_basket.h"
 #include "platform/os/clock.h"
+#include "platform/os/file_faults.h"
 #include "tests/dbase/records/small_team.h"
 #include "tests/dbase/store/store_test.h"
 #include "tests/support/child_process.h"
@@ -187,6 +189,68 @@ TEST_F(MailTransport, EightSendersAndACollectorThatKeepsDying) {
                   body_of(message.subject));
     }
     EXPECT_EQ(subjects.size(), kSenders * kEach);
+    EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty());
+}
+
+// What a sender that is killed on its way leaves in the drop directory.
+TEST_F(MailTransport, AKilledSendersWholeMessageIsDeliveredAndAPartialOneRemoved) {
+    static_cast<void>(Collect());
+    const auto on_its_way = [] { return test::list_directory("C:\\TEAM\\ADMIN"); };
+    std::set<std::string> leftovers_seen;
+    std::size_t delivered = 0;
+    for (int last_call = 1;; ++last_call) {
+        test::ChildProcess sender([&] {
+            os::set_file_fault_hook([&, calls = 0](os::FileCall) mutable {
+                if (++calls == last_call) raise(SIGKILL);
+                return os::Error::None;
+            });
+            return Send({"Hi", {.to = {"admin"}, .body = std::to_string(last_call)}}).verdict ? 0 : 1;
+        });
+        const int status = sender.Wait();
+        const std::vector<std::string> left = on_its_way();
+        ASSERT_LE(left.size(), 1u);
+        const bool is_whole = status == 0 || (!left.empty() && left[0].ends_with(".~ml.~tp"));
+        if (status != 0 && !left.empty()) leftovers_seen.insert(left[0].substr(8));
+
+        // One that is still being written may not have been claimed yet.
+        if (!left.empty() && !is_whole) {
+            EXPECT_THAT(Collect().troubles, IsEmpty());
+            EXPECT_EQ(on_its_way(), left);
+            ASSERT_TRUE(os::set_modified_time("C:\\TEAM\\ADMIN\\" + left[0], os::now() - 61));
+        }
+        EXPECT_THAT(Collect().troubles, IsEmpty());
+        delivered += is_whole;
+        ASSERT_EQ(basket_->Messages().size(), delivered) << last_call;
+        if (is_whole) {
+            EXPECT_EQ(decode_message_text(*basket_->LoadText(basket_->Messages()[0])).body,
+                      std::to_string(last_call));
+        }
+        EXPECT_THAT(on_its_way(), IsEmpty());
+        if (status == 0) break;
+    }
+    EXPECT_THAT(leftovers_seen, ElementsAre(".~ml.~tp", ".~tp"));
+}
+
+TEST_F(MailTransport, AFileOnItsWayIsLeftAloneWhileItsWriterLives) {
+    const std::string message = encode_mail_header({.sender = "BOB", .subject = "Late"}) + "\r\n\r\n\r\n";
+    for (const char* name : {"00000001.~ml.~tp", "00000002.~tp"}) {
+        const std::string path = join_path("C:\\TEAM\\ADMIN", name);
+        test::write_file(path, message);
+        ASSERT_TRUE(os::set_modified_time(path, os::now() - 3600));
+    }
+    {
+        const os::Result<os::File> whole =
+            os::File::Open("C:\\TEAM\\ADMIN\\00000001.~ml.~tp", {os::Access::Write, os::Share::Exclusive});
+        const os::Result<os::File> partial =
+            os::File::Open("C:\\TEAM\\ADMIN\\00000002.~tp", {os::Access::Write, os::Share::Exclusive});
+        ASSERT_TRUE(whole && partial);
+        EXPECT_THAT(Collect().troubles, IsEmpty());
+        EXPECT_THAT(basket_->Messages(), IsEmpty());
+        EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), ElementsAre("00000001.~ml.~tp", "00000002.~tp"));
+    }
+    EXPECT_THAT(Collect().troubles, IsEmpty());
+    ASSERT_EQ(basket_->Messages().size(), 1u);
+    EXPECT_EQ(basket_->Messages()[0].subject, "Late");
     EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty());
 }
 

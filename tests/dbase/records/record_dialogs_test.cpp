@@ -8,6 +8,8 @@
 #include "dbase/store/retry.h"
 #include "dbase/team/field_controls.h"
 #include "dbase/team/network_command.h"
+#include "platform/os/clock.h"
+#include "platform/os/directory.h"
 #include "platform/ui/controls.h"
 #include "tests/dbase/records/small_team.h"
 #include "tests/dbase/team/team_test.h"
@@ -306,6 +308,18 @@ TEST_F(RecordDialogs, BadItemsDoNotHoldUpGoodOnes) {
     EXPECT_THAT(reloaded_, ElementsAre(core, EndsWith("DOCS.itr")));
     EXPECT_EQ(test::list_directory("T:\\TEAM\\ADMIN"), Rows{"00000003.~it"});
     EXPECT_FALSE(has_new_notifications());
+}
+
+TEST_F(RecordDialogs, AnItemThatAKilledWriterLeftOnItsWayIsDeliveredWhenWhole) {
+    ASSERT_TRUE(make_directories("T:\\TEAM\\ADMIN"));
+    test::write_file("T:\\TEAM\\ADMIN\\00000001.~it.~tp", "APOLLO\r\nCORE\r\n0\r\n4\r\n");
+    test::write_file("T:\\TEAM\\ADMIN\\00000002.~tp", "APOLLO\r\nCORE\r\n0\r\n");
+    ASSERT_TRUE(os::set_modified_time("T:\\TEAM\\ADMIN\\00000002.~tp", os::now() - 61));
+
+    const std::string core = *write_intray_header("APOLLO", "CORE", 0);
+    user_.Do([&] { EXPECT_TRUE(collect_notifications(core)); });
+    EXPECT_THAT(test::read_file(core), EndsWith("Default\r\n4\r\n"));
+    EXPECT_THAT(test::list_directory("T:\\TEAM\\ADMIN"), IsEmpty());
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ protected:
         Go("alt+l v", "Version Control Status");
         Go("alt+c", "Create Archive");
         Go("alt+c", "Dovik");
-        ASSERT_TRUE(ComesToHold("RCS\\main.c", "if (state == BURNER_ON)"));
+        ASSERT_TRUE(ComesToHold("RCS\\main.c,v", "if (state == BURNER_ON)"));
     }
 
     void CreateTeamAndProject() {

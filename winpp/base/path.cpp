@@ -113,7 +113,8 @@ os::Status change_directory(std::string_view path) {
 }
 
 os::Status make_directories(std::string_view path) {
-    const auto full = os::full_path(to_upper(as_directory(path)));
+    // New directories are made as the user spelled them, the way the host keeps names.
+    const auto full = os::full_path(as_directory(path));
     if (!full) return full.status();
     std::string made;
     for (const std::string& step : split(*full, "\\")) {

@@ -47,7 +47,7 @@ TEST(Path, RelativePathsTurnAtWholeNames) {
 TEST(Path, MakingDirectoriesLeavesTheCurrentOneAlone) {
     test::write_file("t1\\file", "");
     EXPECT_TRUE(make_directories("t1/t2\\t3"));
-    EXPECT_THAT(test::list_directory("t1"), testing::ElementsAre("T2", "file"));
+    EXPECT_THAT(test::list_directory("t1"), testing::ElementsAre("file", "t2"));
     EXPECT_FALSE(make_directories("t1\\file\\t2"));
     EXPECT_FALSE(make_directories("Q:\\t1"));
     EXPECT_FALSE(change_directory("t1\\file"));

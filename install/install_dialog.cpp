@@ -1,7 +1,10 @@
 #include "install/install_dialog.h"
 
+#include <optional>
+
 #include "checker/config/compiler_table.h"
 #include "platform/os/drives.h"
+#include "platform/ui/window.h"
 #include "winpp/base/file.h"
 #include "winpp/base/path.h"
 #include "winpp/base/string_array.h"
@@ -31,10 +34,22 @@ const ui::DialogTemplate kInstallDialog{
         buttons({ok("Install"), cancel("Exit")}),
     }};
 
-// Empty for a path of the host's that has no DOS form.
-std::string typed_path(const std::string& text) {
+// Nothing for an empty text, or for a path of the host's that has no DOS form: either would name some
+// other directory.
+std::optional<std::string> typed_path(const std::string& text) {
     const std::string path = typed_directory(text);
-    return os::is_host_path(path) ? "" : canonical_path(path);
+    if (trim(path).empty() || os::is_host_path(path)) return std::nullopt;
+    return canonical_path(path);
+}
+
+// From the directory to its parents, the first that exists.
+bool enter_nearest(std::string directory) {
+    while (!change_directory(directory)) {
+        const std::size_t separator = directory.find_last_of("\\/");
+        if (separator == std::string::npos || separator + 1 == directory.size()) return false;
+        directory.resize(separator == 2 && os::has_drive_prefix(directory) ? 3 : separator);
+    }
+    return true;
 }
 
 class InstallDialog : public WLModalDialog {
@@ -49,13 +64,14 @@ public:
     }
 
     bool OnCommand(int id, int code) override {
-        if (id == kCompiler && code == ui::CBN_SELCHANGE) {
+        if (id == kIdOk && ui::get_focus() == Item(kDirectories)) {
+            EnterSelectedDirectory();
+        } else if (id == kCompiler && code == ui::CBN_SELCHANGE) {
             set_compiler_defaults(HeaderDrive());
         } else if (id == kDrive && code == ui::CBN_SELCHANGE) {
             ChangeDrive(SelectedText(kDrive).at(2));
         } else if (id == kDirectories && code == ui::LBN_DBLCLK) {
-            const std::string row = SelectedText(kDirectories);
-            ShowDirectory(row.substr(1, row.size() - 2));
+            EnterSelectedDirectory();
         } else {
             return WLModalDialog::OnCommand(id, code);
         }
@@ -70,7 +86,14 @@ private:
         }
         ui::list_drives(Item(kDrive));
         SelectRow(kDrive, ui::list_find(Item(kDrive), format_text("[-%c-]", HeaderDrive())));
+        static_cast<void>(enter_nearest(ItemText(kHeaderDirectory)));
         ui::list_directories(Item(kDirectories));
+        centre_on_desktop(*this);
+    }
+
+    void EnterSelectedDirectory() {
+        const std::string row = SelectedText(kDirectories);
+        if (row.size() > 2) ShowDirectory(row.substr(1, row.size() - 2));
     }
 
     char HeaderDrive() const {
@@ -108,14 +131,20 @@ private:
     }
 
     bool OnOk() override {
-        const std::string directory = typed_path(setup_.install_directory);
-        if (!make_directories(directory)) {
+        const std::optional<std::string> directory = typed_path(setup_.install_directory);
+        if (!directory || !make_directories(*directory)) {
             tell(format_text("The install directory '%s' is not valid. Please choose a new directory.",
                              setup_.install_directory.c_str()));
             return false;
         }
-        setup_.install_directory = directory;
-        setup_.header_directory = typed_path(setup_.header_directory);
+        setup_.install_directory = *directory;
+        const std::optional<std::string> headers = typed_path(setup_.header_directory);
+        if (!headers) {
+            tell(format_text("The include directory '%s' is not valid. Please choose a new directory.",
+                             setup_.header_directory.c_str()));
+            return false;
+        }
+        setup_.header_directory = *headers;
         return check_include_dir();
     }
 

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "platform/os/status.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/window.h"
 #include "winpp/base/message.h"
+#include "winpp/ui/win.h"
 
 namespace install {
 
@@ -25,6 +28,16 @@ inline void tell(const std::string& text) {
 
 inline bool ask(const std::string& question) {
     return show_message(kCaption, Buttons::YesNo, "%s", question.c_str()) == Answer::Yes;
+}
+
+// The setup's dialogs stand in the middle of the desktop, whatever the state of the window behind them.
+// Before it shows, a dialog has the size that its items ask for.
+inline void centre_on_desktop(WLWin& window) {
+    const ui::Rect screen = ui::screen_rect();
+    const ui::Size size = ui::preferred_size(window.Handle());
+    window.Move(ui::Rect::At({screen.left + (screen.right - screen.left - size.width) / 2,
+                              screen.top + (screen.bottom - screen.top - size.height) / 2},
+                             size));
 }
 
 // Tells the user of a failure, and returns whether there was none.

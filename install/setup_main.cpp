@@ -30,15 +30,23 @@ void remove_installed(const Setup& setup, std::initializer_list<const char*> nam
     }
 }
 
-bool create_library(const Setup& setup) {
-    const std::string library =
-        checker::compiler_vendors()[setup.compiler].LibraryPath(setup.install_directory);
+bool create_library(const Setup& setup, const checker::CompilerVendor& vendor) {
+    const std::string library = vendor.LibraryPath(setup.install_directory);
     if (file_exists(library)) return true;
     const std::string batch =
         join_path(setup.install_directory, set_extension(file_name_part(library), "bat"));
     if (run_and_wait(batch, "Creating Library") && file_exists(library)) return true;
     tell(format_text("Can't create %s.", library.c_str()));
     return false;
+}
+
+// Every compiler of the table gets its description, so that choosing another one under Lint Options
+// keeps the library check. The chosen one comes first, and the first failure ends the step.
+bool create_libraries(const Setup& setup) {
+    const auto& vendors = checker::compiler_vendors();
+    if (!create_library(setup, vendors[setup.compiler])) return false;
+    return std::ranges::all_of(
+        vendors, [&setup](const checker::CompilerVendor& vendor) { return create_library(setup, vendor); });
 }
 
 bool create_progman_group(const Setup& setup) {
@@ -63,7 +71,7 @@ void finish_install(const Setup& setup) {
     bool complete = update_autoexec_path(setup);
     app().PumpPending();
     complete &= update_default_pif(setup);
-    complete &= create_library(setup);
+    complete &= create_libraries(setup);
     const Update system_ini = update_system_ini(setup);
     complete &= system_ini != Update::Failed;
     complete &= create_progman_group(setup);

@@ -10,6 +10,8 @@
 #include "install/system_files.h"
 #include "platform/os/clock.h"
 #include "platform/os/directory.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/window.h"
 #include "tests/support/child_process.h"
 #include "tests/support/failing_files.h"
 #include "tests/support/recorded_boxes.h"
@@ -74,9 +76,11 @@ TEST_F(Installing, InstallsThenReconfiguresWhereItFindsTheWorkbench) {
                              "include\\stdio.h", "help\\workbench.md"}) {
         EXPECT_TRUE(test::exists(join_path(directory, name))) << name;
     }
+    // Whichever compiler Lint Options names later, its library description is there.
+    const std::string standard_library = test::read_file(join_path(directory, "qgen.dvb"));
     for (const checker::CompilerVendor& vendor : checker::compiler_vendors()) {
         const std::string library = vendor.LibraryPath(directory);
-        EXPECT_TRUE(test::exists(library) || test::exists(set_extension(library, "bat"))) << library;
+        EXPECT_TRUE(test::exists(library) && test::read_file(library) == standard_library) << library;
     }
     EXPECT_FALSE(test::exists(directory + "\\libs.pif"));
     const std::string launchers = test::sandbox_root() + "/home/.local/share/applications/";
@@ -104,6 +108,44 @@ TEST_F(Installing, InstallsThenReconfiguresWhereItFindsTheWorkbench) {
     EXPECT_THAT(test::read_file(directory + "\\dovik.cfg"), HasSubstr("-KV13\t"));
     EXPECT_THAT(test::read_file(directory + "\\dovikold.cfg"), HasSubstr("-KV2\t"));
     EXPECT_FALSE(test::exists(join_path(directory, "rinfo.bat")));
+}
+
+TEST_F(Installing, OpensCentredOnTheHeaderDirectoryWhereEnterEntersTheChosenOne) {
+    ASSERT_TRUE(make_directories("C:\\BC4\\INCLUDE\\Sys"));
+    Start();
+    const ui::Rect place = ui::window_rect(user_->Front());
+    const ui::Rect screen = ui::screen_rect();
+    EXPECT_NEAR(place.left + place.right, screen.left + screen.right, 2);
+    EXPECT_NEAR(place.top + place.bottom, screen.top + screen.bottom, 2);
+
+    user_->Select(kDirectories, "[sys]");
+    user_->Press("Return");
+    ASSERT_TRUE(user_->InDialog());
+    EXPECT_EQ(user_->Text(kHeaderDirectory), "c:\\bc4\\include\\sys");
+    user_->Press("Esc");
+    user_.reset();
+
+    // Of a header directory that isn't there, the list shows the part that is.
+    ASSERT_TRUE(os::rename_file("C:\\BC4\\INCLUDE", "C:\\BC4\\OLD"));
+    Start();
+    EXPECT_THAT(user_->Rows(kDirectories), testing::Contains("[old]"));
+}
+
+TEST_F(Installing, MakesDirectoriesAsTypedAndRefusesAHeaderDirectoryItCantUse) {
+    Start();
+    user_->Fill(kInstallDirectory, "c:\\New Dovik\\Here");
+    for (const std::string& typed : {std::string(), test::sandbox_root() + "/" + std::string(130, 'x')}) {
+        user_->Fill(kHeaderDirectory, typed);
+        const std::string shown = user_->Text(kHeaderDirectory);
+        user_->Click(ui::IDOK);
+        EXPECT_EQ(user_->Answer("OK"),
+                  "The include directory '" + shown + "' is not valid. Please choose a new directory.");
+    }
+    user_->Fill(kHeaderDirectory, test::host_path("C:\\BC4\\INCLUDE"));
+    Finish();
+    EXPECT_THAT(test::list_directory("C:\\"), testing::Contains("New Dovik"));
+    EXPECT_THAT(test::list_directory("C:\\New Dovik"), ElementsAre("Here"));
+    EXPECT_THAT(test::read_file("C:\\New Dovik\\Here\\dovik.cfg"), HasSubstr("\r\n-Ic:\\bc4\\include\r\n"));
 }
 
 TEST_F(Installing, KeepsANewerFileOnRequestAndTheUsersSettingsAlways) {

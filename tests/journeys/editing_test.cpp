@@ -57,6 +57,30 @@ TEST(Journey, EditSaveAndComeBack) {
     EXPECT_FALSE(test::exists("C:\\DOVIK\\HEAP.LOG"));
 }
 
+// A Ctrl-Z inside the text and a word in UTF-8 come back as they were, beside what the user added.
+TEST(Journey, EditingKeepsEveryByteThatTheUserDidntChange) {
+    const std::string dovikw = test::copy_programs();
+    const std::string first_line = "/* caf\xC3\xA9 */";
+    const std::string rest = "int a;\x1Aint b;\r\n\x1A\r\nlast\r\n";
+    test::write_file("mixed.c", first_line + "\r\n" + rest);
+    test::write_file("word", "n\xC3\xA9");
+    test::VirtualDesktop desktop;
+
+    auto workbench = desktop.Launch({dovikw, "mixed.c"});
+    desktop.AwaitTitle("Dovik");
+    const auto other_program = desktop.Launch({"xclip", "-quiet", "-selection", "clipboard", "word"});
+    ASSERT_TRUE(test::eventually([&] { return desktop.Clipboard() == "n\xC3\xA9"; }));
+    desktop.Press("End ctrl+v");
+    desktop.Type("!");
+    desktop.Press("alt+f s");
+    EXPECT_TRUE(comes_to_hold("mixed.c", first_line + "n\xC3\xA9!\r\n" + rest));
+
+    desktop.Press("Home shift+End ctrl+c");
+    EXPECT_TRUE(test::eventually([&] { return desktop.Clipboard() == first_line + "n\xC3\xA9!"; }));
+    desktop.Press("alt+f x");
+    EXPECT_EQ(workbench->Wait(), 0);
+}
+
 TEST(Journey, ThePrintSwitchPrintsAndExits) {
     const std::string dovikw = test::copy_programs();
     test::write_file("a.c", "int printed;\n");

@@ -152,6 +152,20 @@ TEST_F(Opening, SaveAllReportsAFailureOnceAndGoesOn) {
     EXPECT_TRUE(IsEnabled(cmd::kSaveAll));
 }
 
+TEST_F(Opening, CloseAllAsksOnceAboutADocumentWithTwoViews) {
+    for (const bool newest_first : {false, true}) {
+        OpenText("a.txt", "");
+        user.Type("a");
+        Command(cmd::kNewWindow);
+        if (newest_first) Command(cmd::kNextWindow);
+        user.Choose(cmd::kCloseAll);
+        EXPECT_EQ(user.Answer("No"), "Save changes to c:\\work\\a.txt?") << newest_first;
+        EXPECT_FALSE(user.InBox()) << newest_first;
+        if (user.InBox()) user.Answer("No");
+        EXPECT_TRUE(frame->Children().empty());
+    }
+}
+
 TEST_F(Opening, InsertSaveSelectionAndRevert) {
     OpenText("a.txt", "one");
     EXPECT_FALSE(IsEnabled(cmd::kRevert));

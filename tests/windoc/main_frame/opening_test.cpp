@@ -86,6 +86,16 @@ TEST_F(Opening, AMissingFileOpensEmptyButAnUnreadableOneNotAtAll) {
     EXPECT_TRUE(frame->RecentFiles().empty());
 }
 
+TEST_F(Opening, AnUntitledDocumentIsNoRecentFile) {
+    Command(cmd::kNew);
+    user.DoubleClick(type_id::kTypes, 1);
+    const std::string untitled = View().Document().Title();
+    user.Type("x");
+    EXPECT_TRUE(Open("C:\\WORK\\" + untitled));
+    EXPECT_TRUE(View().Document().IsUntitled());
+    EXPECT_TRUE(frame->RecentFiles().empty());
+}
+
 TEST_F(Opening, TheProgramMayRefuseAFileExceptWhenRestoringIt) {
     frame->may_open = false;
     test::write_file("a.c", "a");

@@ -37,7 +37,7 @@ public:
     void ClearMessages();
     // Null while it is closed.
     MessageWin* MessageWindow() const;
-    // Unless it is open already. Without a placement it takes the lower quarter.
+    // An open one comes to the front instead. Without a placement it takes the lower quarter.
     void OpenMessageWindow(const DocumentPlacement* placement = nullptr);
 
     // One of the workbench's own commands; false for any other. Unlike OnCommand it never asks a window to

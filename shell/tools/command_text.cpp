@@ -48,7 +48,43 @@ std::string expand_command_codes(std::string_view command, const std::string& pa
     return os::join_command(words);
 }
 
-std::optional<LogLocation> find_log_location(std::string_view line, const std::string& directory) {
+namespace {
+
+// The kinds of message that the host's compilers begin with "file:line[:column]: ".
+constexpr std::string_view kHostKinds[] = {": error:", ": fatal error:", ": warning:"};
+
+std::string full_log_path(std::string_view file, const std::string& directory) {
+    const std::string name(file);
+    const std::string path =
+        name.starts_with('/') ? os::dos_path(name).value_or(name) : make_full_path(name, directory);
+    return to_lower(canonical_path(path));
+}
+
+// Takes ":digits" off the end of the text.
+std::optional<int> cut_trailing_number(std::string_view& text) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == kNone) return std::nullopt;
+    const std::string_view digits = text.substr(colon + 1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != kNone) return std::nullopt;
+    text = text.substr(0, colon);
+    return leading_int(digits);
+}
+
+std::optional<LogLocation> find_host_location(std::string_view line, const std::string& directory) {
+    std::size_t kind = kNone;
+    for (const std::string_view marker : kHostKinds)
+        kind = std::min(kind, line.find(marker));
+    if (kind == kNone) return std::nullopt;
+    std::string_view place = line.substr(0, kind);
+    const std::optional<int> last = cut_trailing_number(place);
+    if (!last) return std::nullopt;
+    const std::optional<int> first = cut_trailing_number(place);
+    const int number = first.value_or(*last);
+    if (place.empty() || number <= 0) return std::nullopt;
+    return LogLocation{full_log_path(place, directory), number, first ? *last : 0};
+}
+
+std::optional<LogLocation> find_borland_location(std::string_view line, const std::string& directory) {
     std::size_t keyword = line.find("Error");
     if (keyword == kNone) keyword = line.find("Warning");
     const std::size_t blank = line.find(' ', keyword);
@@ -61,10 +97,15 @@ std::optional<LogLocation> find_log_location(std::string_view line, const std::s
     const int number = leading_int(rest.substr(cut + 1));
     if (number <= 0) return std::nullopt;
 
-    const std::string file(rest.substr(0, cut));
-    const std::string path =
-        file.starts_with('/') ? os::dos_path(file).value_or(file) : make_full_path(file, directory);
-    return LogLocation{to_lower(canonical_path(path)), number};
+    return LogLocation{full_log_path(rest.substr(0, cut), directory), number};
+}
+
+}  // namespace
+
+// The host's form goes first: its message text may well hold "Error" or "Warning" too.
+std::optional<LogLocation> find_log_location(std::string_view line, const std::string& directory) {
+    if (auto location = find_host_location(line, directory)) return location;
+    return find_borland_location(line, directory);
 }
 
 }  // namespace shell

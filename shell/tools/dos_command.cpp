@@ -55,7 +55,7 @@ void read_log(checker::MessageList& messages, const std::string& log_path, const
     for (std::string line; log.GetLine(line, {.limit = kLongestEntry});) {
         if (line.ends_with('\r')) line.pop_back();
         const LogLocation location = find_log_location(line, directory).value_or(LogLocation{});
-        messages.Add(line, location.file, location.line);
+        messages.Add(line, location.file, location.line, location.column);
     }
     if (!log.status()) {
         show_message("Run DOS Command", Icon::Exclamation, "Can't read %s: %s.", to_lower(log_path).c_str(),

@@ -59,6 +59,7 @@ public:
         return WLMDIDocChild::OnMessage(message) || ToView(&WLWin::OnMessage, message);
     }
 
+    int ViewNumber() const override { return ToView(&WLWin::ViewNumber); }
     bool CanUndo() const override { return ToView(&WLWin::CanUndo); }
     bool CanRedo() const override { return ToView(&WLWin::CanRedo); }
     bool FlagBit0() const override { return ToView(&WLWin::FlagBit0); }

@@ -101,7 +101,9 @@ bool DocumentMainFrame::NewDocument(std::string&, int) {
 bool DocumentMainFrame::OpenDocument(const std::string& path, const DocumentPlacement* placement) {
     if (!registry_.OpenOrActivate(path, placement, [this](const std::string& file) { return MayOpen(file); }))
         return false;
-    AddRecentFile(path);
+    // A name that led to an untitled window is no file to open again.
+    const WLDocument* opened = find_open_document(registry_, path);
+    if (!opened || !opened->IsUntitled()) AddRecentFile(path);
     return true;
 }
 

@@ -100,9 +100,16 @@ std::vector<WLMDIChild*> WLMDIFrame::Children() const {
     return children;
 }
 
-// Both go by handle, because a child may be gone after any question or any other child's end.
+// Both go by handle, because a child may be gone after any question or any other child's end. A further
+// view of a document closes without a question, so those go first: a changed document is then asked
+// about once, by the last window that shows it.
 bool WLMDIFrame::CloseAll(bool force) {
-    for (const ui::Window window : ui::child_windows(client_)) {
+    std::vector<ui::Window> windows = ui::child_windows(client_);
+    std::ranges::stable_partition(windows, [](ui::Window window) {
+        const WLWin* child = GetWin(window);
+        return child && child->ViewNumber() > 1;
+    });
+    for (const ui::Window window : windows) {
         if (!force && GetWin(window) && !GetWin(window)->CanClose()) return false;
         if (WLWin* child = GetWin(window)) child->Destroy();
     }

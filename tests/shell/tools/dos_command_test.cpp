@@ -1,7 +1,9 @@
+#include "shell/checking/message_win.h"
 #include "tests/shell/tools/installed_tools.h"
 #include "tests/shell/workbench.h"
 #include "windoc/commands/command_ids.h"
 #include "windoc/types/file_type.h"
+#include "windoc/view/win_view.h"
 
 namespace {
 
@@ -49,6 +51,31 @@ TEST(DosCommand, RunsMakeAndLeadsToWhatItReports) {
     user.Press("Enter");
     EXPECT_EQ(user.Window().GetFileName(), "c:\\src\\a.c");
     EXPECT_EQ(user.Window().ActiveView()->CaretLine(), 2);
+}
+
+TEST(DosCommand, LeadsToTheLineAndColumnOfTheHostCompilersMessagesAndShowsThemInFront) {
+    test::install_tools();
+    write_file("c:\\src\\a.c", "one\r\ntwo\r\nthree\r\n");
+    write_file("c:\\src\\b.mak", "");
+    write_file("c:\\src\\compile.bat",
+               "echo \"a.c: In function 'main':\"\n"
+               "echo \"a.c:2:3: error: 'x' undeclared (first use in this function)\" >&2\n"
+               "echo \"a.c:3: warning: implicit declaration of function 'f'\" >&2\n");
+    test::Workbench user({"c:\\src\\b.mak"});
+    for (int run = 0; run < 2; ++run) {
+        user.Choose(cmd::kDosCommand);
+        user.Fill(kCommand, "compile");
+        user.Click(ui::IDOK);
+        await_end(user);
+        EXPECT_EQ(user.Frame().ActiveChild(), static_cast<WLMDIChild*>(user.Frame().MessageWindow())) << run;
+        EXPECT_THAT(messages(user),
+                    ElementsAre("compile", "a.c: In function 'main':", testing::StartsWith("a.c:2:3:"),
+                                testing::StartsWith("a.c:3:")));
+        user.Press("Up Enter");
+        EXPECT_EQ(user.Window().GetFileName(), "c:\\src\\a.c");
+        EXPECT_EQ(dynamic_cast<WinView&>(*user.Window().ActiveView()).GetCaret(), (TextPosition{1, 2}));
+        user.Do([&] { user.Frame().FindDocumentFrame("c:\\src\\b.mak")->Activate(); });
+    }
 }
 
 TEST(DosCommand, ThatIsKilledIsReportedWithoutAnEarlierLog) {

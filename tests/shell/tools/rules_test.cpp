@@ -25,7 +25,7 @@ TEST(CommandCodes, BecomePartsOfThePathAndStayOneWord) {
     }
 }
 
-TEST(LogLines, NameAFileAndALineAfterTheirKeyword) {
+TEST(LogLines, NameAFileAndALineAfterTheirKeywordOrBeforeTheHostsKindOfMessage) {
     const std::pair<const char*, std::optional<LogLocation>> kCases[] = {
         {"Error Proj.c 12: Undefined symbol", LogLocation{"c:\\src\\proj.c", 12}},
         {"Warning c:\\lib\\x.h(7): text", LogLocation{"c:\\lib\\x.h", 7}},
@@ -33,6 +33,17 @@ TEST(LogLines, NameAFileAndALineAfterTheirKeyword) {
         {"Error: 3 errors", std::nullopt},
         {"link Errors 2", std::nullopt},
         {"error a.c 3", std::nullopt},
+        {"a.c:5:3: error: 'x' undeclared (first use in this function)", LogLocation{"c:\\src\\a.c", 5, 3}},
+        {"sub/B.h:12: warning: implicit declaration of function 'f'", LogLocation{"c:\\src\\sub\\b.h", 12}},
+        {"a.c:1:10: fatal error: x.h: No such file or directory", LogLocation{"c:\\src\\a.c", 1, 10}},
+        {"a.c:7:5: warning: unused variable 'Error' [-Wunused-variable]", LogLocation{"c:\\src\\a.c", 7, 5}},
+        {"c:\\lib\\x.h:9: error: text", LogLocation{"c:\\lib\\x.h", 9}},
+        {"a.c:4:1: note: declared here", std::nullopt},
+        {"In file included from a.c:1:", std::nullopt},
+        {"a.c: In function 'main':", std::nullopt},
+        {"tcc: error: file 'x.c' not found", std::nullopt},
+        {":3: error: text", std::nullopt},
+        {"make: *** [Makefile:3: all] Error 1", std::nullopt},
     };
     for (const auto& [line, location] : kCases) {
         EXPECT_TRUE(find_log_location(line, "c:\\src") == location) << line;

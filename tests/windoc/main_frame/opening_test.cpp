@@ -86,6 +86,16 @@ TEST_F(Opening, AMissingFileOpensEmptyButAnUnreadableOneNotAtAll) {
     EXPECT_TRUE(frame->RecentFiles().empty());
 }
 
+TEST_F(Opening, AnUntitledDocumentIsNoRecentFile) {
+    Command(cmd::kNew);
+    user.DoubleClick(type_id::kTypes, 1);
+    const std::string untitled = View().Document().Title();
+    user.Type("x");
+    EXPECT_TRUE(Open("C:\\WORK\\" + untitled));
+    EXPECT_TRUE(View().Document().IsUntitled());
+    EXPECT_TRUE(frame->RecentFiles().empty());
+}
+
 TEST_F(Opening, TheProgramMayRefuseAFileExceptWhenRestoringIt) {
     frame->may_open = false;
     test::write_file("a.c", "a");
@@ -150,6 +160,20 @@ TEST_F(Opening, SaveAllReportsAFailureOnceAndGoesOn) {
     EXPECT_FALSE(user.InBox());
     EXPECT_EQ(test::read_file("b.txt"), "b\r\n");
     EXPECT_TRUE(IsEnabled(cmd::kSaveAll));
+}
+
+TEST_F(Opening, CloseAllAsksOnceAboutADocumentWithTwoViews) {
+    for (const bool newest_first : {false, true}) {
+        OpenText("a.txt", "");
+        user.Type("a");
+        Command(cmd::kNewWindow);
+        if (newest_first) Command(cmd::kNextWindow);
+        user.Choose(cmd::kCloseAll);
+        EXPECT_EQ(user.Answer("No"), "Save changes to c:\\work\\a.txt?") << newest_first;
+        EXPECT_FALSE(user.InBox()) << newest_first;
+        if (user.InBox()) user.Answer("No");
+        EXPECT_TRUE(frame->Children().empty());
+    }
 }
 
 TEST_F(Opening, InsertSaveSelectionAndRevert) {

@@ -10,6 +10,7 @@
 #include "windoc/document/refresh_flags.h"
 #include "winpp/base/heap.h"
 #include "winpp/base/message.h"
+#include "winpp/base/operation.h"
 #include "winpp/base/text.h"
 #include "winpp/ui/app.h"
 #include "winpp/ui/font.h"
@@ -72,6 +73,7 @@ void tear_down(WLApp& application) {
     WLFont::ReportLeaks();
     os::remove_fault_trap();
     set_out_of_memory_handler(nullptr);
+    set_out_of_memory_report(nullptr);
     write_key_assignments(application.Keys());
     application.ResetLeakBaseline();
 }
@@ -81,6 +83,7 @@ void tear_down(WLApp& application) {
 void app_main(WLApp& application) {
     if (application.ForwardToRunningInstance(EditMainFrame::kClassName)) return;
     set_out_of_memory_handler(on_low_memory);
+    set_out_of_memory_report(report_out_of_memory);
     set_heap_check_on_free(false);
     if (!os::install_fault_trap()) {
         show_message("Dovik", Icon::Stop, "Can't initialize GP fault handler.");

@@ -10,6 +10,7 @@
 #include "shell/checking/checker_run.h"
 #include "shell/frame/edit_main_frame.h"
 #include "windoc/document/document.h"
+#include "winpp/base/operation.h"
 #include "winpp/ui/app.h"
 #include "winpp/ui/dialog.h"
 
@@ -83,7 +84,9 @@ private:
     void start_lint_run() {
         frame_.SetPendingHook({});
         running_ = true;
-        RunChecker();
+        // A run that runs out of memory ends like one that was broken off, with what it found so far.
+        run_operation([this] { RunChecker(); });
+        ShowFindings();
         running_ = false;
         SetItemText(kIdOk, "OK");
         FocusItem(kIdOk);
@@ -103,6 +106,9 @@ private:
                                 on_progress({in_module, in_run});
                             },
                     });
+    }
+
+    void ShowFindings() {
         ShowProgress();
         const checker::MessageList& messages = frame_.Messages();
         if (messages.RunErrors() + messages.RunWarnings() > 0) frame_.OpenMessageWindow();

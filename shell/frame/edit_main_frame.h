@@ -57,6 +57,9 @@ public:
     bool About() override;
 
 private:
+    friend bool on_low_memory(size_t bytes);
+    friend void report_out_of_memory();
+
     bool MayOpen(const std::string& path) override;
     void RefreshMenus() override;
     void OpenDocument(const std::string& path) override;
@@ -91,6 +94,8 @@ private:
     int64_t print_time_ = 0;
     int64_t next_bar_check_ = 0;
     int64_t next_autosave_ = 0;
+    // The user, asked while memory ran out, chose to close: the operation that ends now needs no other word.
+    bool closing_for_want_of_memory_ = false;
 };
 
 // Null before there is one, and once it is closed.
@@ -99,7 +104,9 @@ EditMainFrame* main_frame();
 // Writes the copies of the changed documents now.
 void autosave_copies(EditMainFrame& frame);
 
-// The heap's out-of-memory handler.
+// The heap's out-of-memory handler: frees what it can, or else asks the user.
 bool on_low_memory(size_t bytes);
+// Tells the user that an operation ended for want of memory, and asks whether to go on.
+void report_out_of_memory();
 
 }  // namespace shell

@@ -86,23 +86,44 @@ void autosave_copies(EditMainFrame& frame) {
     status.SetText(status_text);
 }
 
-bool on_low_memory(size_t) {
-    static bool handling = false;
-    EditMainFrame* frame = main_frame();
-    if (!frame || handling) return false;
-    handling = true;
-    autosave_copies(*frame);
-    const bool retry =
-        std::ranges::any_of(frame->Registry().Documents(), &WLDocument::ClearUndo) ||
+namespace {
+
+// True when the user will free some memory and go on; false, with the workbench closing, when not.
+bool ask_about_low_memory() {
+    const bool go_on =
         show_message(
             "Memory Seriously Low", Buttons::YesNo,
             "There is very little memory left in the system. All changed open files have been saved in "
             "the %s directory. You should free up some memory by closing other applications, then "
             "choose YES, or choose NO now to close this application",
             os::temp_directory().c_str()) == Answer::Yes;
-    if (!retry) ui::post_quit_message(0);
-    handling = false;
-    return retry;
+    if (!go_on) ui::post_quit_message(0);
+    return go_on;
+}
+
+}  // namespace
+
+bool on_low_memory(size_t) {
+    static bool handling = false;
+    EditMainFrame* frame = main_frame();
+    if (!frame || handling) return false;
+    // Saving the copies may itself run out of memory, and must not leave the flag behind.
+    const struct Handling {
+        Handling() { handling = true; }
+        ~Handling() { handling = false; }
+    } scope;
+    autosave_copies(*frame);
+    if (std::ranges::any_of(frame->Registry().Documents(), &WLDocument::ClearUndo)) return true;
+    frame->closing_for_want_of_memory_ = !ask_about_low_memory();
+    return !frame->closing_for_want_of_memory_;
+}
+
+void report_out_of_memory() {
+    EditMainFrame* frame = main_frame();
+    if (frame && frame->closing_for_want_of_memory_) return;
+    // The copies come first, since the box says that they have been made.
+    if (frame) autosave_copies(*frame);
+    static_cast<void>(ask_about_low_memory());
 }
 
 }  // namespace shell

@@ -10,12 +10,14 @@
 #include "platform/os/drives.h"
 #include "platform/os/fault_trap.h"
 #include "winpp/base/heap.h"
+#include "winpp/base/operation.h"
 
 namespace {
 
 constexpr int kExitClean = 0;
 constexpr int kExitErrors = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitOutOfMemory = 3;
 
 constexpr const char* kUsage =
     "usage: run_checker [--preprocess OUT | --prototypes OUT | --dependencies OUT] [option words] FILE...\n";
@@ -108,13 +110,17 @@ int main(int argc, char** argv) {
 
     checker::MessageList messages;
     checker::CheckerConfig config;
-    checker::CheckerJob job(request->option_words, request->files, messages, {}, os::current_directory(), "",
-                            &config);
-    (job.*request->operation)(request->output);
+    set_out_of_memory_report([] { std::fputs("run_checker: out of memory\n", stderr); });
+    const bool ran = run_operation([&] {
+        checker::CheckerJob job(request->option_words, request->files, messages, {}, os::current_directory(),
+                                "", &config);
+        (job.*request->operation)(request->output);
+    });
 
     for (const checker::MessageEntry& entry : messages.Entries()) {
         std::fwrite(entry.text.data(), 1, entry.text.size(), stdout);
         std::fputc('\n', stdout);
     }
+    if (!ran) return kExitOutOfMemory;
     return messages.RunErrors() == 0 ? kExitClean : kExitErrors;
 }

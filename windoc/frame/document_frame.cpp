@@ -48,7 +48,16 @@ bool DocumentFrame::AttachView(WLWin& view, const std::string& name, const Docum
     view.Create();
     SetActiveView(view);
     const int number = view.ViewNumber() != 0 ? kAlreadyOpen : name.empty() ? next_untitled_number() : 0;
-    if (!OpenOrCreate(name, app().Options().name, number)) {
+    bool opened = false;
+    try {
+        opened = OpenOrCreate(name, app().Options().name, number);
+    } catch (...) {
+        // An empty window named after a file that could not be loaded, as one too large for the memory,
+        // would write the file away at its next save.
+        Destroy();
+        throw;
+    }
+    if (!opened) {
         Destroy();
         return false;
     }

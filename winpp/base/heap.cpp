@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "winpp/base/error_handler.h"
 
@@ -83,7 +84,7 @@ void* heap_alloc(size_t size) {
 
     HeapHdr* header;
     while (!(header = static_cast<HeapHdr*>(std::calloc(1, size + kOverhead)))) {
-        if (!heap.out_of_memory || !heap.out_of_memory(size + kOverhead)) kErrors.Fatal(kOutOfMemory);
+        if (!heap.out_of_memory || !heap.out_of_memory(size + kOverhead)) throw std::bad_alloc();
     }
     *header = {heap.newest, nullptr, size, kMagic};
     header->Data()[size] = kGuard;
@@ -150,6 +151,10 @@ void set_heap_check_on_free(bool check) {
 
 void set_out_of_memory_handler(OutOfMemoryHandler handler) {
     heap.out_of_memory = handler;
+}
+
+void heap_out_of_memory() {
+    kErrors.Fatal(kOutOfMemory);
 }
 
 size_t heap_block_count() {

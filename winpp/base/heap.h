@@ -24,9 +24,14 @@ void heap_check();
 // On at the start, and slow: a program that cares for speed turns it off, and a free takes constant time.
 void set_heap_check_on_free(bool check);
 
-// Called with the number of bytes that could not be had; true asks for another attempt.
+// Called with the number of bytes that could not be had; true asks for another attempt. When it gives up,
+// or there is none, the allocation throws std::bad_alloc, as a standard container's does, and so ends the
+// operation that needed the memory (operation.h).
 using OutOfMemoryHandler = bool (*)(size_t bytes);
 void set_out_of_memory_handler(OutOfMemoryHandler handler);
+
+// Says "out of memory" as the heap's error and ends the program: for a failure that no operation holds.
+[[noreturn]] void heap_out_of_memory();
 
 size_t heap_block_count();
 size_t heap_requested_bytes();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 
 #include "platform/os/drives.h"
 #include "platform/os/environment.h"
@@ -11,6 +12,7 @@
 #include "winpp/base/error_handler.h"
 #include "winpp/base/heap.h"
 #include "winpp/base/leak_report.h"
+#include "winpp/base/operation.h"
 #include "winpp/ui/dialog.h"
 #include "winpp/ui/main_win.h"
 
@@ -144,7 +146,7 @@ void WLApp::OpenArgsAndRun(bool new_document_if_none) {
     main_window_->Show();
     bool opened = false;
     for (const std::string& path : FileArguments()) {
-        if (main_window_ && main_window_->OpenDocument(path)) opened = true;
+        run_operation([&] { opened = (main_window_ && main_window_->OpenDocument(path)) || opened; });
     }
     if (!main_window_) return;
     if (new_document_if_none && !opened) {
@@ -166,6 +168,11 @@ WLMainWin* main_window() {
 int WinMain(int argc, char** argv, void (*run)(WLApp&), WLAppOptions options) {
     WLApp application(std::move(options));
     if (!application.Init({argv + std::min(argc, 1), argv + argc})) return EXIT_FAILURE;
-    run(application);
+    try {
+        run(application);
+    } catch (const std::bad_alloc&) {
+        // Outside the operations, as while the main window is made, nothing can go on without the memory.
+        heap_out_of_memory();
+    }
     return application.ExitCode();
 }

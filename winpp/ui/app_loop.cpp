@@ -3,6 +3,7 @@
 #include "platform/ui/loop.h"
 #include "platform/ui/mdi.h"
 #include "winpp/base/error_handler.h"
+#include "winpp/base/operation.h"
 #include "winpp/ui/app.h"
 #include "winpp/ui/dialog.h"
 #include "winpp/ui/main_win.h"
@@ -35,16 +36,19 @@ bool WLApp::HandleMessagesNested(Wait wait) {
     return true;
 }
 
+// Each message is an operation of its own. Taking one may also end one: a handler that the toolkit called
+// has its failure raised again there.
 bool WLApp::HandleMessages(Wait wait) {
-    std::optional<ui::Message> message = wait == Wait::Yes ? ui::get_message() : ui::peek_message();
-    for (; message; message = ui::peek_message()) {
+    for (bool waits = wait == Wait::Yes;; waits = false) {
+        std::optional<ui::Message> message;
+        if (!run_operation([&] { message = waits ? ui::get_message() : ui::peek_message(); })) continue;
+        if (!message) return false;
         if (message->id == ui::WM_QUIT) {
             exit_code_ = message->code;
             return true;
         }
-        Route(*message);
+        run_operation([&] { Route(*message); });
     }
-    return false;
 }
 
 void WLApp::Route(const ui::Message& message) {
@@ -74,5 +78,8 @@ void WLApp::SetIdlePeriod(int milliseconds) {
 }
 
 void WLApp::CallIdle() {
-    if (wants_idle_ && main_window_ && !main_window_->Idle()) wants_idle_ = false;
+    if (!wants_idle_ || !main_window_) return;
+    bool more = true;
+    run_operation([&] { more = main_window_->Idle(); });
+    if (!more) wants_idle_ = false;
 }

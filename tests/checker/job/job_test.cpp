@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <regex>
 
 #include "platform/os/fault_trap.h"
@@ -226,6 +227,20 @@ TEST(RunChecker, TakesDosPathsInOptionWordsAndRefusesADirectoryWithoutOne) {
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.output, "run_checker: the current directory has no DOS path: " +
                                   std::string(os::Status(os::Error::PathTooLong).Text()) + "\n");
+}
+
+TEST(RunChecker, SaysThatItRanOutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer ends a program whose allocation fails";
+#endif
+    write_file("big.c", "");
+    // It reads as zeros, and takes no room on the disk.
+    std::filesystem::resize_file(test::host_path("big.c"), std::uintmax_t{1} << 30);
+    const test::CommandResult result =
+        test::run_command({"/bin/sh", "-c", "ulimit -v 500000 && exec \"$0\" \"$@\"",
+                           DOVIK_PROGRAM_DIR "/run_checker", "big.c"});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.output, "run_checker: out of memory\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/checking/message_win.h"
 #include "tests/shell/tools/installed_tools.h"
 #include "tests/shell/workbench.h"
+#include "tests/support/failing_files.h"
 #include "windoc/commands/command_ids.h"
 #include "windoc/types/file_type.h"
 #include "windoc/view/win_view.h"
@@ -90,6 +91,23 @@ TEST(DosCommand, ThatIsKilledIsReportedWithoutAnEarlierLog) {
     await_end(user);
     EXPECT_THAT(user.Answer("OK"), testing::EndsWith("died without notification"));
     EXPECT_THAT(messages(user), ElementsAre("die"));
+}
+
+TEST(DosCommand, WhoseOutputCantBeReadSaysSo) {
+    test::install_tools();
+    write_file("a.mak", "");
+    write_file("hello.bat", "echo hello");
+    test::Workbench user({"c:\\work\\a.mak"});
+    user.Choose(cmd::kDosCommand);
+    user.Fill(kCommand, "hello");
+    {
+        const test::FailingRead failure;
+        user.Click(ui::IDOK);
+        await_end(user);
+        EXPECT_TRUE(failure.Happened());
+    }
+    EXPECT_EQ(user.Answer("OK"), "Can't read c:\\temp\\version.~lg: the disk could not be read or written.");
+    EXPECT_THAT(messages(user), ElementsAre("hello"));
 }
 
 TEST(DosCommand, InTheBackgroundOutlivesTheMenuCommand) {

@@ -22,10 +22,14 @@ enum class Creation {
     CreateNew,  // fails with Exists; of several processes exactly one succeeds
 };
 
+// Whether the file may be a symbolic link. In the shared directory (drives.h) none is ever followed.
+enum class Links { Follow, Refuse };
+
 struct OpenMode {
     Access access = Access::Read;
     Share share = Share::DenyNone;
     Creation creation = Creation::OpenExisting;
+    Links links = Links::Follow;
 };
 
 constexpr OpenMode kOpenRead{};

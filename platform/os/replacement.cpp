@@ -58,13 +58,13 @@ Result<Replacement> Replacement::Begin(std::string_view path) {
 }
 
 Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permissions) {
-    const auto on_host = host_path(path);
+    const auto on_host = host::locate_file(path);
     if (!on_host) return on_host.status();
     const auto old = File::Open(path, {Access::Write});
     if (!old && old.error() != Error::NotFound) return old.status();
 
     Replacement replacement;
-    replacement.host_target_ = follow_links(*on_host);
+    replacement.host_target_ = on_host->is_shared ? on_host->path : follow_links(on_host->path);
     std::string temporary;
     do {
         temporary = host::join(host::parent(replacement.host_target_), temporary_name());

@@ -30,7 +30,8 @@ protected:
     void TearDown() override { set_shared_directory({}); }
 
     static void plant(std::string_view target, const std::string& link) {
-        ASSERT_EQ(::symlink(test::host_path(target).c_str(), (test::sandbox_root() + "/c/" + link).c_str()), 0);
+        ASSERT_EQ(::symlink(test::host_path(target).c_str(), (test::sandbox_root() + "/c/" + link).c_str()),
+                  0);
     }
 
     static void expect_mine_untouched() {

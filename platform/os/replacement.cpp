@@ -112,17 +112,18 @@ void flush_directory_of(const std::string& path) {
 }  // namespace
 
 Result<Replacement> Replacement::Begin(std::string_view path) {
-    return Begin(path, DEFFILEMODE);
+    return Begin(path, DEFFILEMODE, OldFile::Kept);
 }
 
-Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permissions) {
+Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permissions, OldFile old_file) {
     const auto on_host = host::locate_file(path);
     if (!on_host) return on_host.status();
-    const auto old = File::Open(path, {Access::Write});
+    const bool keeps_old = old_file == OldFile::Kept;
+    const auto old = keeps_old ? File::Open(path, {Access::Write}) : Result<File>(Error::NotFound);
     if (!old && old.error() != Error::NotFound) return old.status();
 
     Replacement replacement;
-    replacement.host_target_ = on_host->is_shared ? on_host->path : follow_links(on_host->path);
+    replacement.host_target_ = on_host->is_shared || !keeps_old ? on_host->path : follow_links(on_host->path);
     remove_leftovers(host::parent(replacement.host_target_));
     std::string temporary;
     do {
@@ -186,11 +187,15 @@ Status replace_file(std::string_view path, std::string_view contents) {
 }
 
 Result<Replacement> Replacement::BeginCopy(std::string_view from, std::string_view to) {
+    return BeginCopy(from, to, OldFile::Kept);
+}
+
+Result<Replacement> Replacement::BeginCopy(std::string_view from, std::string_view to, OldFile old_file) {
     auto source = File::Open(from);
     if (!source) return source.status();
     struct stat info;
     if (::fstat(source->descriptor_, &info) != 0) return last_host_error();
-    auto replacement = Begin(to, (info.st_mode & ACCESSPERMS) | S_IRUSR | S_IWUSR);
+    auto replacement = Begin(to, (info.st_mode & ACCESSPERMS) | S_IRUSR | S_IWUSR, old_file);
     if (!replacement) return replacement;
 
     std::string buffer(kCopyBufferSize, '\0');
@@ -205,6 +210,11 @@ Result<Replacement> Replacement::BeginCopy(std::string_view from, std::string_vi
 
 Status copy_file(std::string_view from, std::string_view to) {
     auto copy = Replacement::BeginCopy(from, to);
+    return copy ? copy->Commit() : copy.status();
+}
+
+Status copy_to_new_file(std::string_view from, std::string_view to) {
+    auto copy = Replacement::BeginCopy(from, to, Replacement::OldFile::Replaced);
     return copy ? copy->Commit() : copy.status();
 }
 

@@ -1,5 +1,6 @@
 #include "checker/job.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "checker/analysis/metrics.h"
@@ -15,11 +16,17 @@
 #include "platform/os/fault_trap.h"
 #include "winpp/base/file.h"
 #include "winpp/base/path.h"
+#include "winpp/base/text.h"
 
 namespace checker {
 namespace {
 
 constexpr int kDefinitionsBetweenYields = 1021;
+
+constexpr std::pair<std::string OutputNames::*, char> kOutputOptions[] = {
+    {&OutputNames::prototypes, 'p'},      {&OutputNames::metrics, 'R'}, {&OutputNames::library, 'L'},
+    {&OutputNames::cross_reference, 'X'}, {&OutputNames::externs, 'V'},
+};
 constexpr std::size_t kMemoryForOneModule = 32 << 10;
 constexpr std::size_t kMemoryForManyModules = 2 << 20;
 
@@ -51,8 +58,14 @@ CheckerJob::CheckerJob(const std::vector<std::string>& option_words, std::vector
       module_memory_size_(files_.size() > 1 ? kMemoryForManyModules : kMemoryForOneModule),
       module_memory_(std::make_unique_for_overwrite<std::byte[]>(module_memory_size_)) {
     if (own_config_) own_config_->LoadDefaults(program_directory);
+    const OutputNames from_files = config_->Outputs();
     for (const std::string& word : option_words) {
         if (word.starts_with('-')) config_->ApplyOption(word);
+    }
+    for (const auto& [option, letter] : kOutputOptions) {
+        const std::string& name = config_->Outputs().*option;
+        if (name == from_files.*option && name != config_->global.outputs.*option)
+            projects_own_outputs_.*option = name;
     }
     messages_.SetConfig(config_);
 }
@@ -69,15 +82,18 @@ void CheckerJob::Check(std::string_view prototype_path) {
         std::string(prototype_path),
         callbacks_.ModuleStarted,
         callbacks_.ReadingFile,
-        [this](std::string_view path) { messages_.CannotWrite(RelativeFileName(path)); }};
+        [this](std::string_view path) { messages_.CannotWrite(RelativeFileName(path)); },
+        [this](std::string OutputNames::*option, std::string_view name) {
+            return OutputPlace(option, name);
+        }};
 
     SymbolFileWriter symbols;
     symbols.takes_declarations = needs_declaration_lines(libraries);
     if (check_modules(symbols) == Outcome::Aborted) return;
 
-    if (const std::string& library = config_->Outputs().library; !library.empty()) {
-        const std::string path = FullPath(library);
-        if (succeeded(os::replace_file(path, symbols.TakeText()), path)) check_libraries(libraries, path);
+    const std::string& library = config_->Outputs().library;
+    if (const auto path = library.empty() ? std::nullopt : OutputPlace(&OutputNames::library, library)) {
+        if (succeeded(os::replace_file(*path, symbols.TakeText()), *path)) check_libraries(libraries, *path);
     } else {
         TemporarySymbolFile file(FullPath("."));
         const os::Status status = file.Create(symbols.TakeText());
@@ -86,9 +102,11 @@ void CheckerJob::Check(std::string_view prototype_path) {
 }
 
 CheckerJob::Outcome CheckerJob::check_modules(SymbolFileWriter& symbol_file) {
-    const std::string& metrics_path = config_->Outputs().metrics;
+    const std::string& metrics_name = config_->Outputs().metrics;
+    const std::optional<std::string> metrics_path =
+        metrics_name.empty() ? std::nullopt : OutputPlace(&OutputNames::metrics, metrics_name);
     FileBuff metrics;
-    const bool has_metrics = !metrics_path.empty() && succeeded(metrics.Replace(metrics_path), metrics_path);
+    const bool has_metrics = metrics_path && succeeded(metrics.Replace(*metrics_path), *metrics_path);
 
     MetricsReport report(metrics);
     Outcome outcome = Outcome::Finished;
@@ -96,7 +114,7 @@ CheckerJob::Outcome CheckerJob::check_modules(SymbolFileWriter& symbol_file) {
         ModuleContext module(*this, index, &symbol_file, has_metrics ? &report : nullptr);
         outcome = read_module(module, "Checking", check_module);
     }
-    if (has_metrics) succeeded(metrics.Close(), metrics_path);
+    if (has_metrics) succeeded(metrics.Close(), *metrics_path);
     return outcome;
 }
 
@@ -149,6 +167,21 @@ bool CheckerJob::succeeded(os::Status status, std::string_view output_path) {
 
 std::string CheckerJob::FullPath(std::string_view name) const {
     return os::to_lower(canonical_path(make_full_path(name, base_directory_)));
+}
+
+std::optional<std::string> CheckerJob::OutputPlace(std::string OutputNames::*option, std::string_view name) {
+    std::string path = FullPath(name);
+    if (!option || (projects_own_outputs_.*option).empty()) return path;
+    std::string directory = FullPath(".");
+    if (!directory.ends_with('\\')) directory += '\\';
+    if (path.starts_with(directory)) return path;
+
+    const auto letter =
+        std::ranges::find(kOutputOptions, option, &std::pair<std::string OutputNames::*, char>::first)
+            ->second;
+    messages_.CannotWrite(path,
+                          format_text("-%c in the project names a place outside its directory", letter));
+    return std::nullopt;
 }
 
 std::string CheckerJob::RelativeFileName(std::string_view name) const {

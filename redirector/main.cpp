@@ -56,10 +56,12 @@ int run(const Request& request, ConsoleCapture& console) {
     return process->Wait([&](std::string_view output) { console.Write(output); }).exit_code;
 }
 
-// These files are a courtesy: one that can't be written must not change the command's result.
-void leave_file(const std::string& path, std::string_view contents, bool append = false) {
+// These files are a courtesy: one that can't be written must not change the command's result. Others may
+// write in TEMP, so a link there could lead anywhere: it is refused.
+void leave_file(const std::string& path, std::string_view contents, bool append = false,
+                os::Links links = os::Links::Follow) {
     const os::Creation creation = append ? os::Creation::OpenOrCreate : os::Creation::CreateOrTruncate;
-    if (auto file = os::File::Open(path, {os::Access::Write, os::Share::DenyNone, creation})) {
+    if (auto file = os::File::Open(path, {os::Access::Write, os::Share::DenyNone, creation, links})) {
         static_cast<void>(file->WriteAt(file->Size().value_or(0), contents));
     }
 }
@@ -89,7 +91,7 @@ int main(int argc, char** argv) {
     const std::string result_line = std::to_string(result) + "\r\n";
     if (request.show_result) console.Write("\r\n" + request.command.front() + " returned " + result_line);
 
-    leave_file(os::temp_directory() + "\\VERSION.~LG", console.Captured(), request.append);
+    leave_file(os::temp_directory() + "\\VERSION.~LG", console.Captured(), request.append, os::Links::Refuse);
     if (!own_directory.empty()) {
         leave_file(own_directory + "\\RESULT.~LG", result_line);
     }

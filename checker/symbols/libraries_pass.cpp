@@ -113,20 +113,24 @@ private:
     void WriteListings() {
         const OutputNames& names = pass_.config.Outputs();
         if (const std::string_view name = prototype_file(pass_); !name.empty()) {
-            WriteListing(name, prototypes_listing(modules_, options_));
+            WriteListing(pass_.prototype_path.empty() ? &OutputNames::prototypes : nullptr, name,
+                         prototypes_listing(modules_, options_));
         }
         if (options_.extern_output != ExternOutput::None) {
-            WriteListing(name_or(names.externs, kDefaultExternFile), extern_listing(modules_, options_));
+            WriteListing(&OutputNames::externs, name_or(names.externs, kDefaultExternFile),
+                         extern_listing(modules_, options_));
         }
         if (options_.cross_reference) {
-            WriteListing(name_or(names.cross_reference, kDefaultCrossReferenceFile),
+            WriteListing(&OutputNames::cross_reference,
+                         name_or(names.cross_reference, kDefaultCrossReferenceFile),
                          cross_reference_listing(modules_, database_));
         }
     }
 
-    void WriteListing(std::string_view name, std::string_view text) {
-        const std::string path = FullPath(name);
-        if (!os::replace_file(path, text) && pass_.write_failed) pass_.write_failed(path);
+    void WriteListing(std::string OutputNames::*option, std::string_view name, std::string_view text) {
+        const std::optional<std::string> path =
+            pass_.output_place ? pass_.output_place(option, name) : FullPath(name);
+        if (path && !os::replace_file(*path, text) && pass_.write_failed) pass_.write_failed(*path);
     }
 
     const LibrariesPass& pass_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@ namespace checker {
 
 class CheckerConfig;
 class MessageList;
+struct OutputNames;
+
+// Where an output named by an option word may go, if anywhere; the member is null for a name that no
+// option word gave.
+using OutputPlace =
+    std::function<std::optional<std::string>(std::string OutputNames::*option, std::string_view name)>;
 
 struct LibrariesPass {
     const CheckerConfig& config;
@@ -23,6 +30,8 @@ struct LibrariesPass {
 
     // Told the path of each output that could not be written.
     std::function<void(const std::string&)> write_failed;
+    // Empty where each output may go wherever it is named.
+    OutputPlace output_place;
 };
 
 // Whether anything will read the declaration lines of this run's symbol file.

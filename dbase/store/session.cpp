@@ -2,13 +2,28 @@
 
 #include "checker/symbols/scrambler.h"
 #include "dbase/store/team_files.h"
+#include "platform/os/drives.h"
 #include "winpp/base/file.h"
 #include "winpp/base/path.h"
 #include "winpp/base/text.h"
 
 namespace dbase {
 
+namespace {
+
+// Teammates write in the team directory, so no file call follows a link there, whoever set the directory.
+struct TeamDirectoryIsShared {
+    TeamDirectoryIsShared() {
+        os::set_shared_directory([] { return session().team_settings.directory; });
+    }
+    ~TeamDirectoryIsShared() { os::set_shared_directory({}); }
+};
+
+}  // namespace
+
 Session& session() {
+    // The rule comes first so that it lasts until the session's own last save is done.
+    static const TeamDirectoryIsShared rule;
     static Session instance;
     return instance;
 }

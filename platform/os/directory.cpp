@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/os/ascii.h"
 #include "platform/os/drives.h"
@@ -13,9 +14,11 @@
 namespace os {
 namespace {
 
-Result<FileInfo> host_file_info(const std::string& path) {
+// In the shared directory a link is not looked through, nor listed.
+Result<FileInfo> host_file_info(const std::string& path, bool is_shared = false) {
     struct stat status;
-    if (::stat(path.c_str(), &status) != 0) return host::error_for(path);
+    if ((is_shared ? ::lstat : ::stat)(path.c_str(), &status) != 0) return host::error_for(path);
+    if (S_ISLNK(status.st_mode)) return Error::SymbolicLink;
     FileInfo info;
     info.name = path.substr(path.rfind('/') + 1);
     info.size = status.st_size;
@@ -57,16 +60,16 @@ bool leads_elsewhere(const std::string& name, const std::vector<std::string>& so
 
 template <class Action>
 Status on_host(std::string_view path, Action action) {
-    const auto found = host_path(path);
-    return found ? action(*found) : found.status();
+    const auto found = host::locate_file(path);
+    return found ? action(found->path, found->is_shared) : found.status();
 }
 
 }  // namespace
 
 Result<FileInfo> file_info(std::string_view path) {
-    const auto found = host_path(path);
+    const auto found = host::locate_file(path);
     if (!found) return found.status();
-    return host_file_info(*found);
+    return host_file_info(found->path, found->is_shared);
 }
 
 bool matches_wildcard(std::string_view name, std::string_view pattern) {
@@ -77,16 +80,18 @@ bool matches_wildcard(std::string_view name, std::string_view pattern) {
 Result<std::vector<FileInfo>> find_files(std::string_view pattern) {
     size_t name_start = pattern.find_last_of("\\/") + 1;
     if (name_start == 0 && has_drive_prefix(pattern)) name_start = 2;
-    const auto directory = host_path(name_start == 0 ? "." : pattern.substr(0, name_start));
+    const auto directory = host::locate_file(name_start == 0 ? "." : pattern.substr(0, name_start));
     if (!directory) return directory.status();
-    auto names = host::list_names(*directory);
+    const bool is_shared = directory->holds_shared;
+    auto names = host::list_names(directory->path);
     if (!names) return names.status();
     std::sort(names->begin(), names->end());
 
     std::vector<FileInfo> found;
     for (const std::string& name : *names) {
         if (!matches_wildcard(name, pattern.substr(name_start)) || leads_elsewhere(name, *names)) continue;
-        if (auto info = host_file_info(host::join(*directory, name))) found.push_back(std::move(*info));
+        if (auto info = host_file_info(host::join(directory->path, name), is_shared))
+            found.push_back(std::move(*info));
     }
     std::stable_sort(found.begin(), found.end(), [](const FileInfo& a, const FileInfo& b) {
         return compare_ignoring_case(a.name, b.name) < 0;
@@ -95,7 +100,7 @@ Result<std::vector<FileInfo>> find_files(std::string_view pattern) {
 }
 
 Status make_directory(std::string_view path) {
-    return on_host(path, [path](const std::string& found) -> Status {
+    return on_host(path, [path](const std::string& found, bool) -> Status {
         if (host::exists(found)) return Error::Exists;
         const std::string full = *full_path(path);
         const size_t length = found.size() - found.rfind('/') - 1;
@@ -106,34 +111,38 @@ Status make_directory(std::string_view path) {
 }
 
 Status remove_file(std::string_view path) {
-    return on_host(path, [](const std::string& found) -> Status {
-        const auto info = host_file_info(found);
+    return on_host(path, [](const std::string& found, bool is_shared) -> Status {
+        const auto info = host_file_info(found, is_shared);
         if (info && info->is_read_only) return Error::AccessDenied;
         return host::status_of(::unlink(found.c_str()));
     });
 }
 
 Status rename_file(std::string_view from, std::string_view to) {
-    return on_host(from, [to](const std::string& source) {
-        return on_host(to,
-                       [&source](const std::string& target) { return host::rename_to_new(source, target); });
+    return on_host(from, [to](const std::string& source, bool) {
+        return on_host(
+            to, [&source](const std::string& target, bool) { return host::rename_to_new(source, target); });
     });
 }
 
 Status set_read_only(std::string_view path, bool read_only) {
-    return on_host(path, [read_only](const std::string& found) -> Status {
+    return on_host(path, [read_only](const std::string& found, bool is_shared) -> Status {
         struct stat info;
-        if (::stat(found.c_str(), &info) != 0) return host::error_for(found);
+        if ((is_shared ? ::lstat : ::stat)(found.c_str(), &info) != 0) return host::error_for(found);
+        if (S_ISLNK(info.st_mode)) return Error::SymbolicLink;
         const mode_t mode =
             read_only ? info.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : info.st_mode | S_IWUSR;
-        return host::status_of(::chmod(found.c_str(), mode & ALLPERMS));
+        const int result =
+            ::fchmodat(AT_FDCWD, found.c_str(), mode & ALLPERMS, is_shared ? AT_SYMLINK_NOFOLLOW : 0);
+        return result != 0 && errno == EOPNOTSUPP ? Error::SymbolicLink : host::status_of(result);
     });
 }
 
 Status set_modified_time(std::string_view path, int64_t time) {
-    return on_host(path, [time](const std::string& found) {
+    return on_host(path, [time](const std::string& found, bool is_shared) {
         const timespec times[] = {{0, UTIME_OMIT}, {time, 0}};
-        return host::status_of(::utimensat(AT_FDCWD, found.c_str(), times, 0));
+        return host::status_of(
+            ::utimensat(AT_FDCWD, found.c_str(), times, is_shared ? AT_SYMLINK_NOFOLLOW : 0));
     });
 }
 

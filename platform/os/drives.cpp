@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct Drives {
     char current = kPrivateDrive;
     bool private_drive_made = false;
 };
+
+std::function<std::string()>& shared_directory() {
+    static std::function<std::string()>& source = *new std::function<std::string()>;
+    return source;
+}
 
 // An absolute DOS path taken apart.
 struct Location {
@@ -170,7 +176,33 @@ Result<Location> locate(std::string_view path) {
     return location;
 }
 
+// How many of the location's names lie below the shared directory: 0 for the directory itself, and none
+// when the location is not inside it.
+std::optional<size_t> depth_in_shared_directory(const Location& location) {
+    const std::string directory = shared_directory() ? shared_directory()() : std::string();
+    const auto shared = directory.empty() ? Result<Location>(Error::NotFound) : locate(directory);
+    if (!shared || shared->drive != location.drive || shared->names.size() > location.names.size())
+        return std::nullopt;
+    for (size_t i = 0; i < shared->names.size(); ++i) {
+        if (!equal_ignoring_case(shared->names[i], location.names[i])) return std::nullopt;
+    }
+    return location.names.size() - shared->names.size();
+}
+
+// Each of the last `depth` names of the host path, which is the resolved location.
+Status refuse_links(std::string path, size_t depth) {
+    for (; depth > 0; --depth, path = host::parent(path)) {
+        struct stat info;
+        if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return Error::SymbolicLink;
+    }
+    return {};
+}
+
 }  // namespace
+
+void set_shared_directory(std::function<std::string()> directory) {
+    shared_directory() = std::move(directory);
+}
 
 bool has_drive_prefix(std::string_view path) {
     return path.size() >= 2 && is_letter(path[0]) && path[1] == ':';
@@ -211,6 +243,12 @@ Result<std::string> full_path(std::string_view path) {
 }
 
 Result<std::string> host_path(std::string_view path) {
+    auto file = host::locate_file(path);
+    if (!file) return file.status();
+    return std::move(file->path);
+}
+
+Result<host::HostFile> host::locate_file(std::string_view path) {
     const auto location = locate(path);
     if (!location) return location.status();
     const std::string& root = drives()[location->drive].root;
@@ -218,7 +256,11 @@ Result<std::string> host_path(std::string_view path) {
     if (location->drive == kPrivateDrive && !std::exchange(drives().private_drive_made, true)) {
         make_private_drive(root);
     }
-    return host::resolve(root, location->names);
+    auto on_host = host::resolve(root, location->names);
+    if (!on_host) return on_host.status();
+    const std::optional<size_t> depth = depth_in_shared_directory(*location);
+    if (const Status refused = refuse_links(*on_host, depth.value_or(0)); !refused) return refused;
+    return HostFile{std::move(*on_host), depth.value_or(0) > 0, depth.has_value()};
 }
 
 Result<std::string> dos_path(std::string_view host_path) {

@@ -4,6 +4,7 @@
 // drive. Every function of this layer takes DOS paths, absolute or not, with '\' or '/', in any case.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,12 @@ Result<std::string> full_path(std::string_view path);
 
 // The host's path of the file. Names that don't exist yet come out in lower case.
 Result<std::string> host_path(std::string_view path);
+
+// Names the directory where other people write, such as a team's, asked for on every call; empty for none.
+// Below it no call of this layer follows a symbolic link: a name that is one, or that leads through one,
+// is refused with Error::SymbolicLink, so that nobody can send another's writes to a file of their choice.
+// The directory itself may be a link, being the user's own choice.
+void set_shared_directory(std::function<std::string()> directory);
 
 // The DOS path of a host path. Refused when it is too long or would lead back to another file.
 Result<std::string> dos_path(std::string_view host_path);

@@ -16,7 +16,8 @@ namespace {
 
 int open_flags(OpenMode mode) {
     // Without O_NONBLOCK, opening a named pipe would hang before it could be refused.
-    const int flags = (mode.access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    int flags = (mode.access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    if (mode.links == Links::Refuse) flags |= O_NOFOLLOW;
     if (mode.creation == Creation::OpenExisting) return flags;
     return flags | O_CREAT | (mode.creation == Creation::CreateNew ? O_EXCL : 0);
 }
@@ -32,11 +33,15 @@ Status admit(int descriptor, OpenMode mode) {
 }  // namespace
 
 Result<File> File::Open(std::string_view path, OpenMode mode) {
-    const auto on_host = host_path(path);
+    const auto on_host = host::locate_file(path);
     if (!on_host) return on_host.status();
+    if (on_host->is_shared) mode.links = Links::Refuse;
 
-    File file(::open(on_host->c_str(), open_flags(mode), DEFFILEMODE));
-    if (!file.IsOpen()) return host::error_for(*on_host);
+    File file(::open(on_host->path.c_str(), open_flags(mode), DEFFILEMODE));
+    if (!file.IsOpen()) {
+        return mode.links == Links::Refuse && errno == ELOOP ? Error::SymbolicLink
+                                                             : host::error_for(on_host->path);
+    }
     if (const Status admitted = admit(file.descriptor_, mode); !admitted) return admitted;
     if (mode.creation == Creation::CreateOrTruncate && ::ftruncate(file.descriptor_, 0) != 0) {
         return last_host_error();

@@ -22,10 +22,14 @@ enum class Creation {
     CreateNew,  // fails with Exists; of several processes exactly one succeeds
 };
 
+// Whether the file may be a symbolic link. In the shared directory (drives.h) none is ever followed.
+enum class Links { Follow, Refuse };
+
 struct OpenMode {
     Access access = Access::Read;
     Share share = Share::DenyNone;
     Creation creation = Creation::OpenExisting;
+    Links links = Links::Follow;
 };
 
 constexpr OpenMode kOpenRead{};
@@ -98,8 +102,13 @@ public:
     Status CommitAsNew(std::string_view path);
 
 private:
+    friend Status copy_to_new_file(std::string_view from, std::string_view to);
+    // Whether the file keeps its owner, permissions and link, or a new one takes its place.
+    enum class OldFile { Kept, Replaced };
+
     Replacement() = default;
-    static Result<Replacement> Begin(std::string_view path, unsigned new_permissions);
+    static Result<Replacement> Begin(std::string_view path, unsigned new_permissions, OldFile old_file);
+    static Result<Replacement> BeginCopy(std::string_view from, std::string_view to, OldFile old_file);
     Status FinishWriting();
 
     File file_;
@@ -115,5 +124,8 @@ Status replace_file(std::string_view path, std::string_view contents);
 
 // Creates or safely replaces the destination. A new copy is writable, and no more public than its source.
 Status copy_file(std::string_view from, std::string_view to);
+// The same, but the copy is always a new file: what was there before, even a read-only file or a link, is
+// left as it was until the copy takes its place in one rename.
+Status copy_to_new_file(std::string_view from, std::string_view to);
 
 }  // namespace os

@@ -7,7 +7,7 @@
 
 namespace os {
 
-enum class FileCall { Read, Write, Flush, Rename };
+enum class FileCall { Read, Write, Flush, Rename, SetMode };
 
 // Asked before every such call; an answer other than Error::None fails the call in its place.
 using FileFaultHook = std::function<Error(FileCall)>;

@@ -9,6 +9,15 @@
 
 namespace os::host {
 
+// Where a DOS path leads on the host. A file in the shared directory (drives.h) must be opened, and its
+// attributes changed, without following a link that may have appeared since it was looked at.
+struct HostFile {
+    std::string path;
+    bool is_shared = false;     // it lies below the shared directory
+    bool holds_shared = false;  // what it holds does: it is the shared directory, or lies below it
+};
+Result<HostFile> locate_file(std::string_view path);
+
 // Without following a final symbolic link.
 bool exists(const std::string& path);
 

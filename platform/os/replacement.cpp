@@ -1,10 +1,14 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdio>
+#include <optional>
 
 #include "platform/os/clock.h"
 #include "platform/os/drives.h"
@@ -30,17 +34,71 @@ std::string follow_links(std::string path) {
     return path;
 }
 
-std::string temporary_name() {
-    static unsigned serial = 0;
-    return ".dovik-" + std::to_string(::getpid()) + '-' + std::to_string(ticks()) + '-' +
-           std::to_string(++serial);
+// A temporary file is named ".dovik-PID-TICKS-SERIAL-HOST". A save that was killed leaves one behind, which
+// the next replacement in its directory removes once its process is gone. The pid alone would not do: on a
+// shared disk the same number is another process on another host, which is known by its name.
+constexpr std::string_view kTemporaryPrefix = ".dovik-";
+
+const std::string& host_name() {
+    static const std::string& name = *new std::string([] {
+        char text[HOST_NAME_MAX + 1] = {};
+        if (::gethostname(text, sizeof text - 1) != 0) return std::string();
+        std::string name = text;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') c = '_';
+        }
+        return name;
+    }());
+    return name;
 }
 
-// Only root may give a file away, but anyone may keep its group when a member of it.
-void copy_owner_and_permissions(const struct stat& from, int descriptor) {
+std::string temporary_name() {
+    static unsigned serial = 0;
+    return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + '-' + std::to_string(ticks()) + '-' +
+           std::to_string(++serial) + '-' + host_name();
+}
+
+// The process that made a temporary file of that name, if it was on this host; else nothing.
+std::optional<pid_t> maker_on_this_host(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix)) return std::nullopt;
+    name.remove_prefix(kTemporaryPrefix.size());
+    pid_t pid = 0;
+    const auto [after_pid, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (error != std::errc() || pid <= 0) return std::nullopt;
+    name.remove_prefix(after_pid - name.data());
+    for (int number = 0; number < 2; ++number) {
+        const size_t end = name.find_first_not_of("0123456789", 1);
+        if (!name.starts_with('-') || end == 1 || end == std::string_view::npos) return std::nullopt;
+        name.remove_prefix(end);
+    }
+    return name == "-" + host_name() ? std::optional(pid) : std::nullopt;
+}
+
+bool is_gone(pid_t pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// What killed saves left in the directory. Whatever can't be removed now is tried again next time.
+void remove_leftovers(const std::string& directory) {
+    const auto names = host::list_names(directory);
+    for (const std::string& name : names.value_or({})) {
+        const std::optional<pid_t> maker = maker_on_this_host(name);
+        if (maker && is_gone(*maker)) ::unlink(host::join(directory, name).c_str());
+    }
+}
+
+// Only root may give a file away, but anyone may keep its group when a member of it. The new file stays
+// private until then. Should the old permissions not take, it would stay private without a word, so the
+// replacement fails instead.
+Status copy_owner_and_permissions(const struct stat& from, int descriptor) {
     [[maybe_unused]] const bool kept = ::fchown(descriptor, from.st_uid, from.st_gid) == 0 ||
                                        ::fchown(descriptor, static_cast<uid_t>(-1), from.st_gid) == 0;
-    ::fchmod(descriptor, from.st_mode & ALLPERMS);
+    const mode_t wanted = from.st_mode & ALLPERMS;
+    Status status = injected_fault(FileCall::SetMode);
+    if (status) status = host::status_of(::fchmod(descriptor, wanted));
+    struct stat now;
+    if (!status && ::fstat(descriptor, &now) == 0 && (now.st_mode & ALLPERMS) == wanted) return {};
+    return status;
 }
 
 // Makes a rename durable. Its failure is not reported: the new contents are in place by then.
@@ -54,17 +112,19 @@ void flush_directory_of(const std::string& path) {
 }  // namespace
 
 Result<Replacement> Replacement::Begin(std::string_view path) {
-    return Begin(path, DEFFILEMODE);
+    return Begin(path, DEFFILEMODE, OldFile::Kept);
 }
 
-Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permissions) {
-    const auto on_host = host_path(path);
+Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permissions, OldFile old_file) {
+    const auto on_host = host::locate_file(path);
     if (!on_host) return on_host.status();
-    const auto old = File::Open(path, {Access::Write});
+    const bool keeps_old = old_file == OldFile::Kept;
+    const auto old = keeps_old ? File::Open(path, {Access::Write}) : Result<File>(Error::NotFound);
     if (!old && old.error() != Error::NotFound) return old.status();
 
     Replacement replacement;
-    replacement.host_target_ = follow_links(*on_host);
+    replacement.host_target_ = on_host->is_shared || !keeps_old ? on_host->path : follow_links(on_host->path);
+    remove_leftovers(host::parent(replacement.host_target_));
     std::string temporary;
     do {
         temporary = host::join(host::parent(replacement.host_target_), temporary_name());
@@ -75,8 +135,10 @@ Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permi
     replacement.host_temporary_ = temporary;
 
     struct stat info;
-    if (old && ::fstat(old->descriptor_, &info) == 0)
-        copy_owner_and_permissions(info, replacement.file_.descriptor_);
+    if (old && ::fstat(old->descriptor_, &info) == 0) {
+        if (const Status kept = copy_owner_and_permissions(info, replacement.file_.descriptor_); !kept)
+            return kept;
+    }
     return replacement;
 }
 
@@ -125,11 +187,15 @@ Status replace_file(std::string_view path, std::string_view contents) {
 }
 
 Result<Replacement> Replacement::BeginCopy(std::string_view from, std::string_view to) {
+    return BeginCopy(from, to, OldFile::Kept);
+}
+
+Result<Replacement> Replacement::BeginCopy(std::string_view from, std::string_view to, OldFile old_file) {
     auto source = File::Open(from);
     if (!source) return source.status();
     struct stat info;
     if (::fstat(source->descriptor_, &info) != 0) return last_host_error();
-    auto replacement = Begin(to, (info.st_mode & ACCESSPERMS) | S_IRUSR | S_IWUSR);
+    auto replacement = Begin(to, (info.st_mode & ACCESSPERMS) | S_IRUSR | S_IWUSR, old_file);
     if (!replacement) return replacement;
 
     std::string buffer(kCopyBufferSize, '\0');
@@ -144,6 +210,11 @@ Result<Replacement> Replacement::BeginCopy(std::string_view from, std::string_vi
 
 Status copy_file(std::string_view from, std::string_view to) {
     auto copy = Replacement::BeginCopy(from, to);
+    return copy ? copy->Commit() : copy.status();
+}
+
+Status copy_to_new_file(std::string_view from, std::string_view to) {
+    auto copy = Replacement::BeginCopy(from, to, Replacement::OldFile::Replaced);
     return copy ? copy->Commit() : copy.status();
 }
 

@@ -23,6 +23,7 @@ enum class Error {
     Exists = 80,
     BadName = 123,
     PathTooLong = 206,
+    SymbolicLink = 1921,  // Windows' code for a name that can't be resolved
 };
 
 // True on success.

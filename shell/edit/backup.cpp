@@ -16,14 +16,9 @@ os::Status make_backup(const std::string& path) {
     if (!file) return file.status().IsMissing() ? os::Status() : file.status();
 
     const std::string backup = set_extension(path, "bak");
-    if (const auto old = os::file_info(backup)) {
-        if (old->id == file->id) return {};
-        if (old->is_read_only) {
-            if (const os::Status writable = os::set_read_only(backup, false); !writable) return writable;
-        }
-        if (const os::Status removed = os::remove_file(backup); !removed) return removed;
-    }
-    return os::copy_file(path, backup);
+    if (const auto old = os::file_info(backup); old && old->id == file->id) return {};
+    // The old backup goes only as the new one takes its place, so a save killed at any moment leaves one.
+    return os::copy_to_new_file(path, backup);
 }
 
 }  // namespace shell

@@ -51,7 +51,8 @@ std::string path_for_codes(const WLDocument& document) {
 
 void read_log(checker::MessageList& messages, const std::string& log_path, const std::string& directory) {
     FileBuff log;
-    if (!log.Open(log_path, {.share = os::Share::DenyWrite})) return;
+    // Others may write in TEMP: what a link there leads to is not the command's output.
+    if (!log.Open(log_path, {.share = os::Share::DenyWrite, .links = os::Links::Refuse})) return;
     for (std::string line; log.GetLine(line, {.limit = kLongestEntry});) {
         if (line.ends_with('\r')) line.pop_back();
         const LogLocation location = find_log_location(line, directory).value_or(LogLocation{});

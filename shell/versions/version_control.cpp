@@ -95,12 +95,19 @@ int run_tool(const std::string& command, const std::string& file, const os::Word
     return status;
 }
 
+// Others may write in TEMP, where the reports are: one that is a link is not the tool's.
+os::Result<std::string> read_report(const std::string& report) {
+    os::Result<os::File> file = os::File::Open(report, {.links = os::Links::Refuse});
+    return file ? file->ReadRest() : file.status();
+}
+
 // For the commands that leave a report, which must be this run's.
 int run_for_report(const std::string& command, const std::string& file, const os::Words& arguments,
                    const std::string& report) {
     if (!remove_old_output(report)) return static_cast<int>(os::Error::AccessDenied);
     const int status = run_tool(command, file, arguments);
-    return status == 0 && !os::file_info(report) ? kNotFound : status;
+    const os::Status left = os::File::Open(report, {.links = os::Links::Refuse}).status();
+    return status == 0 ? static_cast<int>(left.error()) : status;
 }
 
 bool succeeded(bool success, const char* caption, const char* format, const std::string& file) {
@@ -115,7 +122,7 @@ std::optional<ArchiveInfo> get_archive_info(const std::string& file, const os::F
     const std::string directory = tools_temp_directory();
     const std::string report = join_path(directory, "versinfo.log");
     int status = run_for_report(vc_settings.information, file, {directory, archive_argument(file)}, report);
-    const os::Result<std::string> text = os::read_file(report);
+    const os::Result<std::string> text = read_report(report);
     if (status == 0) status = static_cast<int>(text.error());
     if (status != 0) {
         show_message("Open", Icon::Stop, "Error %d getting archive information on '%s'.", status,

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/os/command_words.h"
@@ -38,6 +40,17 @@ TEST_F(Zarp, AppendsFeedsAndReportsWhenAsked) {
     Run({"echo", "first"});
     EXPECT_EQ(Run({"+", "-IN.TXT", "?", "cat"}).status, 0);
     EXPECT_EQ(Log(), "first\r\nfed\r\n\r\ncat returned 0\r\n");
+}
+
+// Others may write in TEMP.
+TEST_F(Zarp, WritesNoLogThroughALinkPlantedInTemp) {
+    write_file("C:\\MINE\\NOTES.TXT", "mine");
+    ASSERT_EQ(::symlink(test::host_path("C:\\MINE\\NOTES.TXT").c_str(),
+                        (test::host_path("C:\\TEMP") + "/VERSION.~LG").c_str()),
+              0);
+    EXPECT_EQ(Run({"echo", "replaced"}).status, 0);
+    EXPECT_EQ(Run({"+", "echo", "appended"}).status, 0);
+    EXPECT_EQ(read_file("C:\\MINE\\NOTES.TXT"), "mine");
 }
 
 TEST_F(Zarp, NeverTakesAFailureForSuccess) {

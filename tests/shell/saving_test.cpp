@@ -63,6 +63,32 @@ TEST(Saving, EveryFailureIsReportedAndLosesNeitherText) {
     EXPECT_THAT(test::list_directory("."), ElementsAre("a.bak", "a.c"));
 }
 
+TEST(Saving, TheOldBackupGoesOnlyAsTheNewOneTakesItsPlace) {
+    test::write_file("a.c", "old\r\n");
+    test::write_file("a.bak", "older\r\n");
+    ASSERT_TRUE(os::set_read_only("a.bak", true));
+    test::Workbench user({"a.c"});
+    user.Type("new ");
+    const int failures = test::fail_each_write([&] { user.Choose("File|Save"); },
+                                               [&](bool failed) {
+                                                   if (failed) user.Answer("OK");
+                                                   const std::string backup = test::read_file("a.bak");
+                                                   EXPECT_TRUE(backup == "older\r\n" || backup == "old\r\n");
+                                               });
+    EXPECT_GE(failures, 3);
+    EXPECT_EQ(test::read_file("a.bak"), "old\r\n");
+
+    const std::string work = test::host_path(".");
+    test::write_file("elsewhere", "theirs");
+    ASSERT_EQ(::unlink((work + "/a.bak").c_str()), 0);
+    ASSERT_EQ(::symlink("elsewhere", (work + "/a.bak").c_str()), 0);
+    user.Type("x");
+    user.Choose("File|Save");
+    EXPECT_EQ(test::read_file("elsewhere"), "theirs");
+    EXPECT_EQ(test::read_file("a.bak"), "new old\r\n");
+    user.Exit();
+}
+
 TEST(Saving, ANameInUseIsRefusedBeforeAnyBackupAndABackupIsNotItsOwn) {
     test::write_file("a.c", "a\r\n");
     test::write_file("b.bak", "b\r\n");

@@ -4,7 +4,9 @@ namespace test {
 
 FailingWrite::FailingWrite(int n, bool reads) : remaining_(n) {
     os::set_file_fault_hook([this, reads](os::FileCall call) {
-        if ((call == os::FileCall::Read) != reads || --remaining_ != 0) return os::Error::None;
+        const bool counts =
+            reads ? call == os::FileCall::Read : call != os::FileCall::Read && call != os::FileCall::SetMode;
+        if (!counts || --remaining_ != 0) return os::Error::None;
         return reads ? os::Error::InputOutput : os::Error::DiskFull;
     });
 }

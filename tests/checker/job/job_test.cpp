@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <csignal>
 #include <filesystem>
@@ -189,10 +189,63 @@ TEST(Job, NoFailedWritePassesForSuccess) {
             lines = run.Lines();
         };
         const auto check = [&](bool failed) {
-            EXPECT_EQ(lines.starts_with("Error : can't write file '"), failed);
+            EXPECT_EQ(lines.starts_with("Error : can't write file '"), failed) << lines;
         };
         EXPECT_GT(test::fail_each_write(run_job, check), 0);
     }
+}
+
+// A project may come by mail from anyone, so its own words must not name the user's files as outputs.
+TEST(Job, AProjectsOwnOutputsStayInItsDirectory) {
+    write_file("C:\\WORK\\PROJ\\a.c", kCleanProgram);
+    const struct {
+        const char* project_word;
+        const char* written;  // relative to the project
+        const char* refused;  // the message, or none
+    } cases[] = {
+        {"-p..\\stolen", nullptr, "c:\\work\\stolen': -p"},
+        {"-V+C:\\STOLEN", nullptr, "c:\\stolen': -V"},
+        {"-X..\\PROJECT\\stolen", nullptr, "c:\\work\\project\\stolen': -X"},
+        {"-R:\\stolen", nullptr, "c:\\stolen': -R"},
+        {"-L..\\stolen", nullptr, "c:\\work\\stolen': -L"},
+        {"-pprotos", "protos", nullptr},
+        {"-X.\\sub\\..\\xref", "xref", nullptr},
+        {"-Xother\\..\\..\\proj\\xref", "xref", nullptr},
+    };
+    for (const auto& [word, written, refused] : cases) {
+        write_file("C:\\WORK\\PROJ\\P.DVN", std::string(word) + "\r\na.c\r\n");
+        CheckerConfig config;
+        config.LoadDefaults("C:\\DOVIK");
+        config.ReadFile("C:\\WORK\\PROJ\\P.DVN", kProjectFileLetters, FileLines::AcceptMissing);
+        MessageList messages;
+        CheckerJob({}, config.files, messages, {}, "C:\\WORK\\PROJ", "C:\\DOVIK", &config).Check();
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < messages.Count(); ++i)
+            lines.push_back(messages.Item(i));
+        if (refused) {
+            EXPECT_THAT(lines, testing::Contains("Error : can't write file '" + std::string(refused) +
+                                                 " in the project names a place outside its directory"))
+                << word;
+        } else {
+            EXPECT_TRUE(test::exists(std::string("C:\\WORK\\PROJ\\") + written)) << word;
+        }
+        EXPECT_FALSE(test::exists("C:\\WORK\\STOLEN") || test::exists("C:\\STOLEN") ||
+                     test::exists("Z:\\STOLEN"))
+            << word;
+    }
+}
+
+TEST(Job, DovikCfgAndTheRunsOwnWordsNameAnyPlace) {
+    write_file("C:\\WORK\\PROJ\\a.c", kCleanProgram);
+    write_file("C:\\DOVIK\\DOVIK.CFG", "-X..\\xref\r\n");
+    write_file("C:\\WORK\\PROJ\\P.DVN", "-pinside\r\n-X\r\na.c\r\n");
+    CheckerConfig config;
+    config.LoadDefaults("C:\\DOVIK");
+    config.ReadFile("C:\\WORK\\PROJ\\P.DVN", kProjectFileLetters, FileLines::AcceptMissing);
+    MessageList messages;
+    CheckerJob({"-p..\\protos"}, config.files, messages, {}, "C:\\WORK\\PROJ", "C:\\DOVIK", &config).Check();
+    EXPECT_TRUE(test::exists("C:\\WORK\\XREF"));
+    EXPECT_TRUE(test::exists("C:\\WORK\\PROTOS"));
 }
 
 TEST(RunChecker, TakesHostPathsAndTellsTheOutcomeByItsStatus) {

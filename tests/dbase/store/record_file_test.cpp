@@ -1,6 +1,7 @@
 #include "dbase/store/record_file.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -82,6 +83,35 @@ TEST_F(RecordFiles, KeepsOneReadOnlyBackupOfTheVersionBefore) {
     EXPECT_EQ(test::list_directory("C:\\TEAM"), (std::vector<std::string>{"data.bak", "data.ddb"}));
     EXPECT_EQ(test::read_file("C:\\TEAM\\DATA.BAK"), before);
     EXPECT_TRUE(os::file_info("C:\\TEAM\\DATA.BAK")->is_read_only);
+}
+
+// Anyone of the team may put a link to a file of whoever saves next where a backup, a lock or a project
+// directory should be.
+TEST_F(RecordFiles, ALinkPlantedInTheTeamDirectoryIsReportedNotWrittenThrough) {
+    ASSERT_TRUE(Add(kInMemoryLocked, "first "));
+    const std::string before = test::read_file(kPath);
+    test::write_file("C:\\MINE\\NOTES.TXT", "mine");
+    const struct {
+        const char* name;
+        const char* target;
+        std::function<os::Status()> call;
+    } cases[] = {
+        {"data.bak", "/notes.txt", [] { return Add(kInMemoryLocked, "second"); }},
+        {"data.~lk", "/notes.txt", [] { return Add(kOnDiskLocked, "second"); }},
+        {"apollo.~pr", "",
+         [] { return RecordFile::Create("C:\\TEAM\\APOLLO.~PR\\CORE.~DB", "ANN", kFormat, ""); }},
+    };
+    for (const auto& [name, target, call] : cases) {
+        const std::string link = test::host_path("C:\\TEAM") + "/" + name;
+        ::unlink(link.c_str());
+        ASSERT_EQ(::symlink((test::host_path("C:\\MINE") + target).c_str(), link.c_str()), 0);
+        EXPECT_EQ(call().error(), os::Error::SymbolicLink) << name;
+        ::unlink(link.c_str());
+        EXPECT_EQ(test::list_directory("C:\\MINE"), std::vector<std::string>{"notes.txt"}) << name;
+        EXPECT_EQ(test::read_file("C:\\MINE\\NOTES.TXT"), "mine") << name;
+        EXPECT_FALSE(os::file_info("C:\\MINE\\NOTES.TXT")->is_read_only) << name;
+        EXPECT_EQ(test::read_file(kPath), before) << name;
+    }
 }
 
 TEST_F(RecordFiles, AFailedWholeSaveIsReportedAndChangesNothing) {

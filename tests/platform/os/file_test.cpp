@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <list>
@@ -20,6 +21,19 @@ unsigned permissions(std::string_view path) {
     struct stat info = {};
     ::stat(test::host_path(path).c_str(), &info);
     return info.st_mode & ACCESSPERMS;
+}
+
+pid_t dead_process() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::string this_host() {
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    return name;
 }
 
 TEST(File, ShareModesClashInBothDirections) {
@@ -105,6 +119,42 @@ TEST(Replacement, NoFailureDamagesTheOldFileOrLeavesLitter) {
                                   EXPECT_THAT(test::list_directory("."), ElementsAre("data"));
                               });
     EXPECT_EQ(failures, 3);
+}
+
+TEST(Replacement, RemovesWhatKilledSavesLeftButNothingOfALiveProcessOrAnotherHost) {
+    const std::string dead = std::to_string(dead_process()), live = std::to_string(::getppid());
+    const std::string leftover = ".dovik-" + dead + "-5-1-" + this_host();
+    const std::string kept[] = {
+        ".dovik-" + live + "-5-1-" + this_host(),
+        ".dovik-" + dead + "-5-1-" + this_host() + ".elsewhere",
+        ".dovik-" + dead + "-5-1",
+        ".dovik-" + dead + "-x-1-" + this_host(),
+    };
+    for (const std::string& name : kept)
+        test::write_file(name, "pending");
+    test::write_file(leftover, std::string(1'000'000, 'x'));
+    test::write_file("data", "old");
+
+    ASSERT_TRUE(replace_file("data", "new"));
+    EXPECT_FALSE(test::exists(leftover));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(test::exists(name)) << name;
+}
+
+TEST(Replacement, AModeThatWontTakeFailsTheReplacementRatherThanNarrowIt) {
+    test::write_file("public", "old");
+    test::write_file("private", "old");
+    ASSERT_EQ(::chmod(test::host_path("public").c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(test::host_path("private").c_str(), 0600), 0);
+    set_file_fault_hook(
+        [](FileCall call) { return call == FileCall::SetMode ? Error::AccessDenied : Error::None; });
+
+    EXPECT_EQ(replace_file("public", "new").error(), Error::AccessDenied);
+    EXPECT_TRUE(replace_file("private", "new"));
+    set_file_fault_hook({});
+    EXPECT_EQ(test::read_file("public") + test::read_file("private"), "oldnew");
+    EXPECT_EQ(permissions("public"), 0644u);
+    EXPECT_THAT(test::list_directory("."), ElementsAre("private", "public"));
 }
 
 TEST(Replacement, KeepsSpellingPermissionsAndLink) {

@@ -1,4 +1,6 @@
 // Version control through the whole workbench, against the real RCS.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 
@@ -157,6 +159,37 @@ TEST_P(VersionControlOfName, TakesAFileThroughItsWholeLife) {
     user->Click(ui::IDCANCEL);
     Command(cmd::kCheckOut);
     EXPECT_EQ(Answer("OK"), "Can't check out '" + path_ + "' because it is locked by BOB.");
+}
+
+// Others may write in TEMP, where the comment and the reports go: links planted at their names lead nowhere.
+TEST_F(VersionControl, WritesNoWorkFileInTempThroughALink) {
+    Begin();
+    test::write_file("C:\\MINE\\NOTES.TXT", "mine");
+    const std::string mine = test::host_path("C:\\MINE\\NOTES.TXT");
+    const std::string temp = test::host_path("C:\\TEMP");
+    for (const char* name : {"c.l", "versinfo.log", "diff.log"})
+        ASSERT_EQ(::symlink(mine.c_str(), (temp + "/" + name).c_str()), 0);
+    CreateArchive();
+    Lock();
+    user->Type("two ");
+    FromStatus(kDifferences);
+    AwaitWorkbench();
+    EXPECT_THAT(user->DocumentText(), HasSubstr("> two one"));
+    EXPECT_EQ(test::read_file("C:\\MINE\\NOTES.TXT"), "mine");
+
+    // Planted after the workbench cleared the way, while the tool runs.
+    for (const char* script : {"rinfo.bat", "rdiff.bat"}) {
+        ::unlink((temp + "/versinfo.log").c_str());
+        ::unlink((temp + "/diff.log").c_str());
+        ASSERT_EQ(::symlink(mine.c_str(), (temp + "/versinfo.log").c_str()), 0);
+        ASSERT_EQ(::symlink((mine + ".new").c_str(), (temp + "/diff.log").c_str()), 0);
+        const auto run = test::run_command(
+            {"sh", test::host_path(std::string("C:\\DOVIK\\") + script), temp, "main.c", "RCS/main.c"});
+        EXPECT_NE(run.status, 0) << script;
+        EXPECT_EQ(test::read_file("C:\\MINE\\NOTES.TXT"), "mine") << script;
+        EXPECT_FALSE(test::exists("C:\\MINE\\NOTES.TXT.NEW")) << script;
+    }
+    user->Exit();
 }
 
 TEST_F(VersionControl, KeepsItsSettingsForTheNextRun) {

@@ -52,13 +52,17 @@ private:
     std::string_view bytes_;
 };
 
-// Builds a block field by field.
+// Builds a block field by field. The bytes up to the expected length start as zeros, so that the runs of
+// zeros of which most of a record is made cost nothing to write.
 class ByteWriter {
 public:
-    void U8(std::uint32_t value) { bytes_ += static_cast<char>(value); }
+    explicit ByteWriter(std::size_t length = 0) : bytes_(length, '\0') {}
+
+    void U8(std::uint32_t value) { *Place(1) = static_cast<char>(value); }
     void U16(std::uint32_t value) {
-        U8(value);
-        U8(value >> 8);
+        char* const at = Place(2);
+        at[0] = static_cast<char>(value);
+        at[1] = static_cast<char>(value >> 8);
     }
     void U32(std::uint32_t value) {
         U16(value);
@@ -70,16 +74,34 @@ public:
     // Cut to the width, or filled up to it with zeros.
     void Bytes(std::string_view bytes, std::size_t width) {
         bytes = bytes.substr(0, width);
-        bytes_ += bytes;
-        Zeros(width - bytes.size());
+        bytes.copy(Place(width), bytes.size());
     }
-    void Zeros(std::size_t count) { bytes_.append(count, '\0'); }
-    void FillTo(std::size_t size) { bytes_.resize(size); }
+    void Zeros(std::size_t count) { Place(count); }
+    void FillTo(std::size_t size) {
+        if (size > length_) {
+            Place(size - length_);
+        } else {
+            bytes_.resize(size);
+            length_ = size;
+        }
+    }
 
-    std::string Take() { return std::move(bytes_); }
+    std::string Take() {
+        bytes_.resize(length_);
+        return std::move(bytes_);
+    }
 
 private:
+    // Bytes that are still zeros.
+    char* Place(std::size_t count) {
+        if (bytes_.size() < length_ + count) bytes_.resize(length_ + count);
+        char* const at = bytes_.data() + length_;
+        length_ += count;
+        return at;
+    }
+
     std::string bytes_;
+    std::size_t length_ = 0;
 };
 
 }  // namespace dbase

@@ -30,6 +30,16 @@ inline std::string_view text_at(std::string_view bytes, std::size_t offset, std:
     return field.substr(0, field.find('\0'));
 }
 
+// Writers put a field in place.
+inline void put_u16_at(char* at, std::uint32_t value) {
+    at[0] = static_cast<char>(value);
+    at[1] = static_cast<char>(value >> 8);
+}
+inline void put_u32_at(char* at, std::uint32_t value) {
+    put_u16_at(at, value);
+    put_u16_at(at + 2, value >> 16);
+}
+
 // Takes fields one after the other from a block whose length the caller has checked.
 class ByteReader {
 public:
@@ -59,15 +69,8 @@ public:
     explicit ByteWriter(std::size_t length = 0) : bytes_(length, '\0') {}
 
     void U8(std::uint32_t value) { *Place(1) = static_cast<char>(value); }
-    void U16(std::uint32_t value) {
-        char* const at = Place(2);
-        at[0] = static_cast<char>(value);
-        at[1] = static_cast<char>(value >> 8);
-    }
-    void U32(std::uint32_t value) {
-        U16(value);
-        U16(value >> 16);
-    }
+    void U16(std::uint32_t value) { put_u16_at(Place(2), value); }
+    void U32(std::uint32_t value) { put_u32_at(Place(4), value); }
     void I32(std::int32_t value) { U32(static_cast<std::uint32_t>(value)); }
     // Cut so that the terminator fits.
     void Text(std::string_view text, std::size_t width) { Bytes(text.substr(0, width - 1), width); }

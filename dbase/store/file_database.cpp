@@ -37,9 +37,10 @@ TextEntry read_entry(ByteReader in) {
 }
 
 void put_entry(TextBlock& directory, int slot, const TextEntry& entry) {
-    ByteWriter out;
-    write_entry(out, entry);
-    directory.data.replace(slot * kEntryLength, kEntryLength, out.Take());
+    char* const at = directory.data.data() + slot * kEntryLength;
+    put_u32_at(at, entry.first);
+    put_u32_at(at + 4, entry.last);
+    put_u16_at(at + 8, std::min<int>(entry.blocks, std::numeric_limits<std::uint16_t>::max()));
 }
 
 std::string encode(const FileDatabaseHeader& header) {

@@ -12,6 +12,7 @@ namespace dbase {
 namespace {
 
 constexpr size_t kRecordsAtATime = 10000;
+constexpr size_t kRecordsAtAWrite = 256;
 constexpr char kCantOpenTexts[] = "Can't open file database for '%s'.";
 constexpr char kCantCreateRecord[] = "Can't create new record for '%s'.";
 
@@ -74,15 +75,19 @@ Verdict store_batch(const Transfer& transfer, Batch& batch, const std::vector<Ad
         failure = store_texts(transfer.database, batch);
         if (failure) return os::Error::InputOutput;
         add_choices(transfer.database, added);
-        std::string records;
-        records.reserve(batch.size() * kProblemRecordLength);
         int next_number = transfer.database.NextNumber();
-        for (ImportedRecord& imported : batch) {
-            next_number = prepare_imported_record(imported.record, next_number);
-            records += encode(imported.record);
+        std::string records;
+        records.reserve(kRecordsAtAWrite * kProblemRecordLength);
+        for (size_t first = 0; first < batch.size(); first += kRecordsAtAWrite) {
+            records.clear();
+            for (size_t i = first; i < std::min(first + kRecordsAtAWrite, batch.size()); ++i) {
+                next_number = prepare_imported_record(batch[i].record, next_number);
+                records += encode(batch[i].record);
+            }
+            if (const os::Status written = transfer.database.AddRecords(records); !written) return written;
         }
         transfer.database.SetNextNumber(next_number);
-        return transfer.database.AddRecords(records);
+        return {};
     });
     if (stored) return {};
     return {format_text(failure ? failure : kCantCreateRecord, transfer.project_name.c_str())};
@@ -117,9 +122,11 @@ Verdict import_records(const Transfer& transfer, AskImportError ask) {
 
     ImportReader reader(*text, build_field_table(transfer.database.Fields()), transfer.columns,
                         transfer.format, transfer.users, std::move(ask));
+    // One batch's room serves them all, for the memory of a new one costs more than filling it.
+    Batch batch;
+    batch.reserve(kRecordsAtATime);
     for (size_t stored = 0;; stored += kRecordsAtATime) {
-        Batch batch;
-        batch.reserve(kRecordsAtATime);
+        batch.clear();
         for (std::optional<ImportedRecord> next; batch.size() < kRecordsAtATime && (next = reader.Next());) {
             batch.push_back(std::move(*next));
         }

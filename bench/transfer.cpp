@@ -1,4 +1,5 @@
-// Import, export and a trend report grow in proportion to the number of records.
+// Import, export and a trend report grow in proportion to the number of records, and an import keeps pace
+// with sqlite3 reading the same file into a table of the same columns.
 #include "dbase/transfer/transfer.h"
 
 #include <cstdlib>
@@ -30,8 +31,8 @@ void require(const Outcome& outcome) {
 Times measure(int records) {
     std::string text;
     for (int n = 0; n < records; ++n) {
-        text += format_text("Ada,%d/%d/%d,'Problem %d, described',%s\r\n", n % 12 + 1, n % 28 + 1, 90 + n % 9,
-                            n, n % 3 ? "Closed" : "Open");
+        text += format_text("Ada,%d/%d/%d,\"Problem %d, described\",%s\r\n", n % 12 + 1, n % 28 + 1,
+                            90 + n % 9, n, n % 3 ? "Closed" : "Open");
     }
     test::write_file("records.csv", text);
 
@@ -43,7 +44,8 @@ Times measure(int records) {
             *session().user_database,
             "Bench",
             path,
-            {{kOriginatorPosition}, {kOriginatedPosition}, {kDescriptionPosition}, {kFirstCustomPosition}}};
+            {{kOriginatorPosition}, {kOriginatedPosition}, {kDescriptionPosition}, {kFirstCustomPosition}},
+            {.quote = '"'}};
     };
     const auto start_afresh = [&] {
         database = open_record_database(
@@ -55,6 +57,20 @@ Times measure(int records) {
             bench::best_seconds([&] { require(build_day_statistics(*database)); }, kRuns)};
 }
 
+// In one transaction, as the shell's .import makes it.
+double sqlite_import_seconds() {
+    static int tables = 0;
+    return bench::best_seconds(
+        [&] {
+            const test::CommandResult result =
+                test::run_command({"sqlite3", format_text("import%d.db", tables),
+                                   "create table records(originator, originated, description, disposition)",
+                                   ".import --csv records.csv records"});
+            require(result.status == 0 && result.output.empty());
+        },
+        kRuns, [&] { ++tables; });
+}
+
 }  // namespace
 
 int main() {
@@ -63,6 +79,8 @@ int main() {
     session().team_settings = {"C:\\WORK", "ADMIN", "key"};
     require(create_team("Ada", "", "Bench"));
     const Times few = measure(kRecords / 4), many = measure(kRecords);
+    bench::report_ratio("team: import 50,000 records / sqlite3 .import", many.importing,
+                        sqlite_import_seconds(), 2);
     bench::report_ratio("team: import 50,000 records / 12,500", many.importing, few.importing, kLimit);
     bench::report_ratio("team: export 50,000 records / 12,500", many.exporting, few.exporting, kLimit);
     bench::report_ratio("team: report on 50,000 records / 12,500", many.reporting, few.reporting, kLimit);

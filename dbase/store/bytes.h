@@ -30,6 +30,16 @@ inline std::string_view text_at(std::string_view bytes, std::size_t offset, std:
     return field.substr(0, field.find('\0'));
 }
 
+// Writers put a field in place.
+inline void put_u16_at(char* at, std::uint32_t value) {
+    at[0] = static_cast<char>(value);
+    at[1] = static_cast<char>(value >> 8);
+}
+inline void put_u32_at(char* at, std::uint32_t value) {
+    put_u16_at(at, value);
+    put_u16_at(at + 2, value >> 16);
+}
+
 // Takes fields one after the other from a block whose length the caller has checked.
 class ByteReader {
 public:
@@ -52,34 +62,49 @@ private:
     std::string_view bytes_;
 };
 
-// Builds a block field by field.
+// Builds a block field by field. The bytes up to the expected length start as zeros, so that the runs of
+// zeros of which most of a record is made cost nothing to write.
 class ByteWriter {
 public:
-    void U8(std::uint32_t value) { bytes_ += static_cast<char>(value); }
-    void U16(std::uint32_t value) {
-        U8(value);
-        U8(value >> 8);
-    }
-    void U32(std::uint32_t value) {
-        U16(value);
-        U16(value >> 16);
-    }
+    explicit ByteWriter(std::size_t length = 0) : bytes_(length, '\0') {}
+
+    void U8(std::uint32_t value) { *Place(1) = static_cast<char>(value); }
+    void U16(std::uint32_t value) { put_u16_at(Place(2), value); }
+    void U32(std::uint32_t value) { put_u32_at(Place(4), value); }
     void I32(std::int32_t value) { U32(static_cast<std::uint32_t>(value)); }
     // Cut so that the terminator fits.
     void Text(std::string_view text, std::size_t width) { Bytes(text.substr(0, width - 1), width); }
     // Cut to the width, or filled up to it with zeros.
     void Bytes(std::string_view bytes, std::size_t width) {
         bytes = bytes.substr(0, width);
-        bytes_ += bytes;
-        Zeros(width - bytes.size());
+        bytes.copy(Place(width), bytes.size());
     }
-    void Zeros(std::size_t count) { bytes_.append(count, '\0'); }
-    void FillTo(std::size_t size) { bytes_.resize(size); }
+    void Zeros(std::size_t count) { Place(count); }
+    void FillTo(std::size_t size) {
+        if (size > length_) {
+            Place(size - length_);
+        } else {
+            bytes_.resize(size);
+            length_ = size;
+        }
+    }
 
-    std::string Take() { return std::move(bytes_); }
+    std::string Take() {
+        bytes_.resize(length_);
+        return std::move(bytes_);
+    }
 
 private:
+    // Bytes that are still zeros.
+    char* Place(std::size_t count) {
+        if (bytes_.size() < length_ + count) bytes_.resize(length_ + count);
+        char* const at = bytes_.data() + length_;
+        length_ += count;
+        return at;
+    }
+
     std::string bytes_;
+    std::size_t length_ = 0;
 };
 
 }  // namespace dbase

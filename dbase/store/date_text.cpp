@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <unordered_map>
 
 #include "platform/os/clock.h"
 #include "winpp/base/text.h"
@@ -17,6 +18,7 @@ constexpr int kFirstYear = 70;
 constexpr int kLastYear = 137;
 constexpr int kMonths = 12;
 constexpr int kLongestMonth = 31;
+constexpr std::size_t kDaysRemembered = 4096;
 
 DateOrder users_order = DateOrder::MonthDayYear;
 
@@ -140,12 +142,18 @@ std::optional<Time> parse_date(std::string_view& cursor, DateOrder date_order) {
                                          ? take_date_year_first(cursor)
                                          : take_date_year_last(cursor, date_order == DateOrder::MonthDayYear);
     if (!date) return std::nullopt;
+    // The host's conversion looks at the time zone's file each time, which an import of many thousand
+    // dates would notice; the few days they fall on are remembered.
+    static std::unordered_map<int, std::optional<Time>> days;
+    const int key = (date->year * 16 + date->month) * 32 + date->day;
+    if (const auto known = days.find(key); known != days.end()) return known->second;
+    if (days.size() >= kDaysRemembered) days.clear();
     std::tm parts{.tm_mday = date->day, .tm_mon = date->month - 1, .tm_year = date->year};
     const std::optional<Time> time = to_time(parts);
     // A day that the month lacks has been carried into the next one.
     const bool exists =
         parts.tm_year == date->year && parts.tm_mon == date->month - 1 && parts.tm_mday == date->day;
-    return exists ? time : std::nullopt;
+    return days[key] = exists ? time : std::nullopt;
 }
 
 std::optional<Time> parse_time(std::string_view& cursor, Time day) {

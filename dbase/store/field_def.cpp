@@ -8,6 +8,16 @@ namespace {
 constexpr char kChoiceSeparator = ';';
 constexpr std::size_t kGapAfterSize = 16;
 
+// Visits the choices that are not empty, in order, until the visitor returns true.
+template <class Visitor>
+void visit_choices(std::string_view choices, Visitor visit) {
+    while (!choices.empty()) {
+        const std::string_view choice = choices.substr(0, choices.find(kChoiceSeparator));
+        if (!choice.empty() && visit(choice)) return;
+        choices.remove_prefix(std::min(choice.size() + 1, choices.size()));
+    }
+}
+
 }  // namespace
 
 std::string FieldDef::PlainName() const {
@@ -36,12 +46,22 @@ FieldDefs default_fields() {
 
 std::vector<std::string> split_choices(std::string_view choices) {
     std::vector<std::string> list;
-    while (!choices.empty()) {
-        const std::string_view choice = choices.substr(0, choices.find(kChoiceSeparator));
-        if (!choice.empty()) list.emplace_back(choice);
-        choices.remove_prefix(std::min(choice.size() + 1, choices.size()));
-    }
+    visit_choices(choices, [&](std::string_view choice) {
+        list.emplace_back(choice);
+        return false;
+    });
     return list;
+}
+
+int choice_place(std::string_view choices, std::string_view text) {
+    int place = 0;
+    bool found = false;
+    visit_choices(choices, [&](std::string_view choice) {
+        found = choice == text;
+        place += !found;
+        return found;
+    });
+    return found ? place : -1;
 }
 
 const char* field_type_name(FieldType type) {

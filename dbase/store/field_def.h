@@ -43,6 +43,8 @@ using FieldDefs = std::array<FieldDef, kFieldCount>;
 
 FieldDefs default_fields();
 std::vector<std::string> split_choices(std::string_view choices);
+// The place of the text among split_choices, without making the list; -1 when it is none of them.
+int choice_place(std::string_view choices, std::string_view text);
 // "String", "Date" and so on; empty for an unassigned field.
 const char* field_type_name(FieldType type);
 

@@ -8,9 +8,8 @@
 namespace dbase {
 
 int find_choice(const FieldDef& field, std::string_view text) {
-    const std::vector<std::string> choices = split_choices(field.choices);
-    const auto found = std::ranges::find(choices, text);
-    return found == choices.end() ? kNoChoice : static_cast<int>(found - choices.begin());
+    const int place = choice_place(field.choices, text);
+    return place < 0 ? kNoChoice : place;
 }
 
 bool validate_field_value(const FieldDef& field, const CustomValue& value) {

@@ -1,7 +1,10 @@
 #include "dbase/store/file_database.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
+#include <map>
+#include <set>
 #include <unordered_set>
 
 #include "dbase/store/text_stream.h"
@@ -34,9 +37,10 @@ TextEntry read_entry(ByteReader in) {
 }
 
 void put_entry(TextBlock& directory, int slot, const TextEntry& entry) {
-    ByteWriter out;
-    write_entry(out, entry);
-    directory.data.replace(slot * kEntryLength, kEntryLength, out.Take());
+    char* const at = directory.data.data() + slot * kEntryLength;
+    put_u32_at(at, entry.first);
+    put_u32_at(at + 4, entry.last);
+    put_u16_at(at + 8, std::min<int>(entry.blocks, std::numeric_limits<std::uint16_t>::max()));
 }
 
 std::string encode(const FileDatabaseHeader& header) {
@@ -49,7 +53,7 @@ std::string encode(const FileDatabaseHeader& header) {
 }
 
 std::string encode(const TextBlock& block) {
-    ByteWriter out;
+    ByteWriter out(FileDatabase::kFormat.record_length);
     out.I32(block.next);
     out.U16(block.data.size());
     out.Bytes(block.data, TextBlock::kCapacity);
@@ -61,6 +65,139 @@ TextBlock blank_block() {
 }
 
 }  // namespace
+
+// The contents of the blocks that many new texts take, held until all are known. They then reach the file
+// as one write of the blocks added at its end, which nobody sees until the header counts them; the header;
+// and the blocks already counted, each of those that take a link last. So the store is whole whenever the
+// writer dies, and all it can lose is blocks and ids that nobody uses.
+class FileDatabase::NewBlocks {
+public:
+    explicit NewBlocks(FileDatabase& store)
+        : store_(store), header_(store.header_), first_added_(store.Count()) {}
+
+    FileDatabaseHeader& Header() { return header_; }
+
+    // From the free chain first, as AllocateBlock takes them.
+    os::Result<int> Take() {
+        const int index = header_.free_block;
+        if (index == kEndOfChain) {
+            added_.push_back(blank_block());
+            return first_added_ + static_cast<int>(added_.size()) - 1;
+        }
+        const os::Result<TextBlock*> block = At(index);
+        if (!block) return block.status();
+        if (!taken_.insert(index).second) return kDamaged;
+        header_.free_block = (*block)->next;
+        return index;
+    }
+
+    // A block of the file as it will be written; one that is counted already is read first.
+    os::Result<TextBlock*> At(int index) {
+        if (index >= first_added_) return &added_.at(index - first_added_);
+        auto [place, is_new] = changed_.try_emplace(index);
+        if (is_new) {
+            os::Result<TextBlock> block = store_.ReadBlock(index);
+            if (!block) {
+                changed_.erase(place);
+                return block.status();
+            }
+            place->second = std::move(*block);
+        }
+        return &place->second;
+    }
+
+    void MarkDirectory(int index) { directories_.insert(index); }
+
+    os::Status Write() {
+        if (taken_.contains(header_.free_block)) return kDamaged;
+        std::string added;
+        added.reserve(added_.size() * kFormat.record_length);
+        for (const TextBlock& block : added_)
+            added += encode(block);
+        os::Status status = store_.AddRecords(added);
+        if (!status) return status;
+        header_.block_count = store_.Count();
+        store_.header_ = header_;
+        status = store_.CommitHeader();
+        // The texts' own blocks before the directory blocks that lead to them.
+        for (const bool directories : {false, true}) {
+            for (const auto& [index, block] : changed_) {
+                if (status && directories_.contains(index) == directories)
+                    status = store_.WriteBlock(index, block);
+            }
+        }
+        return status;
+    }
+
+private:
+    FileDatabase& store_;
+    FileDatabaseHeader header_;
+    const int first_added_;
+    std::deque<TextBlock> added_;
+    std::map<int, TextBlock> changed_;
+    std::set<int> taken_;
+    std::set<int> directories_;
+};
+
+os::Status FileDatabase::AddTexts(std::span<const std::string_view> texts, std::vector<TextId>& ids) {
+    NewBlocks blocks(*this);
+    FileDatabaseHeader& header = blocks.Header();
+    std::vector<TextId> new_ids;
+    new_ids.reserve(texts.size());
+    for (const std::string_view text : texts) {
+        if (header.free_id == kNoText) {
+            const os::Result<int> index = blocks.Take();
+            if (!index) return index.status();
+            if (*index > kLastDirectoryBlock) return os::Error::DiskFull;
+            const int previous = header.directory.last;
+            if (previous == RecordFileHeader::kNoRecord) {
+                header.directory = {*index, *index, 0};
+            } else {
+                const os::Result<TextBlock*> before = blocks.At(previous);
+                if (!before) return before.status();
+                (*before)->next = *index;
+                blocks.MarkDirectory(previous);
+            }
+            TextBlock directory = blank_block();
+            for (int slot = 1; slot <= kLastSlot; ++slot) {
+                put_entry(directory, slot, {header.free_id});
+                header.free_id = *index * kIdsPerBlock + slot;
+            }
+            **blocks.At(*index) = std::move(directory);
+            header.directory.last = *index;
+            ++header.directory.blocks;
+        }
+
+        const TextId id = header.free_id;
+        if (slot_of(id) < 1 || slot_of(id) > kLastSlot) return kDamaged;
+        const os::Result<TextBlock*> directory = blocks.At(block_of(id));
+        if (!directory) return directory.status();
+        if ((*directory)->data.size() != TextBlock::kCapacity) return kDamaged;
+        blocks.MarkDirectory(block_of(id));
+        const TextEntry free =
+            read_entry(ByteReader(std::string_view((*directory)->data).substr(slot_of(id) * kEntryLength)));
+        if (free.last != kEndOfChain || free.first == id) return kDamaged;
+        header.free_id = free.first;
+
+        std::vector<int> chain;
+        for (std::size_t i = blocks_for(text); i > 0; --i) {
+            const os::Result<int> index = blocks.Take();
+            if (!index) return index.status();
+            chain.push_back(*index);
+        }
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const std::string_view piece =
+                text.substr(std::min(text.size(), i * TextBlock::kCapacity), TextBlock::kCapacity);
+            **blocks.At(chain[i]) = {i + 1 < chain.size() ? chain[i + 1] : kEndOfChain, std::string(piece)};
+        }
+        put_entry(**directory, slot_of(id), {chain.front(), chain.back(), static_cast<int>(chain.size())});
+        new_ids.push_back(id);
+    }
+    if (texts.empty()) return {};
+    const os::Status written = blocks.Write();
+    if (written) ids = std::move(new_ids);
+    return written;
+}
 
 os::Status FileDatabase::Create(std::string_view path, std::string_view creator) {
     return RecordFile::Create(path, creator, kFormat, encode(FileDatabaseHeader{}));

@@ -33,6 +33,11 @@ struct TextBlock {
     std::string data;
 };
 
+// A text that fills its last block exactly is followed by an empty one.
+inline std::size_t blocks_for(std::string_view text) {
+    return text.size() / TextBlock::kCapacity + 1;
+}
+
 struct FileDatabaseHeader {
     int block_count = 0;
     int free_block = 0;
@@ -56,6 +61,9 @@ public:
         return WriteText(id, std::string::npos, text);
     }
     os::Status FreeText(TextId id);
+    // A new text for each, their ids in `ids` in the same order: as many one after the other would give,
+    // but with a few writes for all of them. A failure hands out no id.
+    os::Status AddTexts(std::span<const std::string_view> texts, std::vector<TextId>& ids);
 
     os::Status Flush() { return Save(); }
 
@@ -69,6 +77,7 @@ private:
     os::Status FreeTextId(TextId id);
     os::Result<TextId> AllocateTextId();
     os::Status AddDirectoryBlock();
+    class NewBlocks;
     os::Result<TextEntry> LoadEntry(TextId id);
     os::Status StoreEntry(TextId id, const TextEntry& entry);
     os::Result<TextBlock> ReadDirectoryBlock(TextId id);

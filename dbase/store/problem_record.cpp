@@ -16,7 +16,7 @@ void read_ref(ByteReader& in, TextRef& ref) {
 }  // namespace
 
 std::string encode(const ProblemRecord& record) {
-    ByteWriter out;
+    ByteWriter out(kProblemRecordLength);
     out.I32(0);
     for (const Time time : {record.originated, record.modified, record.assigned, record.closed})
         out.I32(time);

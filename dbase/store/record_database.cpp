@@ -140,6 +140,10 @@ os::Status RecordDatabase::StoreFile(TextId& id, std::string_view path) {
     return contents ? StoreText(id, *contents) : contents.status();
 }
 
+os::Status RecordDatabase::AddTexts(std::span<const std::string_view> texts, std::vector<TextId>& ids) {
+    return texts_ ? texts_->AddTexts(texts, ids) : os::Error::NotOpen;
+}
+
 os::Result<std::string> RecordDatabase::LoadText(TextId id) {
     if (!texts_) return os::Error::NotOpen;
     return texts_->LoadText(id);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,8 @@ public:
     // These fail with NotOpen without the text store. For kNoText a new text is made and its id put in place.
     os::Status StoreText(TextId& id, std::string_view text, StoreMode mode = StoreMode::Replace);
     os::Status StoreFile(TextId& id, std::string_view path);
+    // New texts, as FileDatabase::AddTexts makes them.
+    os::Status AddTexts(std::span<const std::string_view> texts, std::vector<TextId>& ids);
     os::Result<std::string> LoadText(TextId id);
 
 private:

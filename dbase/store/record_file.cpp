@@ -262,6 +262,30 @@ os::Result<int> RecordFile::AddRecord(std::string_view data) {
     return header_.count++;
 }
 
+os::Status RecordFile::AddRecords(std::string_view records) {
+    const std::size_t length = format_.record_length;
+    if (const os::Status writable = CheckWritable(); !writable) return writable;
+    if (records.size() % length != 0) return os::Error::BadFormat;
+    const std::size_t count = records.size() / length;
+    if (!mode_.on_disk || header_.free_head != RecordFileHeader::kNoRecord) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (const os::Result<int> added = AddRecord(records.substr(i * length, length)); !added)
+                return added.status();
+        }
+        return {};
+    }
+    if (count == 0) return {};
+    if (count > static_cast<std::size_t>(std::numeric_limits<int>::max() - Count()))
+        return os::Error::DiskFull;
+    records_dirty_ = true;
+    const os::Status written = WithFile(
+        os::Access::ReadWrite, [&](os::File& file) { return file.WriteAt(Offset(Count()), records); });
+    if (!written) return written;
+    header_dirty_ = true;
+    header_.count += static_cast<int>(count);
+    return {};
+}
+
 // The record leaves the chain on disk before its link is overwritten.
 os::Result<int> RecordFile::ReuseFreeRecord(std::string_view data) {
     const int index = header_.free_head;

@@ -88,6 +88,9 @@ public:
     os::Status PutRecord(int index, std::string_view data);
     os::Status DeleteRecord(int index);
     os::Result<int> AddRecord(std::string_view data);
+    // Whole records one after the other, each as AddRecord adds it; in one write when nothing freed is
+    // reused.
+    os::Status AddRecords(std::string_view records);
     // Only for records in memory.
     os::Status InsertFirst(std::string_view data);
 

@@ -3,14 +3,6 @@
 #include <algorithm>
 
 namespace dbase {
-namespace {
-
-// A text that fills its last block exactly is followed by an empty one.
-std::size_t blocks_for(std::string_view text) {
-    return text.size() / TextBlock::kCapacity + 1;
-}
-
-}  // namespace
 
 os::Result<TextStream> TextStream::NewText(FileDatabase& store) {
     const os::Result<TextId> id = store.AllocateTextId();

@@ -11,41 +11,50 @@
 namespace dbase {
 namespace {
 
-constexpr size_t kRecordsAtATime = 500;
+constexpr size_t kRecordsAtATime = 10000;
+constexpr size_t kRecordsAtAWrite = 256;
 constexpr char kCantOpenTexts[] = "Can't open file database for '%s'.";
 constexpr char kCantCreateRecord[] = "Can't create new record for '%s'.";
 
 using Batch = std::vector<ImportedRecord>;
 
-// Null, or the message for what failed.
+// The texts of all records, each kind in one go. Null, or the message for what failed.
 const char* store_texts(RecordDatabase& database, Batch& batch) {
     if (!database.OpenFileDatabase()) return kCantOpenTexts;
     const Time now = current_time();
     const std::string log = format_text("Imported by %s on ", session().current_user.name.c_str()) +
                             format_date_time(now) + "\r\n";
-    const char* failure = nullptr;
+    std::vector<std::string_view> descriptions;
     for (auto& [record, description] : batch) {
         record.modified = now;
         record.description.title = kDescriptionTitle;
-        if (!database.StoreText(record.description.id, description)) {
-            failure = "Can't save description text for '%s'.";
-        } else if (!database.StoreText(record.log.id, log)) {
-            failure = "Can't save logfile text for '%s'.";
+        descriptions.push_back(description);
+    }
+    const std::vector<std::string_view> logs(batch.size(), log);
+    std::vector<TextId> description_ids, log_ids;
+    const char* failure = nullptr;
+    if (!database.AddTexts(descriptions, description_ids)) {
+        failure = "Can't save description text for '%s'.";
+    } else if (!database.AddTexts(logs, log_ids)) {
+        failure = "Can't save logfile text for '%s'.";
+    } else {
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            batch[i].record.description.id = description_ids[i];
+            batch[i].record.log.id = log_ids[i];
         }
-        if (failure) break;
     }
     return database.CloseFileDatabase() || failure ? failure : kCantCreateRecord;
 }
 
-os::Status store_imported_record(RecordDatabase& database, ProblemRecord& record) {
+// Returns the database's next record number once the record is stored.
+int prepare_imported_record(ProblemRecord& record, int next_number) {
     const int number = leading_int(record.values[kRecordNumberField].text);
-    const int last_used = number > 0 ? std::max(number, database.NextNumber() - 1) : database.NextNumber();
-    database.SetNextNumber(std::min(last_used, INT_MAX - 1) + 1);
+    const int last_used = number > 0 ? std::max(number, next_number - 1) : next_number;
     if (record.closed == 0 &&
         equal_ignoring_case(record.values[kDispositionField].text, kClosedDisposition)) {
         record.closed = record.assigned != 0 ? record.assigned : record.originated;
     }
-    return database.AddProblem(record).status();
+    return std::min(last_used, INT_MAX - 1) + 1;
 }
 
 // Into the definitions as they are now, which another workstation may have changed.
@@ -66,12 +75,18 @@ Verdict store_batch(const Transfer& transfer, Batch& batch, const std::vector<Ad
         failure = store_texts(transfer.database, batch);
         if (failure) return os::Error::InputOutput;
         add_choices(transfer.database, added);
-        for (ImportedRecord& imported : batch) {
-            if (const os::Status added_one = store_imported_record(transfer.database, imported.record);
-                !added_one) {
-                return added_one;
+        int next_number = transfer.database.NextNumber();
+        std::string records;
+        records.reserve(kRecordsAtAWrite * kProblemRecordLength);
+        for (size_t first = 0; first < batch.size(); first += kRecordsAtAWrite) {
+            records.clear();
+            for (size_t i = first; i < std::min(first + kRecordsAtAWrite, batch.size()); ++i) {
+                next_number = prepare_imported_record(batch[i].record, next_number);
+                records += encode(batch[i].record);
             }
+            if (const os::Status written = transfer.database.AddRecords(records); !written) return written;
         }
+        transfer.database.SetNextNumber(next_number);
         return {};
     });
     if (stored) return {};
@@ -107,8 +122,11 @@ Verdict import_records(const Transfer& transfer, AskImportError ask) {
 
     ImportReader reader(*text, build_field_table(transfer.database.Fields()), transfer.columns,
                         transfer.format, transfer.users, std::move(ask));
+    // One batch's room serves them all, for the memory of a new one costs more than filling it.
+    Batch batch;
+    batch.reserve(kRecordsAtATime);
     for (size_t stored = 0;; stored += kRecordsAtATime) {
-        Batch batch;
+        batch.clear();
         for (std::optional<ImportedRecord> next; batch.size() < kRecordsAtATime && (next = reader.Next());) {
             batch.push_back(std::move(*next));
         }

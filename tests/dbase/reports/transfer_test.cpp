@@ -1,10 +1,14 @@
 #include "dbase/transfer/transfer.h"
 
+#include <csignal>
+
 #include "dbase/queries/field_list_dialog.h"
 #include "dbase/team/field_controls.h"
 #include "platform/os/drives.h"
 #include "tests/dbase/reports/team_fixture.h"
+#include "tests/support/child_process.h"
 #include "tests/support/failing_files.h"
+#include "winpp/base/text.h"
 
 namespace dbase {
 namespace {
@@ -245,6 +249,74 @@ TEST_F(TransferTest, NoFailedWritePassesForSuccessOrLeavesHalfARecord) {
             verdict_ = export_records({*database_, *session().user_database, "Apollo", "out.csv", kColumns});
         },
         [&](bool) { EXPECT_EQ(test::read_file("out.csv") == "old", !verdict_); });
+}
+
+}  // namespace
+}  // namespace dbase
+
+namespace dbase {
+namespace {
+
+// Some fill a block exactly, some take several.
+std::string description_of(int tag) {
+    return std::string(tag * 53 % 700, static_cast<char>('a' + tag % 26));
+}
+
+TEST_F(TransferTest, AnImportKilledAtAnyWriteLeavesTheFilesWhole) {
+    // Blocks on the free chain, and free ids in the directory, for the import to take first.
+    ProblemRecord before;
+    before.values[kComment].text = "-1";
+    Add(before, std::string(1000, '-'), "kept\r\n");
+    {
+        const auto database = Open();
+        TextId description = database->ReadProblem(0)->description.id;
+        ASSERT_TRUE(database->Lock() && database->OpenFileDatabase());
+        ASSERT_TRUE(database->StoreText(description, "short") && database->CloseFileDatabase());
+        database->Unlock();
+    }
+    constexpr int kRecords = 40;
+    std::string lines;
+    for (int tag = 0; tag < kRecords; ++tag)
+        lines += format_text("ada,%s,%d\r\n", description_of(tag).c_str(), tag);
+    test::write_file("in.csv", lines);
+    const Columns columns{{kOriginatorPosition}, {kDescriptionPosition}, {kFirstCustomPosition + kComment}};
+
+    const auto check = [&](int round) {
+        const auto database = Open();
+        ASSERT_TRUE(database && database->OpenFileDatabase()) << round;
+        const int count = database->Count();
+        ASSERT_EQ((count - 1) % kRecords, 0) << round << ": " << count;
+        ASSERT_TRUE(database->ForEachProblem([&](int index, const ProblemRecordView& view) {
+            const ProblemRecord record = view.Decode();
+            const int tag = leading_int(view.Value(kComment));
+            EXPECT_EQ(tag, (index - 1) % kRecords);
+            EXPECT_EQ(database->LoadText(record.description.id).value_or("?"),
+                      index == 0 ? "short" : description_of(tag));
+            const std::string log = database->LoadText(record.log.id).value_or("?");
+            EXPECT_TRUE(index == 0 ? log == "kept\r\n" : log.starts_with("Imported by Ada Admin on ")) << log;
+            return !HasFailure();
+        }));
+    };
+    // Each import goes on from what the killed ones left, and the first that is not killed ends the test.
+    for (int round = 1;; ++round) {
+        test::ChildProcess importer([&] {
+            os::set_file_fault_hook([&, calls = 0](os::FileCall) mutable {
+                if (++calls == round) raise(SIGKILL);
+                return os::Error::None;
+            });
+            const auto database = Open();
+            return database && import_records(
+                                   {*database, *session().user_database, "Apollo", "in.csv", columns, {}},
+                                   [](ImportQuestion&) { return ImportAction::Fail; })
+                       ? 0
+                       : 1;
+        });
+        const int status = importer.Wait();
+        check(round);
+        if (HasFailure()) return;
+        if (status == 0) break;
+        ASSERT_EQ(status, -1) << round;
+    }
 }
 
 }  // namespace

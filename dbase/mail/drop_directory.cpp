@@ -84,6 +84,9 @@ os::Result<std::string> drop_file(std::string_view directory, std::string_view e
         static_cast<void>(os::remove_file(*path));
         return status;
     }
+    // Not reported, since the file is in place by then. Should a crash undo the last rename, the next
+    // collection delivers the file all the same.
+    static_cast<void>(os::flush_directory(directory));
     return path;
 }
 

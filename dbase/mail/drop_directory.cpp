@@ -7,6 +7,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/directory.h"
 #include "platform/os/file.h"
+#include "platform/os/lock_file.h"
 #include "winpp/base/file.h"
 #include "winpp/base/path.h"
 #include "winpp/base/text.h"
@@ -40,9 +41,12 @@ std::string_view kind_on_its_way(std::string_view name) {
 void recover(std::string_view directory, const os::FileInfo& leftover) {
     const std::string path = join_path(directory, leftover.name);
     const std::string_view kind = kind_on_its_way(leftover.name);
-    if (kind.empty() && os::now() - leftover.modified <= kSecondsToClaim) return;
+    const bool is_young = os::now() - leftover.modified <= kSecondsToClaim;
+    if (kind.empty() && is_young) return;
     const os::Result<os::File> unclaimed = os::File::Open(path, {os::Access::Read, os::Share::Exclusive});
     if (!unclaimed || !unclaimed->IsAt(path)) return;
+    // Where nobody's claim can be seen, only age tells that the writer is gone.
+    if (is_young && !os::claims_are_shown(path)) return;
     if (kind.empty()) {
         static_cast<void>(os::remove_file(path));
     } else {
@@ -84,6 +88,9 @@ os::Result<std::string> drop_file(std::string_view directory, std::string_view e
         static_cast<void>(os::remove_file(*path));
         return status;
     }
+    // Not reported, since the file is in place by then. Should a crash undo the last rename, the next
+    // collection delivers the file all the same.
+    static_cast<void>(os::flush_directory(directory));
     return path;
 }
 

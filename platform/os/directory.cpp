@@ -125,6 +125,16 @@ Status rename_file(std::string_view from, std::string_view to) {
     });
 }
 
+Status flush_directory(std::string_view path) {
+    return on_host(path, [](const std::string& found) -> Status {
+        const int directory = ::open(found.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (directory < 0) return host::error_for(found);
+        const Status flushed = host::status_of(::fsync(directory));
+        ::close(directory);
+        return flushed;
+    });
+}
+
 Status set_read_only(std::string_view path, bool read_only) {
     return on_host(path, [read_only](const std::string& found, bool is_shared) -> Status {
         struct stat info;

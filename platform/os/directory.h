@@ -46,6 +46,9 @@ Status remove_file(std::string_view path);
 // Fails with Exists rather than overwrite.
 Status rename_file(std::string_view from, std::string_view to);
 
+// Makes what was made, renamed or removed in the directory last through a crash.
+Status flush_directory(std::string_view path);
+
 Status set_read_only(std::string_view path, bool read_only);
 Status set_modified_time(std::string_view path, int64_t time);
 

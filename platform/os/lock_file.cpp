@@ -7,18 +7,13 @@ constexpr Error kBusy = Error::SharingViolation;
 constexpr size_t kLongestContents = 127;
 constexpr OpenMode kClaimWhole{Access::Read, Share::Exclusive};
 
-// A second claim of the whole file fails where claims hold, within one process too.
-bool claims_hold(std::string_view path) {
-    return File::Open(path, kClaimWhole).error() == Error::SharingViolation;
-}
-
 // Succeeds when the way is clear for another try at creating the file.
 Status remove_dead_lock(const std::string& path, const LockFile::MayBreakUnclaimed& may_break) {
     Result<File> file = File::Open(path, kClaimWhole);
     if (!file) return file.status().IsMissing() ? Status() : file.status();
     // Its owner may have released it, and another taken the name, between the opening and the claim.
     if (!file->IsAt(path)) return kBusy;
-    if (!claims_hold(path)) {
+    if (!claims_are_shown(path)) {
         std::string contents(kLongestContents, '\0');
         const Result<size_t> length = file->Read(contents.data(), contents.size());
         if (!length) return length.status();
@@ -30,6 +25,11 @@ Status remove_dead_lock(const std::string& path, const LockFile::MayBreakUnclaim
 }
 
 }  // namespace
+
+// A second claim fails where claims hold, within one process too.
+bool claims_are_shown(std::string_view path) {
+    return File::Open(path, kClaimWhole).error() == Error::SharingViolation;
+}
 
 Status LockFile::Take(std::string_view path, std::string_view contents, const MayBreakUnclaimed& may_break) {
     if (IsHeld()) return {};

@@ -10,6 +10,10 @@
 
 namespace os {
 
+// Whether the file system shows who has a file open, which the caller has open and claimed without sharing.
+// Where it does, a file that nobody else has claimed is nobody's; where it doesn't, every claim is granted.
+bool claims_are_shown(std::string_view path);
+
 // The file is made exclusively and stays open without sharing while the lock is held. That claim dies with
 // its process, on this host or another, so a lock that nobody claims was left by a process that is gone
 // and is taken over at once.

@@ -7,6 +7,7 @@
 #include "dbase/mail/drop_directory.h"
 #include "dbase/mail/in_basket.h"
 #include "platform/os/clock.h"
+#include "platform/os/directory.h"
 #include "platform/os/file_faults.h"
 #include "tests/dbase/records/small_team.h"
 #include "tests/dbase/store/store_test.h"

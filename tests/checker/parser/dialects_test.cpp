@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "tests/checker/parser/short_cases.h"
@@ -61,6 +62,15 @@ TEST(Dialects, SegmentPlusOffset) {
         {"another compiler", "i = segment + (void near *)ofs;", kIllegalPointerUse, kOther},
     };
     test::expect_statements(cases, kSegments);
+
+    // Elsewhere _seg is a word that changes nothing, as cdecl, and so it meets a model without conflict.
+    const Case declarations[] = {
+        {"two models", "void near _seg *p; void _seg near *q;",
+         "Error: conflicting pointer modifiers\nError: conflicting pointer modifiers", kBorland},
+        {"one model elsewhere", "void near _seg *p; void _seg near *q;", kSilent, kMicrosoft},
+        {"a convention elsewhere", "int pascal _seg g(void);", "Error: multiple calling conventions", kOther},
+    };
+    test::expect_declarations(declarations);
 }
 
 TEST(Dialects, CastAsLvalue) {
@@ -141,12 +151,15 @@ TEST(Dialects, MakeFarPointers) {
 }
 
 TEST(Dialects, PrototypesSayWhatMatters) {
-    EXPECT_EQ(test::lint("void _seg *segment_of(void far *p) { return (void _seg *)p; }\n"
-                         "__inline int twice(int x) { return 2 * x; }\n",
-                         "-pout.h -KV5"),
-              kSilent);
+    constexpr const char* kSource = "void _seg *segment_of(void far *p) { return (void _seg *)p; }\n";
+    EXPECT_EQ(test::lint(kSource, "-pout.h -KV1"), kSilent);
+    EXPECT_EQ(test::read_file("out.h"), "\r\n/* t.c */\r\n\r\nvoid __seg *segment_of(void far *p);\r\n");
+
+    EXPECT_EQ(
+        test::lint(std::string(kSource) + "__inline int twice(int x) { return 2 * x; }\n", "-pout.h -KV5"),
+        kSilent);
     EXPECT_EQ(test::read_file("out.h"),
-              "\r\n/* t.c */\r\n\r\nvoid __seg *segment_of(void far *p);\r\nint twice(int x);\r\n");
+              "\r\n/* t.c */\r\n\r\nvoid *segment_of(void far *p);\r\nint twice(int x);\r\n");
 }
 
 }  // namespace

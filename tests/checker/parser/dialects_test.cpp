@@ -74,7 +74,8 @@ TEST(Dialects, SegmentPlusOffset) {
 }
 
 TEST(Dialects, CastAsLvalue) {
-    constexpr const char* kBlocks = "typedef char *memptr; void free_block(memptr *block);";
+    constexpr const char* kBlocks =
+        "typedef char *memptr; void free_block(memptr *block); memptr next_block(void);";
     test::expect_statements(under(kBorlandAndMicrosoftRows,
                                   {
                                       {"assigned", "(unsigned)i = 1;", kSilent},
@@ -92,6 +93,11 @@ TEST(Dialects, CastAsLvalue) {
         {"stepped elsewhere", "*((unsigned char far *)p)++ = 0;", "Error: lvalue required", kWatcom},
         {"address taken elsewhere", "free_block(&(memptr)cp);", "Error: does not have address", kOther},
         {"of an array elsewhere", "free_block(&(memptr)a);", "Error: array needs indirection", kOther},
+        {"of a call's pointer", "free_block(&(memptr)next_block());", "Error: does not have address",
+         kBorland},
+        {"of a sum of pointers", "free_block(&(memptr)(cp + 1));", "Error: does not have address", kOther},
+        {"of a function", "free_block(&(memptr)nothing);", "Error: does not have address", kMicrosoft},
+        {"of a sum on an array", "free_block(&(memptr)(a + 1));", "Error: array needs indirection", kOther},
         {"under a number that names no row", "(unsigned)i = 1;", "Error: lvalue required", "-KV99"},
     };
     test::expect_statements(cases, kBlocks);

@@ -114,6 +114,11 @@ TEST(Dialects, InlineFunctions) {
                   {"first",
                    "_inline static int twice(int x) { return 2 * x; }\nint four(void) { return twice(2); }\n",
                    kSilent},
+                  {"among the modifiers",
+                   "static int far __inline twice(int x) { return 2 * x; }\n"
+                   "static int __far __pascal _inline half(int x) { return x / 2; }\n"
+                   "int four(void) { return half(twice(4)); }\n",
+                   kSilent},
               }));
 
     const Case elsewhere[] = {

@@ -13,11 +13,11 @@ constexpr std::string_view kEmbeddedKeywordDefines = "__TID__=0;zpage=;no_init=;
 // What a compiler takes beyond C89 that the checker would otherwise refuse. Each row says it for its own
 // compiler, so that a program is read as the compiler that builds it reads it.
 struct Dialect {
-    bool segment_plus_offset = false;  // a _seg pointer plus a near pointer is a far pointer
-    bool cast_is_lvalue = false;       // "(unsigned)u = 1" assigns to u, and "&(T *)p" is the address of p
-    bool inline_specifier = false;     // __inline and _inline before a function
-    bool base_operator = false;        // "segment :> near pointer" is a far pointer
-    bool watcall = false;              // __watcall, a calling convention like __cdecl
+    bool segment_pointers = false;  // _seg pointers, of which one plus a near pointer is a far pointer
+    bool cast_is_lvalue = false;    // "(unsigned)u = 1" assigns to u, and "&(T *)p" is the address of p
+    bool inline_specifier = false;  // __inline and _inline before a function
+    bool base_operator = false;     // "segment :> near pointer" is a far pointer
+    bool watcall = false;           // __watcall, a calling convention like __cdecl
 };
 
 struct CompilerVendor {

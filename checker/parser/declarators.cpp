@@ -167,7 +167,7 @@ private:
                 skip_based_operand(state_);
             else if (modifier_keyword(state_.PeekKind()).word)
                 add_modifier(modifiers, lexer_.Next().kind);
-            else
+            else if (!lexer_.Accept(Inline))  // the compilers that have it take it among these words too
                 break;
         }
         return modifiers;

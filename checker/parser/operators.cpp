@@ -57,7 +57,7 @@ Node* reduce_pointer_sum(ParseState& state, Node* left, Node* right) {
     const bool segment_first = pointer_model(*left) == modifier::kSegment;
     const Node& segment = segment_first ? *left : *right;
     const Node& offset = segment_first ? *right : *left;
-    if (!state.module.dialect.segment_plus_offset || pointer_model(segment) != modifier::kSegment ||
+    if (!state.module.dialect.segment_pointers || pointer_model(segment) != modifier::kSegment ||
         pointer_model(offset) != modifier::kNear)
         return reject(state, Message::IllegalPointerUse, left, right);
     return state.nodes.new_node(Op::Plus, state.types.FarPointerTo(pop_derivation(offset.type)), left, right);

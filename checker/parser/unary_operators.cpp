@@ -18,13 +18,23 @@ Node* address_of(ParseState& state, Node* operand) {
     return state.nodes.new_node(Op::Address, state.types.PointerTo(operand->type), operand);
 }
 
-// "&(a + 1)" takes an array for a pointer. A cast of an object, pointer or not, is simply no object.
+// Whether the pointer is an array's address, or reckoned from one, under any casts.
+bool comes_from_array(const Node& pointer) {
+    const Node* inner = &pointer;
+    for (;;) {
+        if (is_conversion(inner->op))
+            inner = inner->left;
+        else if ((inner->op == Op::Plus || inner->op == Op::Minus) && inner->type.IsPointer())
+            inner = inner->left->type.IsPointer() ? inner->left : inner->right;
+        else
+            return inner->op == Op::Address && inner->left->type.IsArray();
+    }
+}
+
+// "&(a + 1)" takes an array for a pointer. A cast says nothing of the kind unless there is an array under it.
 Message no_address_message(const Node& operand) {
-    const Node* inner = &operand;
-    while (is_conversion(inner->op))
-        inner = inner->left;
-    if (inner != &operand && is_lvalue(*inner)) return Message::HasNoAddress;
-    return inner->type.IsPointer() ? Message::ArrayNeedsIndirection : Message::HasNoAddress;
+    const bool of_array = is_conversion(operand.op) ? comes_from_array(operand) : operand.type.IsPointer();
+    return of_array ? Message::ArrayNeedsIndirection : Message::HasNoAddress;
 }
 
 Node* reduce_address(ParseState& state, Node* operand) {

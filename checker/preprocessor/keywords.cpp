@@ -61,13 +61,15 @@ constexpr Keyword kBareExtensions[] = {
 // These only with the underscores.
 constexpr Keyword kUnderscoredExtensions[] = {
     {"segment", Int},      {"stdcall", Cdecl},    {"saveregs", Cdecl},    {"RTLENTRY", Cdecl},
-    {"RTLENTRYF", Cdecl},  {"USERENTRY", Cdecl},  {"seg", Segment},       {"segname", Cdecl},
+    {"RTLENTRYF", Cdecl},  {"USERENTRY", Cdecl},  {"seg", Cdecl},         {"segname", Cdecl},
     {"ds", Cdecl},         {"es", Cdecl},         {"fastcall", Fastcall}, {"based", Based},
     {"ss", StackSegment},  {"cs", CodeSegment},   {"handle", Handle},     {"export", Export},
     {"EXPFUNC32", Export}, {"EXPFUNC16", Export}, {"EXPFUNC", Export},    {"EXPDATA", Export},
     {"loadds", Loadds},
 };
 
+// Where the dialect has them. Elsewhere _seg keeps its place above, as a word that changes nothing.
+constexpr Keyword kSegmentModel{"seg", Segment};
 constexpr Keyword kInline{"inline", Inline};
 constexpr Keyword kWatcall{"watcall", Cdecl};
 
@@ -94,6 +96,7 @@ void enter_keywords(IdentifierTable& identifiers, const Dialect& dialect) {
     }
     for (const Keyword& keyword : kUnderscoredExtensions)
         enter_with_underscores(identifiers, keyword);
+    if (dialect.segment_pointers) enter_with_underscores(identifiers, kSegmentModel);
     if (dialect.inline_specifier) enter_with_underscores(identifiers, kInline);
     if (dialect.watcall) enter_with_underscores(identifiers, kWatcall);
 }

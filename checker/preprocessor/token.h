@@ -117,7 +117,7 @@ enum class TokenKind : std::uint8_t {
     Export = 214,
     Loadds = 215,
     Ellipsis = 216,
-    Segment = 217,  // _seg, a pointer's memory model
+    Segment = 217,  // _seg as a pointer's memory model, where the dialect has it
     Inline = 218,
     LastKeyword = Inline,
 };

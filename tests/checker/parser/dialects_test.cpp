@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "tests/checker/parser/short_cases.h"
@@ -61,10 +62,20 @@ TEST(Dialects, SegmentPlusOffset) {
         {"another compiler", "i = segment + (void near *)ofs;", kIllegalPointerUse, kOther},
     };
     test::expect_statements(cases, kSegments);
+
+    // Elsewhere _seg is a word that changes nothing, as cdecl, and so it meets a model without conflict.
+    const Case declarations[] = {
+        {"two models", "void near _seg *p; void _seg near *q;",
+         "Error: conflicting pointer modifiers\nError: conflicting pointer modifiers", kBorland},
+        {"one model elsewhere", "void near _seg *p; void _seg near *q;", kSilent, kMicrosoft},
+        {"a convention elsewhere", "int pascal _seg g(void);", "Error: multiple calling conventions", kOther},
+    };
+    test::expect_declarations(declarations);
 }
 
 TEST(Dialects, CastAsLvalue) {
-    constexpr const char* kBlocks = "typedef char *memptr; void free_block(memptr *block);";
+    constexpr const char* kBlocks =
+        "typedef char *memptr; void free_block(memptr *block); memptr next_block(void);";
     test::expect_statements(under(kBorlandAndMicrosoftRows,
                                   {
                                       {"assigned", "(unsigned)i = 1;", kSilent},
@@ -82,6 +93,11 @@ TEST(Dialects, CastAsLvalue) {
         {"stepped elsewhere", "*((unsigned char far *)p)++ = 0;", "Error: lvalue required", kWatcom},
         {"address taken elsewhere", "free_block(&(memptr)cp);", "Error: does not have address", kOther},
         {"of an array elsewhere", "free_block(&(memptr)a);", "Error: array needs indirection", kOther},
+        {"of a call's pointer", "free_block(&(memptr)next_block());", "Error: does not have address",
+         kBorland},
+        {"of a sum of pointers", "free_block(&(memptr)(cp + 1));", "Error: does not have address", kOther},
+        {"of a function", "free_block(&(memptr)nothing);", "Error: does not have address", kMicrosoft},
+        {"of a sum on an array", "free_block(&(memptr)(a + 1));", "Error: array needs indirection", kOther},
         {"under a number that names no row", "(unsigned)i = 1;", "Error: lvalue required", "-KV99"},
     };
     test::expect_statements(cases, kBlocks);
@@ -97,6 +113,11 @@ TEST(Dialects, InlineFunctions) {
                    "Warning t.c(1): value should be returned in function get_cs"},
                   {"first",
                    "_inline static int twice(int x) { return 2 * x; }\nint four(void) { return twice(2); }\n",
+                   kSilent},
+                  {"among the modifiers",
+                   "static int far __inline twice(int x) { return 2 * x; }\n"
+                   "static int __far __pascal _inline half(int x) { return x / 2; }\n"
+                   "int four(void) { return half(twice(4)); }\n",
                    kSilent},
               }));
 
@@ -141,12 +162,15 @@ TEST(Dialects, MakeFarPointers) {
 }
 
 TEST(Dialects, PrototypesSayWhatMatters) {
-    EXPECT_EQ(test::lint("void _seg *segment_of(void far *p) { return (void _seg *)p; }\n"
-                         "__inline int twice(int x) { return 2 * x; }\n",
-                         "-pout.h -KV5"),
-              kSilent);
+    constexpr const char* kSource = "void _seg *segment_of(void far *p) { return (void _seg *)p; }\n";
+    EXPECT_EQ(test::lint(kSource, "-pout.h -KV1"), kSilent);
+    EXPECT_EQ(test::read_file("out.h"), "\r\n/* t.c */\r\n\r\nvoid __seg *segment_of(void far *p);\r\n");
+
+    EXPECT_EQ(
+        test::lint(std::string(kSource) + "__inline int twice(int x) { return 2 * x; }\n", "-pout.h -KV5"),
+        kSilent);
     EXPECT_EQ(test::read_file("out.h"),
-              "\r\n/* t.c */\r\n\r\nvoid __seg *segment_of(void far *p);\r\nint twice(int x);\r\n");
+              "\r\n/* t.c */\r\n\r\nvoid *segment_of(void far *p);\r\nint twice(int x);\r\n");
 }
 
 }  // namespace

@@ -43,8 +43,7 @@ public:
     }
 
 private:
-    // C lets all the inner braces be left out. We allow it for a struct or union, wherever it stands, and
-    // for an array only inside one.
+    // C lets all the inner braces be left out: only the list of a whole array or struct needs its own.
     enum class Braces { Required, Optional };
 
     [[noreturn]] static void fail(Message message, std::string_view name = {}) {
@@ -66,10 +65,10 @@ private:
         parse_struct_initialiser(type, Braces::Required);
     }
 
-    void read_part(const TypeBlock& type, Braces braces) {
+    void read_part(const TypeBlock& type) {
         const NestingGuard guard(state_, Message::TypeTooComplex);
         if (type.IsArray())
-            read_array(type, braces);
+            read_array(type, Braces::Optional);
         else if (type.IsStructOrUnion())
             parse_struct_initialiser(type, Braces::Optional);
         else
@@ -86,19 +85,19 @@ private:
             count = read_string();
             lexer_.Accept(Comma);
         } else {
-            count = read_elements(element, array.IsOpenArray() ? kUnbounded : array.derivation->count, braced,
-                                  braces);
+            count =
+                read_elements(element, array.IsOpenArray() ? kUnbounded : array.derivation->count, braced);
         }
         if (braced) close_braces(Message::TooManyInitializers);
         return count;
     }
 
-    std::int32_t read_elements(const TypeBlock& element, std::int32_t limit, bool braced, Braces braces) {
+    std::int32_t read_elements(const TypeBlock& element, std::int32_t limit, bool braced) {
         const bool is_scalar = !element.IsArray() && !element.IsStructOrUnion();
         std::int32_t count = 0;
         while (state_.PeekKind() != RightBrace) {
             has_needless_braces_ |= is_scalar && state_.PeekKind() == LeftBrace;
-            read_part(element, braces);
+            read_part(element);
             if (!goes_on(++count < limit, braced)) break;
         }
         return count;
@@ -109,7 +108,7 @@ private:
         const Symbol* member = type.tag->members.First();
         if (!member) fail(Message::InitializingUndefinedStruct);
         while (state_.PeekKind() != RightBrace) {
-            read_part(member->type, Braces::Optional);
+            read_part(member->type);
             member = type.Is(BaseType::Union) ? nullptr : member->next;
             if (!goes_on(member != nullptr, braced)) break;
         }
@@ -126,7 +125,7 @@ private:
         if (state_.PeekKind() != LeftBrace) return read_value(type);
         open_braces(Braces::Required);
         has_needless_braces_ |= state_.PeekKind() == LeftBrace;
-        read_part(type, Braces::Optional);
+        read_part(type);
         goes_on(false, true);
         close_braces(Message::TooManyInitializers);
     }

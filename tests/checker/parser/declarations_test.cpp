@@ -227,7 +227,7 @@ TEST(Initialisers, AtFileLevel) {
     test::expect_declarations(cases);
 }
 
-// C lets the braces of inner structs be left out, at file level as in a block.
+// C lets the braces of inner structs and arrays be left out, at file level as in a block.
 const Case kElidedBraces[] = {
     {"at file level",
      "struct pair { int x, y; }; struct pair table[4] = { 0 }; struct pair two[2] = { 1, 2, 3, 4 };",
@@ -239,6 +239,20 @@ const Case kElidedBraces[] = {
      "Error t.c(1): too many initializers for 'two'"},
     {"braces not needed",
      "struct pair { int x, y; }; struct pair two[2] = { 1, 2, 3, 4 }; int a[2] = { { 1 }, 2 };",
+     "Warning t.c(1): non-ANSI initializer bracing"},
+    {"arrays of arrays",
+     "int m[2][2] = { 1, 2, 3, 4 }, cube[2][2][2] = { 1, 2, 3, 4, 5, 6, 7, 8 }, part[2][2] = { { 1 }, 3, 4 };"
+     "int rows[][2] = { 1, 2, 3, 4, 5 }; char three_rows[sizeof rows == 12];",
+     kSilent},
+    {"arrays in an array of structs", "struct { int a[2]; int b; } s[2] = { 1, 2, 3, 4, 5, 6 };", kSilent},
+    {"both in a block",
+     "int f(void) { static int m[2][2] = { 1, 2, 3, 4 }; static struct { int a[2]; int b; } s[2] = "
+     "{ 1, 2, 3, 4, 5, 6 };\n  int a[2][2] = { 1, 2, 3, 4 }; return m[1][1] + s[1].b + a[1][0]; }",
+     "Warning t.c(2): initialization of auto aggregate in function f"},
+    {"one array too many", "int m[2][2] = { 1, 2, 3, 4, 5 };", "Error t.c(1): too many initializers for 'm'"},
+    {"one struct too many", "struct { int a[2]; int b; } s[2] = { 1, 2, 3, 4, 5, 6, 7 };",
+     "Error t.c(1): too many initializers for 's'"},
+    {"needless braces among elided ones", "int m[2][2] = { 1, { 2 }, 3, 4 };",
      "Warning t.c(1): non-ANSI initializer bracing"},
 };
 

@@ -126,8 +126,9 @@ Status rename_file(std::string_view from, std::string_view to) {
 }
 
 Status flush_directory(std::string_view path) {
-    return on_host(path, [](const std::string& found) -> Status {
-        const int directory = ::open(found.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return on_host(path, [](const std::string& found, bool is_shared) -> Status {
+        const int directory =
+            ::open(found.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (is_shared ? O_NOFOLLOW : 0));
         if (directory < 0) return host::error_for(found);
         const Status flushed = host::status_of(::fsync(directory));
         ::close(directory);

@@ -126,7 +126,7 @@ Status rename_file(std::string_view from, std::string_view to) {
 }
 
 Status flush_directory(std::string_view path) {
-    return on_host(path, [](const std::string& found) -> Status {
+    return on_host(path, [](const std::string& found, bool) -> Status {
         const int directory = ::open(found.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (directory < 0) return host::error_for(found);
         const Status flushed = host::status_of(::fsync(directory));

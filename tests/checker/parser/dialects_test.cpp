@@ -135,6 +135,10 @@ TEST(Dialects, Watcom) {
         {"a pointer as the segment", "vp = vp :> (void near *)ofs;", "Error: illegal type of operand",
          kWatcom},
         {"a number as the offset", "vp = seg :> ofs;", "Error: illegal type of operand", kWatcom},
+        {"elsewhere a ':' and a '>'", "vp = seg :> (void near *)ofs;",
+         "Warning: non-portable pointer conversion\nError: unexpected ':'\nError: missing operand\n"
+         "Warning: code has no effect\nWarning: constant unsigned comparison",
+         kBorland},
     };
     test::expect_statements(cases, kSegments);
 
@@ -142,6 +146,7 @@ TEST(Dialects, Watcom) {
         {"watcall", "int __watcall g(int a); int (__watcall *h)(void); int __cdecl __watcall k(void);",
          kSilent, kWatcom},
         {"one convention", "int __pascal __watcall g(void);", "Error: multiple calling conventions", kWatcom},
+        {"watcall elsewhere", "int __watcall g(void);", "Error: declaration syntax", kMicrosoft},
     };
     test::expect_declarations(declarations);
 }

@@ -46,6 +46,10 @@ const Case kAsTheCompilersRead[] = {
      "Error t.c(2): null dimension"},
     {"two open arrays", "struct s { int n; char a[], b[]; };", "Error t.c(1): null dimension"},
     {"open array in a union", "union u { int n; char data[]; };", "Error t.c(1): null dimension"},
+    {"held by another struct, and in arrays",
+     "typedef struct { unsigned width; char data[]; } sprite; struct two { int n; sprite s; } pairs[3];"
+     "sprite row[3]; char sizes[sizeof(struct two) == 4 && sizeof pairs == 12 && sizeof row == 6];",
+     kSilent},
     {"externs of two blocks", "void f(void) { extern int e; }\nvoid g(void) { extern long e; }",
      "Error t.c(2): redeclaration of 'e' differs from t.c(1) in function g"},
     {"block extern against the file's", "extern int e;\nvoid g(void) { extern long e; }",

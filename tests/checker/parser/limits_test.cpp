@@ -33,15 +33,17 @@ TEST(Limits, StatedOnes) {
 
 // Those that C promises to every program end no run.
 TEST(Limits, ThoseOfTheLanguageAreMet) {
-    const auto nested = [](const std::string& operand) {
+    const auto nested = [](const std::string& operand, int levels = 32) {
         std::string text = "1";
-        for (int level = 0; level < 32; ++level)
+        for (int level = 0; level < levels; ++level)
             text =
                 "(" + operand + " * -" + std::to_string(level) + " + " + text + " != 2 && " + operand + ")";
         return text;
     };
     EXPECT_EQ(lint("int f(int i) { return " + nested("i") + "; }\n#if " + nested("3") + "\n#endif"), kSilent);
     EXPECT_EQ(lint("int g(int i) { return " + repeat("g(", 32) + "i" + repeat(")", 32) + "; }"), kSilent);
+    EXPECT_EQ(lint("#if " + nested("3", 63) + "\n#endif"),
+              "Internal Error t.c(1): expression too complex in #if");
 
     // Blanks line up the backslashes of a long definition, and take no room.
     const std::string body = repeat("    (a) +" + std::string(150, ' ') + "\\\n", 200);

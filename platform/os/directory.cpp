@@ -1,5 +1,6 @@
 #include "platform/os/directory.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,6 +98,48 @@ Result<std::vector<FileInfo>> find_files(std::string_view pattern) {
         return compare_ignoring_case(a.name, b.name) < 0;
     });
     return found;
+}
+
+Result<DirectoryScan> DirectoryScan::Open(std::string_view path) {
+    const auto found = host::locate_file(path);
+    if (!found) return found.status();
+    const auto info = host_file_info(found->path, found->is_shared);
+    if (!info) return info.status();
+    if (!info->is_directory) return Error::PathNotFound;
+    return DirectoryScan(found->path, found->holds_shared, info->id);
+}
+
+Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
+    DIR* stream = ::opendir(host_path_.c_str());
+    if (!stream) return host::error_for(host_path_);
+    std::vector<std::string> names;
+    std::vector<Entry> entries;
+    while (const dirent* entry = ::readdir(stream)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        names.emplace_back(name);
+        // Only a link, or a file system that doesn't say, costs a look at the entry itself.
+        unsigned type = entry->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat status;
+            if ((holds_shared_ ? ::lstat : ::stat)(host::join(host_path_, name).c_str(), &status) != 0) continue;
+            type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_DIR || type == DT_REG) entries.push_back({std::string(name), type == DT_DIR});
+    }
+    ::closedir(stream);
+    std::sort(names.begin(), names.end());
+    std::erase_if(entries, [&](const Entry& entry) { return leads_elsewhere(entry.name, names); });
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int order = compare_ignoring_case(a.name, b.name);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+    return entries;
+}
+
+Result<File> DirectoryScan::OpenFile(const Entry& entry, OpenMode mode) const {
+    if (holds_shared_) mode.links = Links::Refuse;
+    return File::OpenOnHost(host::join(host_path_, entry.name), mode);
 }
 
 Status make_directory(std::string_view path) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/os/file.h"
 #include "platform/os/status.h"
 
 namespace os {
@@ -36,6 +37,32 @@ bool matches_wildcard(std::string_view name, std::string_view pattern);
 // The files and directories that match a path with wildcards in its last name, sorted by name. Never
 // "." or "..", nor a name that would lead to another file.
 Result<std::vector<FileInfo>> find_files(std::string_view pattern);
+
+// One directory, looked up once, for going through thousands of files: its entries are listed without
+// reading more than the directory, and each is opened by the name the host spells it with, without being
+// looked up again. Costs that find_files and File::Open pay for each file would outweigh reading a small one.
+class DirectoryScan {
+public:
+    struct Entry {
+        std::string name;  // as the host spells it
+        bool is_directory = false;
+    };
+
+    static Result<DirectoryScan> Open(std::string_view path);
+
+    FileId Id() const { return id_; }
+    // The files and directories that find_files("*") would list, in the same order; no devices or pipes.
+    Result<std::vector<Entry>> Entries() const;
+    Result<File> OpenFile(const Entry& entry, OpenMode mode = kOpenRead) const;
+
+private:
+    DirectoryScan(std::string host_path, bool holds_shared, FileId id)
+        : host_path_(std::move(host_path)), holds_shared_(holds_shared), id_(id) {}
+
+    std::string host_path_;
+    bool holds_shared_;  // links in it are neither looked through nor listed
+    FileId id_;
+};
 
 // The new directory is spelled as given.
 Status make_directory(std::string_view path);

@@ -36,11 +36,13 @@ Result<File> File::Open(std::string_view path, OpenMode mode) {
     const auto on_host = host::locate_file(path);
     if (!on_host) return on_host.status();
     if (on_host->is_shared) mode.links = Links::Refuse;
+    return OpenOnHost(on_host->path, mode);
+}
 
-    File file(::open(on_host->path.c_str(), open_flags(mode), DEFFILEMODE));
+Result<File> File::OpenOnHost(const std::string& host_path, OpenMode mode) {
+    File file(::open(host_path.c_str(), open_flags(mode), DEFFILEMODE));
     if (!file.IsOpen()) {
-        return mode.links == Links::Refuse && errno == ELOOP ? Error::SymbolicLink
-                                                             : host::error_for(on_host->path);
+        return mode.links == Links::Refuse && errno == ELOOP ? Error::SymbolicLink : host::error_for(host_path);
     }
     if (const Status admitted = admit(file.descriptor_, mode); !admitted) return admitted;
     if (mode.creation == Creation::CreateOrTruncate && ::ftruncate(file.descriptor_, 0) != 0) {

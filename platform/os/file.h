@@ -74,7 +74,9 @@ public:
 
 private:
     friend class Replacement;
+    friend class DirectoryScan;
     explicit File(int descriptor) : descriptor_(descriptor) {}
+    static Result<File> OpenOnHost(const std::string& host_path, OpenMode mode);
 
     int descriptor_ = -1;
     uint64_t position_ = 0;

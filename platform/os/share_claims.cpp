@@ -28,20 +28,29 @@ void set_lock(int descriptor, struct flock lock) {
     ::fcntl(descriptor, F_OFD_SETLK, &lock);
 }
 
-bool held_by_another(int descriptor, Claim claim) {
-    struct flock lock = claim_bytes(F_WRLCK, claim, 1);
+bool held_by_another(int descriptor, int first, int count) {
+    struct flock lock = claim_bytes(F_WRLCK, first, count);
     return ::fcntl(descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
+// Each run of neighbouring bytes is looked at in one call: a search through many files opens each.
 bool try_claims(int descriptor, const bool (&wanted)[kClaimCount]) {
+    bool looked_for[kClaimCount] = {};
     for (int claim = 0; claim < kClaimCount; ++claim) {
-        if (wanted[claim]) set_lock(descriptor, claim_bytes(F_RDLCK, claim, 1));
+        if (!wanted[claim]) continue;
+        set_lock(descriptor, claim_bytes(F_RDLCK, claim, 1));
+        looked_for[kContradicts[claim]] = true;
     }
-    for (int claim = 0; claim < kClaimCount; ++claim) {
-        if (wanted[claim] && held_by_another(descriptor, kContradicts[claim])) {
+    for (int first = 0; first < kClaimCount; ++first) {
+        if (!looked_for[first]) continue;
+        int end = first + 1;
+        while (end < kClaimCount && looked_for[end])
+            ++end;
+        if (held_by_another(descriptor, first, end - first)) {
             set_lock(descriptor, claim_bytes(F_UNLCK, 0, kClaimCount));
             return false;
         }
+        first = end;
     }
     return true;
 }

@@ -25,46 +25,48 @@ public:
 
     std::string_view Run() {
         if (expression_ && !expression_->IsValid()) return expression_->ErrorText();
-        const std::string directory = to_lower(canonical_path(search_.directory));
-        if (const auto info = os::file_info(directory)) SearchDirectory(directory, info->id);
+        SearchDirectory(to_lower(canonical_path(search_.directory)));
         return {};
     }
 
 private:
+    using Entry = os::DirectoryScan::Entry;
+
     // The window gets its turn after each file and before each subdirectory, so a Cancel takes effect once
     // the file at hand is done, and a tree without matching files stays responsive too.
-    void SearchDirectory(const std::string& directory, os::FileId id) {
+    void SearchDirectory(const std::string& directory) {
+        const auto scan = os::DirectoryScan::Open(directory);
         // Symbolic links can lead back to a directory that has been searched.
-        if (!seen_.insert(id).second) return;
-        const auto entries = os::find_files(join_path(directory, "*")).value_or({});
-        for (const std::string& name : MatchingNames(entries)) {
+        if (!scan || !seen_.insert(scan->Id()).second) return;
+        const std::vector<Entry> entries = scan->Entries().value_or({});
+        for (const auto& [name, entry] : MatchingFiles(entries)) {
             const std::string path = join_path(directory, name);
             progress_.searching(path);
-            if (FileContainsPattern(path)) progress_.found(path);
+            if (FileContainsPattern(*scan, *entry)) progress_.found(path);
             if (!KeepGoing()) return;
         }
-        for (const os::FileInfo& entry : entries) {
+        for (const Entry& entry : entries) {
             if (!search_.subdirectories || !entry.is_directory) continue;
             if (!KeepGoing()) return;
-            SearchDirectory(join_path(directory, to_lower(entry.name)), entry.id);
+            SearchDirectory(join_path(directory, to_lower(entry.name)));
         }
     }
 
-    // Devices and pipes, which could be read for ever, are among the files that have no size.
-    std::vector<std::string> MatchingNames(const std::vector<os::FileInfo>& entries) const {
-        std::vector<std::string> names;
+    // In the order of their names in lower case, a file once for each mask it matches.
+    std::vector<std::pair<std::string, const Entry*>> MatchingFiles(const std::vector<Entry>& entries) const {
+        std::vector<std::pair<std::string, const Entry*>> files;
         for (const std::string& mask : split(search_.masks, ";, ")) {
-            for (const os::FileInfo& entry : entries) {
-                if (!entry.is_directory && entry.size > 0 && os::matches_wildcard(entry.name, mask))
-                    names.push_back(to_lower(entry.name));
+            for (const Entry& entry : entries) {
+                if (!entry.is_directory && os::matches_wildcard(entry.name, mask))
+                    files.emplace_back(to_lower(entry.name), &entry);
             }
         }
-        std::ranges::sort(names);
-        return names;
+        std::ranges::sort(files, {}, [](const auto& file) -> const std::string& { return file.first; });
+        return files;
     }
 
-    bool FileContainsPattern(const std::string& path) {
-        os::Result<os::File> file = os::File::Open(path, {.share = os::Share::DenyWrite});
+    bool FileContainsPattern(const os::DirectoryScan& directory, const Entry& entry) {
+        os::Result<os::File> file = directory.OpenFile(entry, {.share = os::Share::DenyWrite});
         if (!file) return false;
         size_t unfinished = 0;  // the start of a line, left at the front of the buffer by the last piece
         do {

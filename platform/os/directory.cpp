@@ -122,7 +122,8 @@ Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
         unsigned type = entry->d_type;
         if (type == DT_LNK || type == DT_UNKNOWN) {
             struct stat status;
-            if ((holds_shared_ ? ::lstat : ::stat)(host::join(host_path_, name).c_str(), &status) != 0) continue;
+            if ((holds_shared_ ? ::lstat : ::stat)(host::join(host_path_, name).c_str(), &status) != 0)
+                continue;
             type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
         }
         if (type == DT_DIR || type == DT_REG) entries.push_back({std::string(name), type == DT_DIR});

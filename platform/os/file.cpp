@@ -42,7 +42,8 @@ Result<File> File::Open(std::string_view path, OpenMode mode) {
 Result<File> File::OpenOnHost(const std::string& host_path, OpenMode mode) {
     File file(::open(host_path.c_str(), open_flags(mode), DEFFILEMODE));
     if (!file.IsOpen()) {
-        return mode.links == Links::Refuse && errno == ELOOP ? Error::SymbolicLink : host::error_for(host_path);
+        return mode.links == Links::Refuse && errno == ELOOP ? Error::SymbolicLink
+                                                             : host::error_for(host_path);
     }
     if (const Status admitted = admit(file.descriptor_, mode); !admitted) return admitted;
     if (mode.creation == Creation::CreateOrTruncate && ::ftruncate(file.descriptor_, 0) != 0) {

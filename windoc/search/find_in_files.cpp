@@ -13,8 +13,9 @@
 
 namespace {
 
-// A thousand or two lines: the window gets its turn between one piece and the next.
+// Files are read in pieces of this size; a piece of lines without end gives the window its turn too.
 constexpr size_t kPieceSize = 64 * 1024;
+constexpr size_t kLinesBetweenTurns = 1000;
 
 class FileFinder {
 public:
@@ -68,6 +69,7 @@ private:
     bool FileContainsPattern(const os::DirectoryScan& directory, const Entry& entry) {
         os::Result<os::File> file = directory.OpenFile(entry, {.share = os::Share::DenyWrite});
         if (!file) return false;
+        lines_since_turn_ = 0;
         size_t unfinished = 0;  // the start of a line, left at the front of the buffer by the last piece
         do {
             if (buffer_.size() < unfinished + kPieceSize) buffer_.resize(unfinished + kPieceSize);
@@ -84,7 +86,23 @@ private:
         return false;
     }
 
+    // A thousand lines at a time, the window getting its turn after each thousand; a Cancel then ends the
+    // file as one without the pattern.
     bool LinesContainPattern(std::string_view lines) {
+        while (!lines.empty()) {
+            size_t end = 0;
+            for (; end < lines.size() && lines_since_turn_ < kLinesBetweenTurns; ++lines_since_turn_)
+                end = std::min(lines.find('\n', end), lines.size() - 1) + 1;
+            if (SomeLineContainsPattern(lines.substr(0, end))) return true;
+            lines.remove_prefix(end);
+            if (lines_since_turn_ < kLinesBetweenTurns) continue;
+            lines_since_turn_ = 0;
+            if (!KeepGoing()) return false;
+        }
+        return false;
+    }
+
+    bool SomeLineContainsPattern(std::string_view lines) {
         // A plain pattern holds no line end, so the lines need not be taken apart for it.
         if (!expression_) return plain_.Find(lines).has_value();
         while (!lines.empty()) {
@@ -105,6 +123,7 @@ private:
     std::optional<RegExp> expression_;
     std::set<os::FileId> seen_;
     std::string buffer_;
+    size_t lines_since_turn_ = 0;
     bool going_ = true;
 };
 

@@ -53,6 +53,43 @@ TEST(FindInFiles, TestsEveryLineWithoutItsEnd) {
     EXPECT_EQ(found({.pattern = "^ne+dle$", .regexp = true, .masks = "*.*"}), expected);
 }
 
+// The window gets its turn every thousand lines of a long file too, and a Cancel there ends the search at
+// once.
+TEST(FindInFiles, YieldsWithinALongFileAndStopsThere) {
+    std::string lines;
+    for (int line = 0; line < 100'000; ++line)
+        lines += "int x;\r\n";
+    test::write_file("long.c", lines + "needle\r\n");
+    test::write_file("next.c", "needle\r\n");
+    int turns = 0;
+    std::string listed;
+    const auto search = [&](int last_turn) {
+        turns = 0;
+        listed.clear();
+        const FileSearchProgress progress{.found = [&](const std::string& path) { listed += path + " "; },
+                                          .keep_going = [&] { return ++turns < last_turn; }};
+        EXPECT_EQ(find_in_files({.pattern = "needle", .masks = "*.c", .directory = "C:\\WORK"}, progress),
+                  "");
+    };
+    search(1000);
+    EXPECT_EQ(listed, "c:\\work\\long.c c:\\work\\next.c ");
+    EXPECT_GE(turns, 100);
+    search(2);
+    EXPECT_EQ(listed, "");
+    EXPECT_EQ(turns, 2);
+}
+
+// A name that is not in lower case is opened as the host spells it, and one that a lower-case twin hides is
+// left out, as in every listing.
+TEST(FindInFiles, OpensEachFileUnderItsOwnSpelling) {
+    test::write_file("sub\\twin.c", "needle");
+    const std::string sub = test::host_path("sub");
+    for (const char* name : {"/Upper.C", "/Twin.C"})
+        test::write_host_file(sub + name, "needle");
+    EXPECT_EQ(found({.pattern = "needle", .masks = "*.c", .subdirectories = true}),
+              "sub\\twin.c sub\\upper.c ");
+}
+
 TEST(FindInFiles, IsTrappedNeitherByLoopsOfLinksNorByPipes) {
     test::write_file("sub\\a.c", "needle");
     const std::string sub = test::host_path("sub");

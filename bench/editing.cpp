@@ -47,12 +47,12 @@ public:
     }
 };
 
-double keystroke_seconds(WinEdit& view, int line) {
+double keystroke_seconds(WinEdit& view, int line, int character = 'x') {
     constexpr int kKeys = 200;
     view.MoveCaret(line, 0, EditKind::Command);
     return bench::best_seconds([&] {
                for (int key = 0; key < kKeys; ++key)
-                   view.DoAction(key % 2 == 0 ? 'x' : action::kBackspaceKey, EditKind::Command);
+                   view.DoAction(key % 2 == 0 ? character : action::kBackspaceKey, EditKind::Command);
            }) /
            kKeys;
 }
@@ -93,6 +93,10 @@ void measure(Workbench& workbench) {
     const double in_small = keystroke_seconds(workbench.OpenView(kSmallFile), 0);
     bench::report_ratio("editor: keystroke at the top / in 100 lines", at_top, in_small, 2);
     bench::report_ratio("editor: keystroke at the end / in 100 lines", at_end, in_small, 2);
+    // A character above 127 asks how the text holds such characters.
+    bench::report_ratio("editor: typing an accented letter at the top / in 100 lines",
+                        keystroke_seconds(big, 0, 0xE9),
+                        keystroke_seconds(workbench.OpenView(kSmallFile), 0, 0xE9), 2);
 }
 
 void measure_replace_all(Workbench& workbench) {

@@ -27,21 +27,34 @@ public:
     bool OnCommand(int, int) override { return true; }
 };
 
-}  // namespace
-
-bool run_and_wait(const std::string& script, const char* caption) {
+// Lets the box stand while the script runs.
+bool run_script(const std::string& script) {
     const auto program = os::host_path(script);
     if (!program) return false;
     auto process = os::Process::Start(
         {*program}, {.directory = directory_part(script) + '\\', .input_file = os::kNoInput});
     if (!process) return false;
 
-    const WaitDialog dialog(caption);
     const int64_t deadline = os::ticks() + kLongestWaitMilliseconds;
     do {
         if (const auto end = process->Poll()) return end->exited && end->exit_code == 0;
     } while (!app().Pump() && os::ticks() < deadline);
     return false;
+}
+
+}  // namespace
+
+bool run_and_wait(const std::string& script, const char* caption) {
+    return run_all_and_wait({script}, caption) == 1;
+}
+
+std::size_t run_all_and_wait(const std::vector<std::string>& scripts, const char* caption) {
+    if (scripts.empty()) return 0;
+    const WaitDialog dialog(caption);
+    std::size_t ran = 0;
+    while (ran < scripts.size() && run_script(scripts[ran]))
+        ++ran;
+    return ran;
 }
 
 }  // namespace install

@@ -1,7 +1,9 @@
 #include "install/setup_main.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "checker/config/compiler_table.h"
 #include "install/copy_dialog.h"
@@ -30,23 +32,31 @@ void remove_installed(const Setup& setup, std::initializer_list<const char*> nam
     }
 }
 
-bool create_library(const Setup& setup, const checker::CompilerVendor& vendor) {
-    const std::string library = vendor.LibraryPath(setup.install_directory);
-    if (file_exists(library)) return true;
-    const std::string batch =
-        join_path(setup.install_directory, set_extension(file_name_part(library), "bat"));
-    if (run_and_wait(batch, "Creating Library") && file_exists(library)) return true;
-    tell(format_text("Can't create %s.", library.c_str()));
-    return false;
-}
-
 // Every compiler of the table gets its description, so that choosing another one under Lint Options
-// keeps the library check. The chosen one comes first, and the first failure ends the step.
+// keeps the library check. The missing ones are made behind one box, the chosen compiler's first, and the
+// first failure ends the step.
 bool create_libraries(const Setup& setup) {
     const auto& vendors = checker::compiler_vendors();
-    if (!create_library(setup, vendors[setup.compiler])) return false;
-    return std::ranges::all_of(
-        vendors, [&setup](const checker::CompilerVendor& vendor) { return create_library(setup, vendor); });
+    std::vector<std::string> libraries;
+    const auto add_missing = [&](const checker::CompilerVendor& vendor) {
+        const std::string library = vendor.LibraryPath(setup.install_directory);
+        if (!file_exists(library) && std::ranges::find(libraries, library) == libraries.end())
+            libraries.push_back(library);
+    };
+    add_missing(vendors[setup.compiler]);
+    std::ranges::for_each(vendors, add_missing);
+
+    std::vector<std::string> batches;
+    for (const std::string& library : libraries)
+        batches.push_back(join_path(setup.install_directory, set_extension(file_name_part(library), "bat")));
+    const std::size_t ran = run_all_and_wait(batches, "Creating Library");
+    for (std::size_t n = 0; n < libraries.size(); ++n) {
+        if (n >= ran || !file_exists(libraries[n])) {
+            tell(format_text("Can't create %s.", libraries[n].c_str()));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool create_progman_group(const Setup& setup) {

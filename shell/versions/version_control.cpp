@@ -162,9 +162,10 @@ std::pair<std::string, int> run_differences(const std::string& file) {
     return {std::move(report), status};
 }
 
-// Unlocking puts the archived revision in place of the working file. When the differences can't be had,
-// the file may hold changes as well.
+// RCS's unlock puts the archived revision in place of the working file; PVCS's only gives the lock up.
+// When the differences can't be had, the file may hold changes as well.
 bool holds_unchecked_changes(const std::string& file) {
+    if (vc_settings.pvcs_rule) return false;
     const auto [report, status] = run_differences(file);
     const os::Result<std::string> text = os::read_file(report);
     static_cast<void>(os::remove_file(report));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <set>
 
 #include "checker/config/checker_config.h"
 #include "checker/config/compiler_table.h"
@@ -18,6 +19,7 @@
 #include "tests/support/sandbox.h"
 #include "tests/support/ui/driver.h"
 #include "winpp/base/path.h"
+#include "winpp/base/text.h"
 #include "winpp/ui/main_win.h"
 
 namespace install {
@@ -108,6 +110,31 @@ TEST_F(Installing, InstallsThenReconfiguresWhereItFindsTheWorkbench) {
     EXPECT_THAT(test::read_file(directory + "\\dovik.cfg"), HasSubstr("-KV13\t"));
     EXPECT_THAT(test::read_file(directory + "\\dovikold.cfg"), HasSubstr("-KV2\t"));
     EXPECT_FALSE(test::exists(join_path(directory, "rinfo.bat")));
+}
+
+// However many descriptions are missing, one box says that they are being made.
+TEST_F(Installing, MakesTheMissingLibraryDescriptionsBehindOneBox) {
+    Start();
+    Finish();
+    const char* const kMissing[] = {"qbcpp31", "qmsc70", "symc"};
+    for (const char* name : kMissing) {
+        const std::string library = format_text("C:\\DOVIK\\%s.dvb", name);
+        ASSERT_TRUE(os::remove_file(library));
+        test::write_file(format_text("C:\\DOVIK\\%s.bat", name),
+                         format_text("sleep 0.2\ncp qgen.dvb %s.dvb\n", name));
+    }
+    Start("C:\\DOVIK");
+    user_->Click(ui::IDOK);
+    std::set<ui::Window> boxes;
+    while (user_->WaitUntil([&] {
+        if (user_->Caption() == "Creating Library") boxes.insert(user_->Front());
+        return user_->InBox() || !user_->IsRunning();
+    }) && user_->IsRunning()) {
+        user_->Answer(user_->BoxText().ends_with('?') ? "No" : "OK");
+    }
+    EXPECT_EQ(boxes.size(), 1U);
+    for (const char* name : kMissing)
+        EXPECT_TRUE(test::exists(format_text("C:\\DOVIK\\%s.dvb", name))) << name;
 }
 
 TEST_F(Installing, OpensCentredOnTheHeaderDirectoryWhereEnterEntersTheChosenOne) {

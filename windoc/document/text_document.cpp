@@ -63,13 +63,21 @@ bool WLTextDocument::ClearUndo() {
 }
 
 ui::TextEncoding WLTextDocument::Encoding() const {
-    bool has_sequences = false;
-    for (int n = 0; n < LineCount(); ++n) {
-        const Utf8Reading reading = read_as_utf8(LineText(n));
-        if (!reading.is_valid) return ui::TextEncoding::Latin1;
-        has_sequences = has_sequences || reading.has_sequences;
-    }
-    return has_sequences ? ui::TextEncoding::Utf8 : ui::TextEncoding::Latin1;
+    return lines_not_utf8_ == 0 && lines_with_utf8_ > 0 ? ui::TextEncoding::Utf8 : ui::TextEncoding::Latin1;
+}
+
+void WLTextDocument::Count(std::string_view line, int sign) {
+    const Utf8Reading reading = read_as_utf8(line);
+    if (!reading.is_valid)
+        lines_not_utf8_ += sign;
+    else if (reading.has_sequences)
+        lines_with_utf8_ += sign;
+}
+
+void WLTextDocument::LinesReplaced() {
+    lines_not_utf8_ = lines_with_utf8_ = 0;
+    for (int n = 0; n < LineCount(); ++n)
+        Count(LineText(n), 1);
 }
 
 TextPosition WLTextDocument::Snapped(TextPosition position) const {

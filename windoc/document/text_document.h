@@ -32,7 +32,8 @@ public:
     TextPosition PositionOf(TextSpot spot) const;
 
     // UTF-8 when the text holds UTF-8 and nothing that UTF-8 can't be; otherwise Latin-1, as it is shown.
-    // Pasted and typed characters are stored so, which never changes the answer.
+    // Pasted and typed characters are stored so, which never changes the answer. It is kept up to date
+    // line by line as the text changes, so asking costs nothing.
     ui::TextEncoding Encoding() const;
 
     UndoLog& UndoBuffer() { return undo_log_; }
@@ -50,10 +51,18 @@ protected:
     // Gives the lines their values while they are loaded.
     virtual LineScanner LoadScanner() const { return {}; }
 
+    void LineComing(std::string_view text) override { Count(text, 1); }
+    void LineGoing(std::string_view text) override { Count(text, -1); }
+    void LinesReplaced() override;
+
 private:
+    void Count(std::string_view line, int sign);
     void SetModifiedFlag(ModifiedState state);
     void MarkSameAsFile();
 
     UndoLog undo_log_;
     ui::Font font_;
+    // How many lines hold what UTF-8 can't be, and how many others hold UTF-8 of more than one byte.
+    int lines_not_utf8_ = 0;
+    int lines_with_utf8_ = 0;
 };

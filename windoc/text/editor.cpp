@@ -33,6 +33,7 @@ Editor::Result Editor::InsertLine(int n, std::string_view text, Value value) {
     // A text that grows at its end fills its blocks, where splitting would leave them half empty.
     if (n == line_count_ && (blocks_.empty() || blocks_.back()->UsedBytes() + text.size() >= block_size_))
         AppendBlock();
+    LineComing(text);
     blocks_[current_.block]->Insert(n - current_.first_line, text, value);
     ++line_count_;
     SplitCurrentBlock();
@@ -42,6 +43,8 @@ Editor::Result Editor::InsertLine(int n, std::string_view text, Value value) {
 
 Editor::Result Editor::ReplaceLine(int n, std::string_view text, std::optional<Value> value) {
     if (!HasLine(n)) return InsertLine(n, text, value.value_or(0));
+    LineGoing(LineText(n));
+    LineComing(text);
     EdBlockHead& block = FindBlock(n);
     block.Replace(n - current_.first_line, text);
     if (value) block.SetValue(n - current_.first_line, *value);
@@ -53,6 +56,8 @@ Editor::Result Editor::ReplaceLine(int n, std::string_view text, std::optional<V
 void Editor::DeleteLines(int n, int count) {
     if (!HasLine(n) || count <= 0) return;
     count = std::min(count, line_count_ - n);
+    for (int gone = n; gone < n + count; ++gone)
+        LineGoing(LineText(gone));
     FindBlock(n);
     line_count_ -= count;
 
@@ -87,6 +92,7 @@ void Editor::Clear() {
     line_count_ = 0;
     current_ = {};
     modified_ = ModifiedState::Clean;
+    LinesReplaced();
 }
 
 EdBlockHead& Editor::FindBlock(int n) const {

@@ -85,6 +85,13 @@ public:
     // Called with Changed by every change of the lines, so an override sees them all.
     virtual void SetModified(ModifiedState state) { modified_ = state; }
 
+protected:
+    // Each line's text as it comes into the buffer and as it goes, so that an owner can keep count of
+    // what the text holds without reading all of it again. After Clear or Load the owner counts anew.
+    virtual void LineComing(std::string_view /*text*/) {}
+    virtual void LineGoing(std::string_view /*text*/) {}
+    virtual void LinesReplaced() {}
+
 private:
     struct Place {
         std::size_t block = 0;

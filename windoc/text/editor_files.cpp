@@ -63,6 +63,7 @@ Editor::Result Editor::Load(std::string_view path, const LineScanner& scanner) {
     line_count_ = loaded.line_count_;
     current_ = {};
     SetModified(ModifiedState::Clean);
+    LinesReplaced();
     return result;
 }
 

@@ -52,3 +52,19 @@ std::string utf8_of_latin1(unsigned char byte) {
     if (byte < 0x80) return std::string(1, static_cast<char>(byte));
     return {static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F))};
 }
+
+std::string utf8_of_typed(std::string_view text) {
+    std::string utf8;
+    for (std::size_t n = 0; n < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[n]);
+        const std::size_t length = byte < 0x80 ? 0 : sequence_length(text.substr(n));
+        if (length == 0) {
+            utf8 += utf8_of_latin1(byte);
+            ++n;
+        } else {
+            utf8 += text.substr(n, length);
+            n += length;
+        }
+    }
+    return utf8;
+}

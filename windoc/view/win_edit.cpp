@@ -105,7 +105,11 @@ std::string WinEdit::GetSelectedText() const {
 }
 
 FindResult WinEdit::Find(const FindRequest& request) {
-    return finder_.Find(request, TextDocument(), Cursor());
+    if (TextDocument().Encoding() == ui::TextEncoding::Latin1)
+        return finder_.Find(request, TextDocument(), Cursor());
+    FindRequest typed = request;
+    typed.pattern = utf8_of_typed(request.pattern);
+    return finder_.Find(typed, TextDocument(), Cursor());
 }
 
 void WinEdit::MoveCaret(int line, int column, EditKind kind, bool column_is_offset) {
@@ -130,8 +134,11 @@ void WinEdit::SetSelection(EditKind kind, TextRange selection) {
     if (has(kind, EditKind::Visible)) FinishAction(kind, Visible());
 }
 
+// The text comes from a dialog's field, so it is taken as typed.
 void WinEdit::ReplaceSelection(std::string_view text, EditKind kind) {
-    if (HasSelection()) editing_.ReplaceSelection(text);
+    if (HasSelection())
+        editing_.ReplaceSelection(TextDocument().Encoding() == ui::TextEncoding::Utf8 ? utf8_of_typed(text)
+                                                                                      : std::string(text));
     if (has(kind, EditKind::Visible)) FinishCommand();
 }
 

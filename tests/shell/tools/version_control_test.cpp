@@ -380,14 +380,26 @@ TEST_F(VersionControl, DrivesPvcsByItsOwnNamesAndAsksOnlyOnce) {
     shell::use_default_pvcs(vc_settings);
     const std::string log_call = "echo \"${0##*/} $*\" >> calls; ";
     test::write_file("C:\\DOVIK\\pinit.bat", log_call + "touch \"$1/main.c_v\"");
-    test::write_file("C:\\DOVIK\\pinfo.bat", log_call + "echo 'Rev 1.0' > \"$1/versinfo.log\"");
-    test::write_file("C:\\DOVIK\\get.bat", log_call);
+    test::write_file("C:\\DOVIK\\pinfo.bat",
+                     log_call +
+                         "{ echo 'Rev 1.0'; [ ! -f locked ] || echo 'Locked by ann'; } > "
+                         "\"$1/versinfo.log\"");
+    test::write_file("C:\\DOVIK\\get.bat", log_call + "touch locked; chmod u+w main.c");
+    test::write_file("C:\\DOVIK\\vcs.bat", log_call + "rm locked");
     CreateArchive();
     EXPECT_EQ(Status(), "1.0/");
     Lock();
     EXPECT_EQ(test::read_file("calls"), "pinit.bat " + test::host_path("VCS") + " main.c\npinfo.bat " +
                                             test::host_path("C:\\TEMP") +
                                             " VCS/main.c_v\nget.bat -L -Y VCS/main.c_v\n");
+
+    // Its unlock leaves the working file as it is, so there is nothing to ask about.
+    user->Type("mine ");
+    user->Choose("File|Save");
+    FromStatus(kRemoveLock);
+    AwaitWorkbench();
+    EXPECT_THAT(test::read_file("calls"), testing::EndsWith("vcs.bat -U -Y VCS/main.c_v\n"));
+    EXPECT_EQ(Status(), "1.0/");
 }
 
 }  // namespace

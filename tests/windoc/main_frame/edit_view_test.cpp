@@ -190,6 +190,14 @@ TEST_F(EditView, TakesPastedAndTypedCharactersAsTheTextHoldsThem) {
     ui::set_clipboard_text_elsewhere("\xE2\x86\x92");
     user.Press("Ctrl+V");
     EXPECT_TRUE(Text().ends_with("\xE2\x86\x92"));
+
+    // The answer follows the text as it is edited.
+    OpenText("edited.txt", "\xE9\nx\xC3\xA9");
+    user.Press("Ctrl+Y Ctrl+End");
+    user.Type("\xE9");
+    user.Press("Backspace Backspace Backspace Backspace");
+    user.Type("\xE9");
+    EXPECT_EQ(Text(), "x\xE9");
 }
 
 TEST_F(EditView, AClipboardHeldByAnotherProgramIsReportedAndNothingIsLost) {

@@ -110,6 +110,21 @@ TEST_F(Search, EachConfirmedReplacementIsOneStepOfUndo) {
     }
 }
 
+// Keys type Latin-1, which a UTF-8 text takes as UTF-8, in the search fields as in the text; what the
+// fields took from the text stays as it was.
+TEST_F(Search, TypedCharactersFindAndReplaceAsTheTextHoldsThem) {
+    OpenText("utf8.txt", "caf\xC3\xA9 th\xC3\xA9");
+    StartReplace("th\xE9", "\xE9t\xE9", false);
+    EXPECT_EQ(Text(), "caf\xC3\xA9 \xC3\xA9t\xC3\xA9");
+    user.Press("Ctrl+Home");
+    StartReplace("caf\xC3\xA9", "caf\xE9!", false);
+    EXPECT_EQ(Text(), "caf\xC3\xA9! \xC3\xA9t\xC3\xA9");
+
+    OpenText("latin1.txt", "caf\xE9 th\xE9");
+    StartReplace("th\xE9", "\xE9t\xE9", false);
+    EXPECT_EQ(Text(), "caf\xE9 \xE9t\xE9");
+}
+
 TEST_F(Search, GotoLineTakesDigitsOnly) {
     OpenText("a.txt", "1\n2\n3");
     user.Press("Ctrl+G");

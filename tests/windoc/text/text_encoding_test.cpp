@@ -29,6 +29,7 @@ TEST(TextEncoding, TakesOnlyWellFormedUtf8ForUtf8) {
     EXPECT_EQ(utf8_of_latin1(0xE9), "\xC3\xA9");
     EXPECT_EQ(utf8_of_latin1(0xA0), "\xC2\xA0");
     EXPECT_EQ(utf8_of_latin1('x'), "x");
+    EXPECT_EQ(utf8_of_typed("th\xE9 caf\xC3\xA9 \xE2\x82"), "th\xC3\xA9 caf\xC3\xA9 \xC3\xA2\xC2\x82");
 }
 
 }  // namespace

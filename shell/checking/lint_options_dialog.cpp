@@ -32,8 +32,8 @@ const ui::DialogTemplate kOptionsDialog{
     {
         row({label("&Compiler:"), drop_list(kCompiler, 26), check(kLocalOverride, "Local &override"),
              stretch()}),
-        row({editable_list("&Header directories:", kFirstList, kHeaderButtons, 32, 5),
-             editable_list("Checking &Libraries:", kSecondList, kLibraryButtons, 32, 5)}),
+        row({editable_list("&Header directories:", kFirstList, kHeaderButtons, 28, 5),
+             editable_list("Checking &Libraries:", kSecondList, kLibraryButtons, 28, 5)}),
         row({check(kRelativeLibraries, "&Use Relative Library Paths"),
              check(kIsLibrary, "&Project is a Library"), stretch()}),
         row({group("Limits", {form({label("Character constant &length 1..4:"), edit(kCharConstantLength, 5),

@@ -55,34 +55,37 @@ TEST(Menus, EveryCommandHasHelpAPictureAndAMnemonicOfItsOwn) {
     }
 }
 
+namespace option = shell::option_id;
+
+// Every dialog that the menus open, with the topic of its help.
+const struct {
+    const char* command;
+    int button;  // inside the dialog of the command, 0 for none
+    const char* topic;
+} kDialogs[] = {
+    {"File|New", 0, "File Type"},
+    {"File|Page Setup...", 0, "Page Setup"},
+    {"File|Compare...", 0, "Compare Files"},
+    {"Search|Find...", 0, "Find"},
+    {"Search|Replace...", 0, "Replace"},
+    {"Search|Find functions", 0, "Find Function"},
+    {"Search|Find Files Containing...", 0, "Find Files Containing"},
+    {"Search|Goto Line...", 0, "Goto Line"},
+    {"Search|Goto Book Mark...", 0, "Book Marks"},
+    {"Options|Document Options...", 0, "Document Options"},
+    {"Options|Editor Options...", 0, "Editor Options"},
+    {"Options|File Type Options...", 0, "Edit File Properties"},
+    {"Options|Key Assignments...", 0, "Keyboard Assignments"},
+    {"Options|Mail Setup...", 0, "Mail Setup"},
+    {"Options|Lint Options...", 0, "Lint Options"},
+    {"Options|Lint Options...", option::kFirstNew, "Edit Header"},
+    {"Options|Lint Options...", option::kDefines, "Lint Options"},
+    {"Options|Lint Options...", option::kStyleWarnings, "Style Warnings"},
+    {"Options|Lint Options...", option::kTypeWarnings, "Type Warnings"},
+    {"Options|Lint Options...", option::kGeneralWarnings, "General Warnings"},
+};
+
 TEST(Menus, TheHelpButtonOfEveryDialogShowsItsTopic) {
-    namespace option = shell::option_id;
-    const struct {
-        const char* command;
-        int button;  // inside the dialog of the command, 0 for none
-        const char* topic;
-    } kDialogs[] = {
-        {"File|New", 0, "File Type"},
-        {"File|Page Setup...", 0, "Page Setup"},
-        {"File|Compare...", 0, "Compare Files"},
-        {"Search|Find...", 0, "Find"},
-        {"Search|Replace...", 0, "Replace"},
-        {"Search|Find functions", 0, "Find Function"},
-        {"Search|Find Files Containing...", 0, "Find Files Containing"},
-        {"Search|Goto Line...", 0, "Goto Line"},
-        {"Search|Goto Book Mark...", 0, "Book Marks"},
-        {"Options|Document Options...", 0, "Document Options"},
-        {"Options|Editor Options...", 0, "Editor Options"},
-        {"Options|File Type Options...", 0, "Edit File Properties"},
-        {"Options|Key Assignments...", 0, "Keyboard Assignments"},
-        {"Options|Mail Setup...", 0, "Mail Setup"},
-        {"Options|Lint Options...", 0, "Lint Options"},
-        {"Options|Lint Options...", option::kFirstNew, "Edit Header"},
-        {"Options|Lint Options...", option::kDefines, "Lint Options"},
-        {"Options|Lint Options...", option::kStyleWarnings, "Style Warnings"},
-        {"Options|Lint Options...", option::kTypeWarnings, "Type Warnings"},
-        {"Options|Lint Options...", option::kGeneralWarnings, "General Warnings"},
-    };
     test::write_file("a.c", "int main(void) { return 0; }\r\n");
     test::Workbench user({"a.c"});
     for (const auto& dialog : kDialogs) {
@@ -96,6 +99,24 @@ TEST(Menus, TheHelpButtonOfEveryDialogShowsItsTopic) {
     }
     user.Press("F1");
     EXPECT_EQ(user.HelpTitle(), "The edit window");
+}
+
+TEST(Menus, EveryDialogLiesWithinTheScreen) {
+    test::write_file("a.c", "int main(void) { return 0; }\r\n");
+    test::Workbench user({"a.c"});
+    const ui::Rect screen = ui::screen_rect();
+    for (const auto& dialog : kDialogs) {
+        user.Choose(dialog.command);
+        if (dialog.button) user.Click(dialog.button);
+        // One that is too wide for the room keeps its width, and runs off the right of the screen.
+        const ui::Rect place = user.FramePlace(user.Front());
+        EXPECT_TRUE(place.left >= screen.left && place.top >= screen.top && place.right <= screen.right &&
+                    place.bottom <= screen.bottom)
+            << dialog.command << " " << dialog.button << ": " << place.left << "," << place.top << ","
+            << place.right << "," << place.bottom;
+        while (user.InDialog())
+            user.Press("Esc");
+    }
 }
 
 TEST(Menus, FollowTheFileTypeOfTheActiveWindow) {

@@ -75,9 +75,12 @@ bool is_modifier(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
 }
 
-// An armed menu bar keeps every key, as the system's does; one that it has no use for is heard.
+// An armed menu bar keeps every key, as the system's does; one that it has no use for is heard. F10 leaves
+// it as Escape does, just as a second Alt does.
 void give_to_menu_bar(QMenuBar& bar, const KeyStroke& stroke) {
-    const bool taken = replay(&bar, stroke, stroke.type);
+    const bool leaves = stroke.key == Qt::Key_F10 && stroke.modifiers == Qt::NoModifier;
+    const KeyStroke escape{stroke.type, Qt::Key_Escape, Qt::NoModifier, {}, stroke.repeated};
+    const bool taken = replay(&bar, leaves ? escape : stroke, stroke.type);
     if (!taken && stroke.type == QEvent::KeyPress && !is_modifier(stroke.key)) message_beep();
     if (!bar.activeAction()) leave_menu_bar();
 }

@@ -32,17 +32,18 @@ TEST_F(Loop, LeavingAMenuGivesTheKeysBack) {
     EXPECT_EQ(get_focus(), program->ActiveView());
 }
 
-TEST_F(Loop, AnArmedMenuBarKeepsTheKeysAudiblyUntilEscape) {
-    for (const char* arming : {"F10", "Alt+E", "Alt+F Right"}) {
-        user.Press(arming);
-        user.Press("Esc");
-        user.KeepScreenshot("armed menu bar");
-        const int beeps = user.Beeps();
-        user.Press("q F9");
-        EXPECT_EQ(user.Beeps(), beeps + 2) << arming;
-        user.Press("Esc x");
+TEST_F(Loop, AnArmedMenuBarKeepsTheKeysAudiblyUntilEscapeOrF10) {
+    for (const std::string leaving : {"Esc", "F10"}) {
+        for (const char* arming : {"F10", "Alt+E", "Alt+F Right"}) {
+            user.Press(arming);
+            user.Press("Esc");
+            user.KeepScreenshot("armed menu bar");
+            const int beeps = user.Beeps();
+            user.Press("q F9 " + leaving + " x");
+            EXPECT_EQ(user.Beeps(), beeps + 2) << arming << " " << leaving;
+        }
     }
-    EXPECT_EQ(Text(), "xxx");
+    EXPECT_EQ(Text(), "xxxxxx");
     EXPECT_EQ(get_focus(), program->ActiveView());
 }
 

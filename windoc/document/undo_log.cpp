@@ -1,5 +1,6 @@
 #include "windoc/document/undo_log.h"
 
+#include <new>
 #include <utility>
 
 #include "windoc/document/refresh_flags.h"
@@ -26,6 +27,16 @@ UndoRecord UndoLog::Record(int index) const {
 }
 
 void UndoLog::WriteUndo(EditKind kind, UndoRecord record) {
+    try {
+        Write(kind, std::move(record));
+    } catch (const std::bad_alloc&) {
+        // The change that the record was for has been made: the log no longer leads back from the text.
+        Clear();
+        throw;
+    }
+}
+
+void UndoLog::Write(EditKind kind, UndoRecord record) {
     if (!has(kind, EditKind::Journal) || !MakeRoom(1)) return;
     record.group_bits = kind & mask_;
     if (std::exchange(group_start_owed_, false)) record.group_bits = record.group_bits | EditKind::GroupStart;
@@ -93,5 +104,11 @@ UndoGroup::~UndoGroup() {
     log_.mask_ = outer_mask_;
     const bool stayed_empty =
         has(outer_mask_, EditKind::GroupStart) && std::exchange(log_.group_start_owed_, false);
-    if (!stayed_empty && has(outer_mask_, EditKind::GroupEnd)) log_.SetUndoGroupEnd(true);
+    if (stayed_empty || !has(outer_mask_, EditKind::GroupEnd)) return;
+    try {
+        log_.SetUndoGroupEnd(true);
+    } catch (const std::bad_alloc&) {
+        // A group without its end would be undone together with the one before it.
+        log_.Clear();
+    }
 }

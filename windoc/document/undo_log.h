@@ -43,6 +43,7 @@ public:
     bool IsAtSavedPosition() const { return saved_position_ == position_; }
 
 private:
+    void Write(EditKind kind, UndoRecord record);
     friend class UndoGroup;
 
     void DropUndoneRecords();

@@ -25,31 +25,58 @@ bool TextChanger::HasRoomFor(std::string_view text) const {
 }
 
 TextSpot TextChanger::Insert(TextSpot at, std::string_view text) {
-    BeginChange();
-    const TextSpot end = end_of_text(at, text);
-    line_ = document_.LineText(at.line);
-    line_.insert(at.offset, text);
-
-    // The first line is replaced rather than moved down, so that it keeps its value.
-    std::string_view rest = line_;
-    for (int n = at.line; n <= end.line; ++n) {
-        const std::string_view piece = rest.substr(0, rest.find('\n'));
-        if (!document_.Check(n == at.line ? document_.ReplaceLine(n, piece) : document_.InsertLine(n, piece)))
-            break;
-        rest.remove_prefix(std::min(piece.size() + 1, rest.size()));
-    }
+    const TextSpot end = Replace(at, at, text);
     NoteChange(at, end.line - at.line);
     return end;
 }
 
 void TextChanger::Erase(TextSpot from, TextSpot to) {
     if (from == to) return;
+    Replace(from, to, {});
+    NoteChange(from, from.line - to.line);
+}
+
+TextSpot TextChanger::Replace(TextSpot from, TextSpot to, std::string_view text) {
+    const TextSpot end = end_of_text(from, text);
+    if (text.empty() && from == to) return end;
     BeginChange();
     line_ = document_.LineText(from.line).substr(0, from.offset);
+    line_ += text;
     line_ += document_.LineText(to.line).substr(to.offset);
-    if (!document_.Check(document_.ReplaceLine(from.line, line_))) return;
+
+    // The new lines go in below the old ones, and the first line is replaced after them, so that a change
+    // that can't be made whole, for want of memory or of lines, changes nothing. The first line is replaced
+    // rather than moved down, so that it keeps its value.
+    std::string_view rest = line_;
+    const std::string_view first = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(first.size() + 1, rest.size()));
+    // A document without lines gets its first, to be replaced like any other.
+    const bool makes_first_line = document_.LineCount() == 0;
+    if (makes_first_line && !document_.Check(document_.InsertLine(0, {}))) return from;
+    int inserted = 0;
+    const auto take_back = [&] {
+        document_.DeleteLines(to.line + 1, inserted);
+        if (makes_first_line) document_.DeleteLines(0, 1);
+    };
+    try {
+        for (; inserted < end.line - from.line; ++inserted) {
+            const std::string_view piece = rest.substr(0, rest.find('\n'));
+            if (!document_.Check(document_.InsertLine(to.line + 1 + inserted, piece))) {
+                take_back();
+                return from;
+            }
+            rest.remove_prefix(std::min(piece.size() + 1, rest.size()));
+        }
+        if (!document_.Check(document_.ReplaceLine(from.line, first))) {
+            take_back();
+            return from;
+        }
+    } catch (...) {
+        take_back();
+        throw;
+    }
     document_.DeleteLines(from.line + 1, to.line - from.line);
-    NoteChange(from, from.line - to.line);
+    return end;
 }
 
 void TextChanger::InsertLine(int n, std::string_view text) {

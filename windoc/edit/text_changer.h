@@ -38,6 +38,8 @@ public:
     std::optional<TextDamage> TakeDamage();
 
 private:
+    // The text between the spots becomes the text, wholly or, when that can't be done, not at all.
+    TextSpot Replace(TextSpot from, TextSpot to, std::string_view text);
     void BeginChange();
     void NoteChange(TextSpot at, int added_lines);
 

@@ -3,6 +3,7 @@
 #include "windoc/edit/text_editing.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "platform/os/ascii.h"
@@ -214,18 +215,24 @@ void TextEditing::JournalText(UndoRecord begin, std::string_view text, UndoRecor
             Journal(kInGroup, {type, {}, std::string(text.substr(start, stop - start))});
     };
 
-    Journal(kInGroup, std::move(begin));
-    if (pasted) {
-        for (std::size_t start = 0, stop = 0; start <= text.size(); start = stop + 1)
-            journal_piece(start, stop = std::min(text.find('\n', start), text.size()));
-    } else {
-        for (std::size_t start = text.size() + 1; start > 0;) {
-            const std::size_t stop = start - 1;
-            start = text.substr(0, stop).rfind('\n') + 1;
-            journal_piece(start, stop);
+    try {
+        Journal(kInGroup, std::move(begin));
+        if (pasted) {
+            for (std::size_t start = 0, stop = 0; start <= text.size(); start = stop + 1)
+                journal_piece(start, stop = std::min(text.find('\n', start), text.size()));
+        } else {
+            for (std::size_t start = text.size() + 1; start > 0;) {
+                const std::size_t stop = start - 1;
+                start = text.substr(0, stop).rfind('\n') + 1;
+                journal_piece(start, stop);
+            }
         }
+        Journal(kInGroup, std::move(end));
+    } catch (const std::bad_alloc&) {
+        // Records without their end would let Undo take the text apart.
+        document_.UndoBuffer().Clear();
+        throw;
     }
-    Journal(kInGroup, std::move(end));
 }
 
 std::string_view TextEditing::CaretLine() const {

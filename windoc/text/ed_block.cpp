@@ -9,6 +9,10 @@ bool EdBlockHead::Holds(std::string_view text) const {
 }
 
 void EdBlockHead::Insert(int n, std::string_view text, std::uint16_t value) {
+    // All the room first, so that memory that runs out leaves the three in step.
+    bytes_.reserve(bytes_.size() + text.size() + 1);
+    starts_.reserve(starts_.size() + 1);
+    values_.reserve(values_.size() + 1);
     if (n == LineCount()) {
         bytes_.append(text).push_back('\0');
         starts_.push_back(static_cast<std::uint32_t>(bytes_.size()));

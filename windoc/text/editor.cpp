@@ -1,6 +1,7 @@
 #include "windoc/text/editor.h"
 
 #include <algorithm>
+#include <new>
 
 #include "windoc/text/ed_block.h"
 
@@ -118,12 +119,17 @@ void Editor::AppendBlock() {
     current_ = {blocks_.size() - 1, line_count_};
 }
 
-// A line longer than a block stays whole, and ends up in a block of its own.
-void Editor::SplitCurrentBlock() {
+// A line longer than a block stays whole, and ends up in a block of its own. A block that there is no memory
+// to split stays whole too: larger, but as good, and the change that grew it is kept.
+void Editor::SplitCurrentBlock() noexcept {
     EdBlockHead& block = *blocks_[current_.block];
     if (block.UsedBytes() <= block_size_ || block.LineCount() < 2) return;
-    auto tail = std::make_unique<EdBlockHead>(block_size_ / 2);
-    block.MoveTail(block.MiddleLine(), *tail);
-    block.Trim();
-    blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(current_.block) + 1, std::move(tail));
+    try {
+        auto tail = std::make_unique<EdBlockHead>(block_size_ / 2);
+        blocks_.reserve(blocks_.size() + 1);
+        block.MoveTail(block.MiddleLine(), *tail);
+        block.Trim();
+        blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(current_.block) + 1, std::move(tail));
+    } catch (const std::bad_alloc&) {
+    }
 }

@@ -102,7 +102,7 @@ private:
     // Makes current_ the block of line n, or the last block when n is LineCount().
     EdBlockHead& FindBlock(int n) const;
     void AppendBlock();
-    void SplitCurrentBlock();
+    void SplitCurrentBlock() noexcept;
 
     std::size_t block_size_;
     std::vector<std::unique_ptr<EdBlockHead>> blocks_;  // none is empty

@@ -6,15 +6,26 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 namespace {
 
 // Qt's threads allocate too.
 std::atomic<size_t> smallest_failing{SIZE_MAX};
 std::atomic<int> failures{0};
+// Below zero when no allocation is counted; only the thread that counts takes part.
+std::atomic<long> allocations_before_failure{-1};
+std::atomic<std::thread::id> counting_thread;
+
+bool is_the_one_to_fail() {
+    if (allocations_before_failure.load(std::memory_order_relaxed) < 0 ||
+        counting_thread.load(std::memory_order_relaxed) != std::this_thread::get_id())
+        return false;
+    return allocations_before_failure.fetch_sub(1, std::memory_order_relaxed) == 0;
+}
 
 void* allocate(size_t size) {
-    if (size >= smallest_failing.load(std::memory_order_relaxed)) {
+    if (size >= smallest_failing.load(std::memory_order_relaxed) || is_the_one_to_fail()) {
         failures.fetch_add(1, std::memory_order_relaxed);
         throw std::bad_alloc();
     }
@@ -48,6 +59,20 @@ FailingAllocation::~FailingAllocation() {
 }
 
 bool FailingAllocation::Happened() const {
+    return failures > 0;
+}
+
+FailingNthAllocation::FailingNthAllocation(long allowed) {
+    failures = 0;
+    counting_thread = std::this_thread::get_id();
+    allocations_before_failure = allowed;
+}
+
+FailingNthAllocation::~FailingNthAllocation() {
+    allocations_before_failure = -1;
+}
+
+bool FailingNthAllocation::Happened() const {
     return failures > 0;
 }
 

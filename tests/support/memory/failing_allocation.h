@@ -16,4 +16,16 @@ public:
     bool Happened() const;
 };
 
+// While it exists, the allocation that comes after `allowed` others of this thread throws std::bad_alloc,
+// and only that one: memory that runs out in the middle of an operation, and is there again for its
+// unwinding.
+class FailingNthAllocation {
+public:
+    explicit FailingNthAllocation(long allowed);
+    FailingNthAllocation(const FailingNthAllocation&) = delete;
+    ~FailingNthAllocation();
+
+    bool Happened() const;
+};
+
 }  // namespace test

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <random>
 
 #include "tests/support/failing_files.h"
+#include "tests/support/memory/failing_allocation.h"
 #include "tests/support/recorded_boxes.h"
 #include "tests/support/sandbox.h"
 #include "windoc/document/text_document.h"
@@ -284,6 +286,88 @@ TEST_F(Editing, RandomEditsUndoAndRedoExactly) {
         while (edit_.Redo()) {
         }
         ASSERT_EQ(Text(), last) << "seed " << seed;
+    }
+}
+
+// Memory that runs out at any allocation of an edit leaves the text as it was before the edit or after
+// it, never in between, and an undo log that leads back to the text that was there, or none.
+TEST_F(Editing, AnEditThatRunsOutOfMemoryIsDoneWholeOrNotAtAll) {
+    const std::string paste = "1\n" + std::string(5000, 'L') + "\n2\n3";
+    const auto none = [] {};
+    const struct {
+        const char* name;
+        TextCursor cursor;
+        std::function<void()> prepare;
+        std::function<void()> operation;
+        std::function<void()> first_step = {};  // of an operation that is two, each done whole or not
+    } cases[] = {
+        {"paste", {{1, 2}}, none, [&] { edit_.InsertLines(paste); }},
+        {"replace",
+         {.caret = {1, 2}, .selection = {{0, 1}, {2, 1}}},
+         none,
+         [&] { edit_.ReplaceSelection(paste); },
+         [&] { edit_.DeleteSelectionRange(TextEditing::Removal::Delete); }},
+        {"cut",
+         {.caret = {2, 1}, .selection = {{0, 1}, {2, 1}}},
+         none,
+         [&] { edit_.DeleteSelectionRange(TextEditing::Removal::Cut); }},
+        {"overtype", {.caret = {1, 2}, .insert_mode = false}, none, [&] { edit_.TypeChar('x'); }},
+        {"break", {{1, 6}}, none, [&] { edit_.BreakLine(); }},
+        {"delete line", {{1, 1}}, none, [&] { edit_.DeleteLine(); }},
+        {"undo", {{1, 2}}, [&] { edit_.InsertLines(paste); }, [&] { edit_.Undo(); }},
+        {"redo",
+         {{1, 2}},
+         [&] {
+             edit_.InsertLines(paste);
+             edit_.Undo();
+         },
+         [&] { edit_.Redo(); }},
+    };
+    const auto start = [&](const auto& c) {
+        Open("first line\n    second   line\nthird line\n");
+        document_.Options().autoindent = true;
+        Type("typed");
+        cursor_ = c.cursor;
+        c.prepare();
+    };
+    const Lines opened{"first line", "    second   line", "third line"};
+    for (const auto& c : cases) {
+        start(c);
+        const Lines before = Text();
+        c.operation();
+        const Lines after = Text();
+        ASSERT_NE(before, after) << c.name;
+        start(c);
+        if (c.first_step) c.first_step();
+        const Lines between = Text();
+
+        for (long allowed = 0;; ++allowed) {
+            start(c);
+            bool failed = false;
+            {
+                const test::FailingNthAllocation failing(allowed);
+                try {
+                    c.operation();
+                } catch (const std::bad_alloc&) {
+                    failed = true;
+                }
+            }
+            if (!failed) break;
+            const std::string at = std::string(c.name) + ", failing allocation " + std::to_string(allowed);
+            const Lines now = Text();
+            ASSERT_TRUE(now == before || now == between || now == after) << at;
+            // The log leads from the file's text to the last that it holds, and back, or is empty.
+            while (edit_.Redo()) {
+            }
+            const Lines last = Text();
+            while (edit_.Undo()) {
+            }
+            const Lines undone = Text();
+            EXPECT_TRUE(undone == opened || undone == now) << at;
+            while (edit_.Redo()) {
+            }
+            ASSERT_EQ(Text(), last) << at;
+        }
     }
 }
 

@@ -173,8 +173,11 @@ std::string CheckerJob::FullPath(std::string_view name) const {
 }
 
 std::optional<std::string> CheckerJob::OutputPlace(std::string OutputNames::*option, std::string_view name) {
+    // The user's own metrics report counts from the current directory; the project's own names count from
+    // the project, the one place where they may write.
+    if (!option || (projects_own_outputs_.*option).empty())
+        return option == &OutputNames::metrics ? os::to_lower(canonical_path(name)) : FullPath(name);
     std::string path = FullPath(name);
-    if (!option || (projects_own_outputs_.*option).empty()) return path;
     const auto lies_in = [&path](std::string directory) {
         if (!directory.ends_with('\\')) directory += '\\';
         return path.starts_with(directory);

@@ -257,7 +257,8 @@ TEST(Job, AProjectsOwnOutputsNeverGoToTheMailDirectory) {
 
 TEST(Job, DovikCfgAndTheRunsOwnWordsNameAnyPlace) {
     write_file("C:\\WORK\\PROJ\\a.c", kCleanProgram);
-    write_file("C:\\DOVIK\\DOVIK.CFG", "-X..\\xref\r\n");
+    // A metrics report's relative name counts from the current directory, not from the project.
+    write_file("C:\\DOVIK\\DOVIK.CFG", "-X..\\xref\r\n-R:metrics\r\n");
     write_file("C:\\WORK\\PROJ\\P.DVN", "-pinside\r\n-X\r\na.c\r\n");
     CheckerConfig config;
     config.LoadDefaults("C:\\DOVIK");
@@ -266,6 +267,7 @@ TEST(Job, DovikCfgAndTheRunsOwnWordsNameAnyPlace) {
     CheckerJob({"-p..\\protos"}, config.files, messages, {}, "C:\\WORK\\PROJ", "C:\\DOVIK", &config).Check();
     EXPECT_TRUE(test::exists("C:\\WORK\\XREF"));
     EXPECT_TRUE(test::exists("C:\\WORK\\PROTOS"));
+    EXPECT_TRUE(test::exists("C:\\WORK\\METRICS"));
 }
 
 TEST(RunChecker, TakesHostPathsAndTellsTheOutcomeByItsStatus) {

@@ -22,6 +22,8 @@ namespace checker {
 namespace {
 
 constexpr int kDefinitionsBetweenYields = 1021;
+// Where the team database keeps the user's mail, in the program's directory.
+constexpr char kMailDirectory[] = "mail";
 
 constexpr std::pair<std::string OutputNames::*, char> kOutputOptions[] = {
     {&OutputNames::prototypes, 'p'},      {&OutputNames::metrics, 'R'}, {&OutputNames::library, 'L'},
@@ -55,6 +57,7 @@ CheckerJob::CheckerJob(const std::vector<std::string>& option_words, std::vector
       messages_(messages),
       callbacks_(std::move(callbacks)),
       base_directory_(std::move(base_directory)),
+      program_directory_(program_directory),
       module_memory_size_(files_.size() > 1 ? kMemoryForManyModules : kMemoryForOneModule),
       module_memory_(std::make_unique_for_overwrite<std::byte[]>(module_memory_size_)) {
     if (own_config_) own_config_->LoadDefaults(program_directory);
@@ -170,17 +173,27 @@ std::string CheckerJob::FullPath(std::string_view name) const {
 }
 
 std::optional<std::string> CheckerJob::OutputPlace(std::string OutputNames::*option, std::string_view name) {
+    // The user's own metrics report counts from the current directory; the project's own names count from
+    // the project, the one place where they may write.
+    if (!option || (projects_own_outputs_.*option).empty())
+        return option == &OutputNames::metrics ? os::to_lower(canonical_path(name)) : FullPath(name);
     std::string path = FullPath(name);
-    if (!option || (projects_own_outputs_.*option).empty()) return path;
-    std::string directory = FullPath(".");
-    if (!directory.ends_with('\\')) directory += '\\';
-    if (path.starts_with(directory)) return path;
+    const auto lies_in = [&path](std::string directory) {
+        if (!directory.ends_with('\\')) directory += '\\';
+        return path.starts_with(directory);
+    };
+    // An attachment is opened where it was received, among the user's mail folders: such a project's
+    // directory is not its own.
+    const char* place = !lies_in(FullPath(".")) ? "outside its directory"
+                        : lies_in(FullPath(join_path(program_directory_, kMailDirectory)))
+                            ? "in the mail directory"
+                            : nullptr;
+    if (!place) return path;
 
     const auto letter =
         std::ranges::find(kOutputOptions, option, &std::pair<std::string OutputNames::*, char>::first)
             ->second;
-    messages_.CannotWrite(path,
-                          format_text("-%c in the project names a place outside its directory", letter));
+    messages_.CannotWrite(path, format_text("-%c in the project names a place %s", letter, place));
     return std::nullopt;
 }
 

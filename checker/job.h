@@ -78,8 +78,9 @@ public:
     std::string RelativeFileName(std::string_view name) const;
 
     // Where the output that the option word named goes. A project came perhaps from a stranger, so its own
-    // words may name only places within its directory; elsewhere the output is refused, and the message
-    // says so. DOVIK.CFG and the run's own words, which are the user's, may name any place.
+    // words may name only places within its directory, and none in the mail directory, where attachments
+    // are received beside the user's mail; elsewhere the output is refused, and the message says so.
+    // DOVIK.CFG and the run's own words, which are the user's, may name any place.
     std::optional<std::string> OutputPlace(std::string OutputNames::*option, std::string_view name);
 
 private:
@@ -96,6 +97,7 @@ private:
     MessageList& messages_;
     CheckerCallbacks callbacks_;
     std::string base_directory_;
+    std::string program_directory_;
     OutputNames projects_own_outputs_;
     std::int64_t total_lines_ = 0;
     std::size_t module_memory_size_;

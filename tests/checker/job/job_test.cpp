@@ -235,9 +235,30 @@ TEST(Job, AProjectsOwnOutputsStayInItsDirectory) {
     }
 }
 
+// A project that came by mail opens where it was received, among the user's mail folders.
+TEST(Job, AProjectsOwnOutputsNeverGoToTheMailDirectory) {
+    write_file("C:\\DOVIK\\MAIL\\inbask.~fl", "the user's mail");
+    write_file("C:\\DOVIK\\MAIL\\a.c", kCleanProgram);
+    write_file("C:\\DOVIK\\MAIL\\P.DVN", "-pinbask.~fl\r\na.c\r\n");
+    CheckerConfig config;
+    config.LoadDefaults("C:\\DOVIK");
+    config.ReadFile("C:\\DOVIK\\MAIL\\P.DVN", kProjectFileLetters, FileLines::AcceptMissing);
+    MessageList messages;
+    CheckerJob({}, config.files, messages, {}, "C:\\DOVIK\\MAIL", "C:\\DOVIK", &config).Check();
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < messages.Count(); ++i)
+        lines.push_back(messages.Item(i));
+    EXPECT_THAT(
+        lines,
+        testing::Contains("Error : can't write file 'c:\\dovik\\mail\\inbask.~fl': -p in the project names a "
+                          "place in the mail directory"));
+    EXPECT_EQ(test::read_file("C:\\DOVIK\\MAIL\\inbask.~fl"), "the user's mail");
+}
+
 TEST(Job, DovikCfgAndTheRunsOwnWordsNameAnyPlace) {
     write_file("C:\\WORK\\PROJ\\a.c", kCleanProgram);
-    write_file("C:\\DOVIK\\DOVIK.CFG", "-X..\\xref\r\n");
+    // A metrics report's relative name counts from the current directory, not from the project.
+    write_file("C:\\DOVIK\\DOVIK.CFG", "-X..\\xref\r\n-R:metrics\r\n");
     write_file("C:\\WORK\\PROJ\\P.DVN", "-pinside\r\n-X\r\na.c\r\n");
     CheckerConfig config;
     config.LoadDefaults("C:\\DOVIK");
@@ -246,6 +267,7 @@ TEST(Job, DovikCfgAndTheRunsOwnWordsNameAnyPlace) {
     CheckerJob({"-p..\\protos"}, config.files, messages, {}, "C:\\WORK\\PROJ", "C:\\DOVIK", &config).Check();
     EXPECT_TRUE(test::exists("C:\\WORK\\XREF"));
     EXPECT_TRUE(test::exists("C:\\WORK\\PROTOS"));
+    EXPECT_TRUE(test::exists("C:\\WORK\\METRICS"));
 }
 
 TEST(RunChecker, TakesHostPathsAndTellsTheOutcomeByItsStatus) {

@@ -54,7 +54,12 @@ private:
         SetItemText(kFileName, file_name_);
         SetItemText(kLine, format_text("%ld", question_.line));
         SetItemText(kMessage, question_.message);
-        SetItemText(button_of(ImportAction::Convert), question_.conversion);
+        const int convert = button_of(ImportAction::Convert);
+        if (*question_.conversion) return SetItemText(convert, question_.conversion);
+        // Nothing can be done to the field here; the group's own first choice stands in for this one.
+        EnableItem(convert, false);
+        if (last_action == static_cast<int>(ImportAction::Convert))
+            last_action = static_cast<int>(ImportAction::AddAsIs);
     }
 
     const std::string& file_name_;

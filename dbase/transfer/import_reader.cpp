@@ -121,37 +121,37 @@ ImportReader::Outcome ImportReader::ReadNextField(int position) {
     std::string text = split_field(rest_, format_, trim, &left_open);
     lines_read_ += std::count(start.begin(), start.end() - rest_.size(), '\n');
     if (left_open) {
-        if (const std::optional<Outcome> settled = SettleOpenQuote(field, start, trim, text)) return *settled;
+        if (const std::optional<Outcome> settled = SettleOpenQuote(field, start, text)) return *settled;
     }
     return field ? ReadField(*field, std::move(text)) : Outcome::Taken;
 }
 
-// Unless the user says otherwise, the rest of the file would be this one field.
+// Unless the user says otherwise, the rest of the file is this one field. Given up, the field ends with the
+// line on which it starts, and the file goes on with the next line.
 std::optional<ImportReader::Outcome> ImportReader::SettleOpenQuote(const FieldAccessor* field,
-                                                                   std::string_view start, Trim trim,
+                                                                   std::string_view start,
                                                                    std::string& text) {
     const std::string name = field ? field->PlainName() : kSkipEntry;
     ImportQuestion question{
         .line = field_line_,
         .text = text,
-        .message = format_text("Field '%s': quote not closed by the end of the file.", name.c_str()),
-        .conversion = "Close at line end"};
-    switch (ask_(question)) {
-    case ImportAction::AddAsIs: return std::nullopt;
-    case ImportAction::Retry: text = question.text; return std::nullopt;
-    case ImportAction::Convert: {
-        std::string_view line = start.substr(0, start.find('\n'));
-        if (line.size() < start.size() && line.ends_with('\r')) line.remove_suffix(1);
-        rest_ = start.substr(line.size());
-        lines_read_ = field_line_ - 1;
-        text = split_field(line, format_, trim);
-        return std::nullopt;
+        .message = format_text("Field '%s': quote not closed by the end of the file.", name.c_str())};
+    for (;;) {
+        switch (ask_(question)) {
+        case ImportAction::AddAsIs: return std::nullopt;
+        case ImportAction::Retry: text = question.text; return std::nullopt;
+        case ImportAction::Convert: continue;
+        case ImportAction::SkipRecord: EndFieldWithItsLine(start); return Outcome::SkipRecord;
+        case ImportAction::LeaveBlank: EndFieldWithItsLine(start); return Outcome::Taken;
+        case ImportAction::Fail: return Outcome::Fail;
+        }
     }
-    case ImportAction::SkipRecord: return Outcome::SkipRecord;
-    case ImportAction::LeaveBlank: return Outcome::Taken;
-    case ImportAction::Fail: break;
-    }
-    return Outcome::Fail;
+}
+
+void ImportReader::EndFieldWithItsLine(std::string_view start) {
+    const size_t line_feed = std::min(start.find('\n'), start.size());
+    rest_ = start.substr(line_feed > 0 && start[line_feed - 1] == '\r' ? line_feed - 1 : line_feed);
+    lines_read_ = field_line_ - 1;
 }
 
 ImportReader::Outcome ImportReader::ReadField(FieldAccessor& field, std::string text) {

@@ -18,7 +18,7 @@ struct ImportQuestion {
     long line = 0;
     std::string text;  // the answer may change it
     std::string message;
-    const char* conversion = "";  // what Convert does
+    const char* conversion = "";  // what Convert does; empty when nothing can be converted
 };
 using AskImportError = std::function<ImportAction(ImportQuestion& question)>;
 
@@ -49,8 +49,9 @@ private:
     bool TakeLineEnd();
     Outcome ReadRecord();
     Outcome ReadNextField(int position);
-    std::optional<Outcome> SettleOpenQuote(const FieldAccessor* field, std::string_view start, Trim trim,
+    std::optional<Outcome> SettleOpenQuote(const FieldAccessor* field, std::string_view start,
                                            std::string& text);
+    void EndFieldWithItsLine(std::string_view start);
     Outcome ReadField(FieldAccessor& field, std::string text);
     // False, with nothing stored, when the text doesn't fit the field.
     bool Store(const FieldAccessor& field, const std::string& text);

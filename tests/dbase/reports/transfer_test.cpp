@@ -42,6 +42,15 @@ protected:
         return asked;
     }
 
+    // Through the dialogs, up to the first question.
+    void ImportDisposition(test::Workbench& user, const std::string& text) {
+        test::write_file("in.csv", text);
+        Press(user, kIdImport);
+        user.DoubleClick(kIdFieldList, kFirstCustomPosition);
+        user.Fill(kFile, *os::host_path("in.csv"));
+        user.Click("Import");
+    }
+
     ProblemRecord Stored(int index, int sub_project = 0) { return *Open(sub_project)->ReadProblem(index); }
 
     std::string Description(int index, int sub_project) {
@@ -135,6 +144,7 @@ TEST_F(TransferTest, AQuotedFieldRunsOnOverLineEnds) {
     EXPECT_EQ(Stored(2).values[kDispositionField], (CustomValue{0, "Closed"}));
 }
 
+// Skip record and Leave blank give up the field where its line ends; the file goes on with the next line.
 TEST_F(TransferTest, AQuoteLeftOpenAtTheEndOfTheFileIsAnImportError) {
     using enum ImportAction;
     columns_ = {{kOriginatorPosition}, {kDescriptionPosition}, {kFirstCustomPosition}};
@@ -142,16 +152,40 @@ TEST_F(TransferTest, AQuoteLeftOpenAtTheEndOfTheFileIsAnImportError) {
     EXPECT_THAT(Import(text, {Fail}),
                 ElementsAre("1: Field 'Description': quote not closed by the end of the file."));
     EXPECT_EQ(Open()->Count(), 0);
-    EXPECT_EQ(Import(text, {SkipRecord}).size(), 1u);
-    EXPECT_EQ(Open()->Count(), 0);
 
-    EXPECT_EQ(Import(text, {Convert}).size(), 1u);
-    EXPECT_THAT(Import("ada,\r\nada,,Open,'x,y\r\n", {Convert}),
-                ElementsAre("2: Field '<skip>': quote not closed by the end of the file."));
+    EXPECT_EQ(Import(text, {SkipRecord}).size(), 1u);
+    EXPECT_EQ(Import(text, {LeaveBlank}).size(), 1u);
+    EXPECT_EQ(Import(text, {AddAsIs}).size(), 1u);
     ASSERT_EQ(Open()->Count(), 4);
-    EXPECT_EQ(Description(0, 0), "it,Open");
-    EXPECT_EQ(Stored(1).values[kDispositionField].text, "Closed");
-    EXPECT_EQ(Stored(3).values[kDispositionField].text, "Open");
+    EXPECT_EQ(Stored(0).values[kDispositionField].text, "Closed");
+    EXPECT_EQ(Description(1, 0), "");
+    EXPECT_EQ(Stored(1).values[kDispositionField].text, "");
+    EXPECT_EQ(Stored(2).values[kDispositionField].text, "Closed");
+    EXPECT_EQ(Description(3, 0), "it,Open\r\nada,,Closed\r\n");
+
+    // Nothing converts it, so the question comes again.
+    EXPECT_THAT(Import("ada,\r\nada,,Open,'x,y\r\n,ada,,\r\n", {Convert, SkipRecord}),
+                ElementsAre("2: Field '<skip>': quote not closed by the end of the file.",
+                            "2: Field '<skip>': quote not closed by the end of the file."));
+    ASSERT_EQ(Open()->Count(), 6);
+    EXPECT_EQ(Stored(5).values[kDispositionField].text, "");
+}
+
+TEST_F(TransferTest, TheImportErrorOffersNoConversionForAnOpenQuote) {
+    const int convert = kErrorActions + 1 + static_cast<int>(ImportAction::Convert);
+    test::Workbench user;
+    ImportDisposition(user, "Opne\r\n\"Open\r\n");
+    EXPECT_TRUE(user.IsEnabled(convert));
+    user.Click(convert);
+    user.Click("Continue");
+    EXPECT_EQ(user.Text(kErrorLine), "2");
+    EXPECT_EQ(user.Text(kErrorMessage), "Field 'Disposition': quote not closed by the end of the file.");
+    EXPECT_EQ(user.Text(convert), "&Convert field");
+    EXPECT_FALSE(user.IsEnabled(convert));
+    EXPECT_TRUE(user.IsChecked(kErrorActions + 1 + static_cast<int>(ImportAction::AddAsIs)));
+    user.KeepScreenshot("import_error_open_quote");
+    user.Click(ui::IDCANCEL);
+    EXPECT_EQ(Open()->Count(), 1);
 }
 
 TEST_F(TransferTest, EachAnswerToABadValue) {
@@ -187,12 +221,8 @@ TEST_F(TransferTest, EachAnswerToABadValue) {
 }
 
 TEST_F(TransferTest, EditingTheValueMeansRetryAndCancelStops) {
-    test::write_file("in.csv", "Opne\r\nBad\r\nOpen\r\n");
     test::Workbench user;
-    Press(user, kIdImport);
-    user.DoubleClick(kIdFieldList, kFirstCustomPosition);
-    user.Fill(kFile, *os::host_path("in.csv"));
-    user.Click("Import");
+    ImportDisposition(user, "Opne\r\nBad\r\nOpen\r\n");
     user.KeepScreenshot("import_error");
     user.Click("Help");
     EXPECT_EQ(user.HelpTitle(), "Import Error");

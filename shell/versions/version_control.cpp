@@ -167,7 +167,8 @@ std::pair<std::string, int> run_differences(const std::string& file) {
 bool holds_unchecked_changes(const std::string& file) {
     if (vc_settings.pvcs_rule) return false;
     const auto [report, status] = run_differences(file);
-    const os::Result<std::string> text = os::read_file(report);
+    // Not os::read_file: a link may have taken the report's place since the run looked at it.
+    const os::Result<std::string> text = read_report(report);
     static_cast<void>(os::remove_file(report));
     return status != 0 || !text || !text->empty();
 }

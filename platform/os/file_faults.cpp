@@ -8,6 +8,8 @@ FileFaultHook& fault_hook() {
     return hook;
 }
 
+bool unheld_claims = false;
+
 }  // namespace
 
 void set_file_fault_hook(FileFaultHook hook) {
@@ -16,6 +18,14 @@ void set_file_fault_hook(FileFaultHook hook) {
 
 Status injected_fault(FileCall call) {
     return fault_hook() ? fault_hook()(call) : Error::None;
+}
+
+void set_claims_unheld(bool unheld) {
+    unheld_claims = unheld;
+}
+
+bool claims_unheld() {
+    return unheld_claims;
 }
 
 }  // namespace os

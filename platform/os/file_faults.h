@@ -15,4 +15,8 @@ void set_file_fault_hook(FileFaultHook hook);
 
 Status injected_fault(FileCall call);
 
+// While set, every share claim is granted and none is held, as on a file system without locks.
+void set_claims_unheld(bool unheld);
+bool claims_unheld();
+
 }  // namespace os

@@ -5,6 +5,8 @@
 
 #include <ctime>
 
+#include "platform/os/file_faults.h"
+
 namespace os {
 namespace {
 
@@ -64,6 +66,7 @@ void pause_at_random() {
 }  // namespace
 
 Status claim_share(int descriptor, Access access, Share share) {
+    if (claims_unheld()) return {};
     const bool wanted[kClaimCount] = {
         access != Access::Write,
         access != Access::Read,

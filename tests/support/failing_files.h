@@ -29,6 +29,14 @@ public:
     explicit FailingRead(int n = 1) : FailingWrite(n, true) {}
 };
 
+// While it exists, the file system holds no share claims: as where it has no locks, each one is granted.
+class UnheldClaims {
+public:
+    UnheldClaims() { os::set_claims_unheld(true); }
+    UnheldClaims(const UnheldClaims&) = delete;
+    ~UnheldClaims() { os::set_claims_unheld(false); }
+};
+
 // Runs the action with its first write failing, then its second, and so on until it gets through without
 // a failure. After each run `check` hears whether a call failed. Returns the number of runs that failed.
 int fail_each_write(const std::function<void()>& action, const std::function<void(bool failed)>& check);

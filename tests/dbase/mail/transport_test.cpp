@@ -255,6 +255,19 @@ TEST_F(MailTransport, AFileOnItsWayIsLeftAloneWhileItsWriterLives) {
     EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty());
 }
 
+// Where nobody's claim can be seen, a whole one might still be held by its writer until it is a minute old.
+TEST_F(MailTransport, WhereClaimsAreNotHeldAWholeLeftoverIsDeliveredOnceAMinuteOld) {
+    const test::UnheldClaims no_locks;
+    const std::string path = "C:\\TEAM\\ADMIN\\00000001.~ml.~tp";
+    test::write_file(path, encode_mail_header({.sender = "BOB", .subject = "Late"}) + "\r\n\r\n\r\n");
+    EXPECT_THAT(Collect().troubles, IsEmpty());
+    EXPECT_THAT(basket_->Messages(), IsEmpty());
+    ASSERT_TRUE(os::set_modified_time(path, os::now() - 61));
+    EXPECT_THAT(Collect().troubles, IsEmpty());
+    ASSERT_EQ(basket_->Messages().size(), 1u);
+    EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty());
+}
+
 TEST_F(MailTransport, AReceiptGoesToTheSenderWithTheSubjectCutToFit) {
     const Delivery delivery =
         send_receipt(*session().user_database, {.sender = "BOB", .subject = std::string(64, 'x')});

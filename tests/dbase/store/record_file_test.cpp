@@ -169,6 +169,24 @@ TEST_F(RecordFiles, ALockThatNobodyHoldsIsRetakenAtOnceByAnyone) {
     EXPECT_EQ(long_waits_, 0);
 }
 
+// Nobody's claim can be seen there, so only a lock that names its owner, or has grown old, is taken to be
+// dead.
+TEST_F(RecordFiles, WhereClaimsAreNotHeldALockIsRetakenByItsOwnerAndLaterByOthers) {
+    const test::UnheldClaims no_locks;
+    const char* line = "ANN:Mon Jan 01 12:00:00 1996\r\n";
+    test::write_file(kLockPath, line);
+    EXPECT_TRUE(Make(kOnDiskLocked, "ANN").Open());
+    EXPECT_EQ(long_waits_, 0);
+
+    test::write_file(kLockPath, line);
+    ASSERT_TRUE(os::set_modified_time(kLockPath, os::now() - 300));
+    EXPECT_TRUE(is_busy(Make(kOnDiskLocked, "ann").Open()));
+    EXPECT_EQ(long_waits_, 8);
+    ASSERT_TRUE(os::set_modified_time(kLockPath, os::now() - 601));
+    EXPECT_TRUE(Make(kOnDiskLocked, "BOB").Open());
+    EXPECT_FALSE(test::exists(kLockPath));
+}
+
 // What a workstation that dies while it writes leaves behind.
 TEST_F(RecordFiles, TheLockOfAKilledProcessIsTakenOverAtOnce) {
     const std::string ready = test::sandbox_root() + "/ready";

@@ -8,6 +8,7 @@
 #include <list>
 
 #include "platform/os/directory.h"
+#include "platform/os/lock_file.h"
 #include "tests/support/child_process.h"
 #include "tests/support/failing_files.h"
 #include "tests/support/sandbox.h"
@@ -71,6 +72,36 @@ TEST(File, AnotherProcessKeepsUsOutUntilItIsKilled) {
     EXPECT_EQ(replace_file("shared", "").error(), Error::SharingViolation);
     holder.Kill();
     EXPECT_EQ(read_file("shared", Share::Exclusive).value_or("refused"), "precious");
+}
+
+// A claim that stays on its host can't tell another host's live lock from a dead one.
+TEST(LockFile, ClaimsCountAsShownOnlyWhereTheyReachEveryHost) {
+    test::write_file("mine", "");
+    {
+        const auto held = File::Open("mine", {Access::Read, Share::Exclusive});
+        EXPECT_TRUE(claims_are_shown("mine"));  // the sandbox is on a local disk
+    }
+    const struct {
+        int64_t type;
+        const char* options;
+        bool passes;
+    } cases[] = {
+        {0xEF53, "rw,relatime", true},
+        {0x01021994, "rw,size=100k", true},  // tmpfs
+        {0x6969, "rw,vers=4.2,rsize=1048576,hard,proto=tcp,local_lock=none,addr=10.0.0.1", true},
+        {0x6969, "rw,vers=3,local_lock=flock,addr=10.0.0.1", true},
+        {0x6969, "rw,vers=3,nolock,local_lock=all,addr=10.0.0.1", false},
+        {0x6969, "rw,vers=3,local_lock=posix", false},
+        {0x6969, "", false},
+        {0xFF534D42, "rw,vers=3.1.1,cache=strict,nobrl,actimeo=1", false},
+        {0xFF534D42, "rw,vers=3.1.1,cache=strict,actimeo=1", true},
+        {0xFE534D42, "rw,nobrl", false},
+        {0x65735546, "rw,user_id=0,group_id=0", false},  // sshfs and its kind
+        {0x01021997, "rw,trans=virtio", false},
+    };
+    for (const auto& [type, options, passes] : cases) {
+        EXPECT_EQ(claims_pass_between_hosts(type, options), passes) << std::hex << type << " " << options;
+    }
 }
 
 TEST(File, ExclusiveOpensSerialiseRealProcesses) {

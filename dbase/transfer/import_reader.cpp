@@ -126,8 +126,8 @@ ImportReader::Outcome ImportReader::ReadNextField(int position) {
     return field ? ReadField(*field, std::move(text)) : Outcome::Taken;
 }
 
-// Unless the user says otherwise, the rest of the file is this one field. Given up, the field ends with the
-// line on which it starts, and the file goes on with the next line.
+// Unless the user says otherwise, the rest of the file is this one field. Given up or written anew, the field
+// ends with the line on which it starts, and the file goes on with the next line.
 std::optional<ImportReader::Outcome> ImportReader::SettleOpenQuote(const FieldAccessor* field,
                                                                    std::string_view start,
                                                                    std::string& text) {
@@ -139,7 +139,10 @@ std::optional<ImportReader::Outcome> ImportReader::SettleOpenQuote(const FieldAc
     for (;;) {
         switch (ask_(question)) {
         case ImportAction::AddAsIs: return std::nullopt;
-        case ImportAction::Retry: text = question.text; return std::nullopt;
+        case ImportAction::Retry:
+            text = question.text;
+            EndFieldWithItsLine(start);
+            return std::nullopt;
         case ImportAction::Convert: continue;
         case ImportAction::SkipRecord: EndFieldWithItsLine(start); return Outcome::SkipRecord;
         case ImportAction::LeaveBlank: EndFieldWithItsLine(start); return Outcome::Taken;

@@ -37,7 +37,10 @@ protected:
             import_records({*database_, *session().user_database, "Apollo", "in.csv", columns_, {}},
                            [&](ImportQuestion& question) {
                                asked.push_back(std::to_string(question.line) + ": " + question.message);
-                               return answers.at(asked.size() - 1);
+                               const ImportAction answer = answers.at(asked.size() - 1);
+                               if (answer == ImportAction::Retry && retried_text_)
+                                   question.text = *retried_text_;
+                               return answer;
                            });
         return asked;
     }
@@ -62,6 +65,7 @@ protected:
     std::unique_ptr<RecordDatabase> database_;
     Verdict verdict_;
     Columns columns_ = kColumns;
+    std::optional<std::string> retried_text_;  // what the user writes in place of the field's text
 };
 
 TEST_F(TransferTest, WhatIsExportedIsImportedUnchanged) {
@@ -144,7 +148,8 @@ TEST_F(TransferTest, AQuotedFieldRunsOnOverLineEnds) {
     EXPECT_EQ(Stored(2).values[kDispositionField], (CustomValue{0, "Closed"}));
 }
 
-// Skip record and Leave blank give up the field where its line ends; the file goes on with the next line.
+// But for Add field as is, an answer gives up the field where its line ends; the file goes on with the next
+// line.
 TEST_F(TransferTest, AQuoteLeftOpenAtTheEndOfTheFileIsAnImportError) {
     using enum ImportAction;
     columns_ = {{kOriginatorPosition}, {kDescriptionPosition}, {kFirstCustomPosition}};
@@ -156,7 +161,11 @@ TEST_F(TransferTest, AQuoteLeftOpenAtTheEndOfTheFileIsAnImportError) {
     EXPECT_EQ(Import(text, {SkipRecord}).size(), 1u);
     EXPECT_EQ(Import(text, {LeaveBlank}).size(), 1u);
     EXPECT_EQ(Import(text, {AddAsIs}).size(), 1u);
-    ASSERT_EQ(Open()->Count(), 4);
+    retried_text_ = "it";
+    EXPECT_EQ(Import(text, {Retry}).size(), 1u);
+    ASSERT_EQ(Open()->Count(), 6);
+    EXPECT_EQ(Description(4, 0), "it");
+    EXPECT_EQ(Stored(5).values[kDispositionField].text, "Closed");
     EXPECT_EQ(Stored(0).values[kDispositionField].text, "Closed");
     EXPECT_EQ(Description(1, 0), "");
     EXPECT_EQ(Stored(1).values[kDispositionField].text, "");
@@ -167,8 +176,8 @@ TEST_F(TransferTest, AQuoteLeftOpenAtTheEndOfTheFileIsAnImportError) {
     EXPECT_THAT(Import("ada,\r\nada,,Open,'x,y\r\n,ada,,\r\n", {Convert, SkipRecord}),
                 ElementsAre("2: Field '<skip>': quote not closed by the end of the file.",
                             "2: Field '<skip>': quote not closed by the end of the file."));
-    ASSERT_EQ(Open()->Count(), 6);
-    EXPECT_EQ(Stored(5).values[kDispositionField].text, "");
+    ASSERT_EQ(Open()->Count(), 8);
+    EXPECT_EQ(Stored(7).values[kDispositionField].text, "");
 }
 
 TEST_F(TransferTest, TheImportErrorOffersNoConversionForAnOpenQuote) {

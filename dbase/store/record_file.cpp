@@ -278,8 +278,13 @@ os::Status RecordFile::AddRecords(std::string_view records) {
     if (count > static_cast<std::size_t>(std::numeric_limits<int>::max() - Count()))
         return os::Error::DiskFull;
     records_dirty_ = true;
-    const os::Status written = WithFile(
-        os::Access::ReadWrite, [&](os::File& file) { return file.WriteAt(Offset(Count()), records); });
+    // The disk starts on each large write at once, so that it works while the next ones are being made
+    // and the flush that saves them finds little left. Should it not start, that flush still writes all.
+    const os::Status written = WithFile(os::Access::ReadWrite, [&](os::File& file) {
+        const os::Status status = file.WriteAt(Offset(Count()), records);
+        if (status) static_cast<void>(file.StartWriting(Offset(Count()), records.size()));
+        return status;
+    });
     if (!written) return written;
     header_dirty_ = true;
     header_.count += static_cast<int>(count);

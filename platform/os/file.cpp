@@ -146,6 +146,11 @@ Status File::Flush() {
     return host::status_of(::fdatasync(descriptor_));
 }
 
+Status File::StartWriting(uint64_t offset, uint64_t size) {
+    return host::status_of(::sync_file_range(descriptor_, static_cast<off_t>(offset),
+                                             static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE));
+}
+
 Status File::Close() {
     return IsOpen() ? host::status_of(::close(std::exchange(descriptor_, -1))) : Status();
 }

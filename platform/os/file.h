@@ -70,6 +70,9 @@ public:
 
     // Returns when the disk has the data.
     Status Flush();
+    // Sets the disk to writing the bytes already written to the range, without waiting for it, so that the
+    // next Flush finds less left to do. It promises nothing on its own: only Flush says the data is on disk.
+    [[nodiscard]] Status StartWriting(uint64_t offset, uint64_t size);
     Status Close();
 
 private:

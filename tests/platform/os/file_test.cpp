@@ -124,6 +124,17 @@ TEST(File, ExclusiveOpensSerialiseRealProcesses) {
     EXPECT_EQ(test::read_file("tally").size(), size_t{kProcesses * kRounds});
 }
 
+TEST(File, StartingTheDiskOnWrittenBytesLeavesThemAsTheyAre) {
+    auto file = File::Open("early", kCreate);
+    ASSERT_TRUE(file && file->Write("written early"));
+    EXPECT_TRUE(file->StartWriting(0, 13));
+    EXPECT_TRUE(file->StartWriting(8, 1000));
+    EXPECT_TRUE(file->Flush());
+    EXPECT_EQ(test::read_file("early"), "written early");
+    ASSERT_TRUE(file->Close());
+    EXPECT_FALSE(file->StartWriting(0, 13));
+}
+
 TEST(File, OpenSaysWhyItFailed) {
     test::write_file("Locked", "");
     ASSERT_TRUE(set_read_only("locked", true));

@@ -1,10 +1,13 @@
 // The fields of which the team's files are made: little-endian numbers and fixed-width texts.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace dbase {
 
@@ -67,6 +70,10 @@ private:
 class ByteWriter {
 public:
     explicit ByteWriter(std::size_t length = 0) : bytes_(length, '\0') {}
+    // After the bytes already there, so that many blocks are built into one buffer without a copy.
+    ByteWriter(std::string&& before, std::size_t length) : bytes_(std::move(before)), length_(bytes_.size()) {
+        bytes_.resize(length_ + length);
+    }
 
     void U8(std::uint32_t value) { *Place(1) = static_cast<char>(value); }
     void U16(std::uint32_t value) { put_u16_at(Place(2), value); }
@@ -76,8 +83,9 @@ public:
     void Text(std::string_view text, std::size_t width) { Bytes(text.substr(0, width - 1), width); }
     // Cut to the width, or filled up to it with zeros.
     void Bytes(std::string_view bytes, std::size_t width) {
-        bytes = bytes.substr(0, width);
-        bytes.copy(Place(width), bytes.size());
+        char* const at = Place(width);
+        // Most fields of a record are empty, and cost no call.
+        if (!bytes.empty()) std::memcpy(at, bytes.data(), std::min(bytes.size(), width));
     }
     void Zeros(std::size_t count) { Place(count); }
     void FillTo(std::size_t size) {

@@ -52,12 +52,18 @@ std::string encode(const FileDatabaseHeader& header) {
     return out.Take();
 }
 
-std::string encode(const TextBlock& block) {
-    ByteWriter out(FileDatabase::kFormat.record_length);
+void append_encoded(std::string& blocks, const TextBlock& block) {
+    ByteWriter out(std::move(blocks), FileDatabase::kFormat.record_length);
     out.I32(block.next);
     out.U16(block.data.size());
     out.Bytes(block.data, TextBlock::kCapacity);
-    return out.Take();
+    blocks = out.Take();
+}
+
+std::string encode(const TextBlock& block) {
+    std::string bytes;
+    append_encoded(bytes, block);
+    return bytes;
 }
 
 TextBlock blank_block() {
@@ -113,7 +119,7 @@ public:
         std::string added;
         added.reserve(added_.size() * kFormat.record_length);
         for (const TextBlock& block : added_)
-            added += encode(block);
+            append_encoded(added, block);
         os::Status status = store_.AddRecords(added);
         if (!status) return status;
         header_.block_count = store_.Count();

@@ -16,7 +16,13 @@ void read_ref(ByteReader& in, TextRef& ref) {
 }  // namespace
 
 std::string encode(const ProblemRecord& record) {
-    ByteWriter out(kProblemRecordLength);
+    std::string bytes;
+    append_encoded(bytes, record);
+    return bytes;
+}
+
+void append_encoded(std::string& records, const ProblemRecord& record) {
+    ByteWriter out(std::move(records), kProblemRecordLength);
     out.I32(0);
     for (const Time time : {record.originated, record.modified, record.assigned, record.closed})
         out.I32(time);
@@ -34,7 +40,7 @@ std::string encode(const ProblemRecord& record) {
         out.U8(value.choice);
         out.Text(value.text, kValueTextWidth);
     }
-    return out.Take();
+    records = out.Take();
 }
 
 ProblemRecord ProblemRecordView::Decode() const {

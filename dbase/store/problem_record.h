@@ -56,6 +56,8 @@ struct ProblemRecord {
 };
 
 std::string encode(const ProblemRecord& record);
+// The same, added to the end of `records`.
+void append_encoded(std::string& records, const ProblemRecord& record);
 
 // Reads the fields of a stored record in place, for those who go through many thousands.
 class ProblemRecordView {

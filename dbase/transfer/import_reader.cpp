@@ -78,14 +78,22 @@ ImportReader::ImportReader(std::string_view text, FieldTable fields, Columns col
       ask_(std::move(ask)) {}
 
 std::optional<ImportedRecord> ImportReader::Next() {
+    ImportedRecord record;
+    if (!Next(record)) return std::nullopt;
+    return record;
+}
+
+bool ImportReader::Next(ImportedRecord& record) {
+    static const ImportedRecord kEmpty;
+    current_ = &record;
     while (!rest_.empty()) {
         if (columns_.size() > 1 && TakeLineEnd()) continue;
-        current_ = {};
+        record = kEmpty;
         const Outcome outcome = ReadRecord();
-        if (outcome == Outcome::Taken) return std::move(current_);
+        if (outcome == Outcome::Taken) return true;
         if (outcome == Outcome::Fail) rest_ = {};
     }
-    return std::nullopt;
+    return false;
 }
 
 bool ImportReader::TakeLineEnd() {
@@ -214,7 +222,7 @@ bool ImportReader::Store(const FieldAccessor& field, const std::string& text) {
         if (time) SetTime(field, *time);
         return time.has_value();
     }
-    default: current_.description = with_whole_line_breaks(text); return true;
+    default: current_->description = with_whole_line_breaks(text); return true;
     }
 }
 
@@ -260,7 +268,7 @@ std::string ImportReader::AddUser(const FieldAccessor& field, const std::string&
 }
 
 void ImportReader::SetText(const FieldAccessor& field, const std::string& text, int choice) {
-    ProblemRecord& record = current_.record;
+    ProblemRecord& record = current_->record;
     const std::string id = text.substr(0, kIdWidth - 1);
     switch (field.position) {
     case kOriginatorPosition: record.originator = id; break;
@@ -271,7 +279,7 @@ void ImportReader::SetText(const FieldAccessor& field, const std::string& text, 
 }
 
 void ImportReader::SetTime(const FieldAccessor& field, Time time) {
-    ProblemRecord& record = current_.record;
+    ProblemRecord& record = current_->record;
     switch (field.position) {
     case kOriginatedPosition: record.originated = time; break;
     case kAssignedPosition: record.assigned = time; break;

@@ -40,6 +40,8 @@ public:
 
     // None at the end of the text, and once the user has stopped the import.
     std::optional<ImportedRecord> Next();
+    // The same into a record that may hold an earlier one, whose memory it reuses: false for none.
+    bool Next(ImportedRecord& record);
 
     const std::vector<AddedChoice>& AddedChoices() const { return added_choices_; }
 
@@ -71,7 +73,7 @@ private:
     LineFormat format_;
     UserDatabase& users_;
     AskImportError ask_;
-    ImportedRecord current_;
+    ImportedRecord* current_ = nullptr;
     std::vector<AddedChoice> added_choices_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <span>
+#include <vector>
 
 #include "dbase/queries/record_scan.h"
 #include "dbase/store/session.h"
@@ -16,10 +18,10 @@ constexpr size_t kRecordsAtAWrite = 256;
 constexpr char kCantOpenTexts[] = "Can't open file database for '%s'.";
 constexpr char kCantCreateRecord[] = "Can't create new record for '%s'.";
 
-using Batch = std::vector<ImportedRecord>;
+using Batch = std::span<ImportedRecord>;
 
 // The texts of all records, each kind in one go. Null, or the message for what failed.
-const char* store_texts(RecordDatabase& database, Batch& batch) {
+const char* store_texts(RecordDatabase& database, Batch batch) {
     if (!database.OpenFileDatabase()) return kCantOpenTexts;
     const Time now = current_time();
     const std::string log = format_text("Imported by %s on ", session().current_user.name.c_str()) +
@@ -69,7 +71,7 @@ void add_choices(RecordDatabase& database, const std::vector<AddedChoice>& added
     database.SetFields(fields);
 }
 
-Verdict store_batch(const Transfer& transfer, Batch& batch, const std::vector<AddedChoice>& added) {
+Verdict store_batch(const Transfer& transfer, Batch batch, const std::vector<AddedChoice>& added) {
     const char* failure = nullptr;
     const os::Status stored = transfer.database.Change([&]() -> os::Status {
         failure = store_texts(transfer.database, batch);
@@ -82,7 +84,7 @@ Verdict store_batch(const Transfer& transfer, Batch& batch, const std::vector<Ad
             records.clear();
             for (size_t i = first; i < std::min(first + kRecordsAtAWrite, batch.size()); ++i) {
                 next_number = prepare_imported_record(batch[i].record, next_number);
-                records += encode(batch[i].record);
+                append_encoded(records, batch[i].record);
             }
             if (const os::Status written = transfer.database.AddRecords(records); !written) return written;
         }
@@ -122,16 +124,18 @@ Verdict import_records(const Transfer& transfer, AskImportError ask) {
 
     ImportReader reader(*text, build_field_table(transfer.database.Fields()), transfer.columns,
                         transfer.format, transfer.users, std::move(ask));
-    // One batch's room serves them all, for the memory of a new one costs more than filling it.
-    Batch batch;
-    batch.reserve(kRecordsAtATime);
+    // One batch's records serve them all, each read into the memory of the one before it.
+    std::vector<ImportedRecord> records;
+    records.reserve(kRecordsAtATime);
     for (size_t stored = 0;; stored += kRecordsAtATime) {
-        batch.clear();
-        for (std::optional<ImportedRecord> next; batch.size() < kRecordsAtATime && (next = reader.Next());) {
-            batch.push_back(std::move(*next));
+        size_t count = 0;
+        for (; count < kRecordsAtATime; ++count) {
+            if (count == records.size()) records.emplace_back();
+            if (!reader.Next(records[count])) break;
         }
-        if (batch.empty()) return {};
-        if (Verdict verdict = store_batch(transfer, batch, reader.AddedChoices()); !verdict) {
+        if (count == 0) return {};
+        if (Verdict verdict = store_batch(transfer, Batch(records).first(count), reader.AddedChoices());
+            !verdict) {
             if (stored > 0) verdict.refusal += format_text("\nThe first %zu records were imported.", stored);
             return verdict;
         }

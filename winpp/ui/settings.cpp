@@ -50,8 +50,8 @@ void WLSettings::DeleteSection(std::string_view section) {
 }
 
 os::Result<os::Profile> WLSettings::Read() {
-    if (const os::Result<os::Profile>* pending = os::ProfileBatch::Pending(IniPath()); pending && *pending)
-        return *pending;
+    // A batch that could not read the file answers for it, so that what is read under it agrees.
+    if (const os::Result<os::Profile>* pending = os::ProfileBatch::Pending(IniPath())) return *pending;
     return os::Profile::Load(IniPath());
 }
 

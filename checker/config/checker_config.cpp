@@ -78,7 +78,11 @@ bool CheckerConfig::ReadFile(std::string_view path, std::string_view slash_lette
     const std::string full_path = canonical_path(make_full_path(path));
     const std::string directory = directory_part(full_path);
     FileBuff file;
-    if (!file.Open(full_path, {.share = os::Share::DenyWrite})) return false;
+    if (const os::Status opened = file.Open(full_path, {.share = os::Share::DenyWrite}); !opened) {
+        // A file that isn't there reads as empty; one that is there, but can't be opened, has not been read.
+        if (!opened.IsMissing()) NoteReadError(full_path, opened);
+        return false;
+    }
 
     HeaderScanner header;
     bool dropped = false;
@@ -97,11 +101,13 @@ bool CheckerConfig::ReadFile(std::string_view path, std::string_view slash_lette
             }
         }
     }
-    if (const os::Status read = file.status(); !read) {
-        report_read_error(full_path, read);
-        if (read_status) read_status = read;
-    }
+    if (const os::Status read = file.status(); !read) NoteReadError(full_path, read);
     return dropped;
+}
+
+void CheckerConfig::NoteReadError(const std::string& path, os::Status status) {
+    report_read_error(path, status);
+    if (read_status) read_status = status;
 }
 
 std::string CheckerConfig::LoadDefaults(std::string_view program_directory,

@@ -103,6 +103,9 @@ public:
     std::vector<std::string> files;            // the project's, relative to its directory, in lower case
     std::vector<std::string> header_comments;  // the opening comment of the file last read
     os::Status read_status;                    // the first read error since LoadDefaults
+
+private:
+    void NoteReadError(const std::string& path, os::Status status);
 };
 
 }  // namespace checker

@@ -66,7 +66,7 @@ void close_after_fault(const os::Fault& fault) {
     if (WLMainWin* frame = main_window()) frame->Close();
 }
 
-void tear_down(WLApp& application) {
+void tear_down(WLApp& application, bool keys_were_read) {
     const SettingsBatch batch;
     if (EditMainFrame* frame = main_frame()) frame->Abandon();
     dbase::end_team();
@@ -74,7 +74,7 @@ void tear_down(WLApp& application) {
     os::remove_fault_trap();
     set_out_of_memory_handler(nullptr);
     set_out_of_memory_report(nullptr);
-    write_key_assignments(application.Keys());
+    if (keys_were_read) write_key_assignments(application.Keys());
     application.ResetLeakBaseline();
 }
 
@@ -93,12 +93,12 @@ void app_main(WLApp& application) {
 
     EditMainFrame& frame = *new EditMainFrame;
     application.SetMainWindow(&frame);
-    read_key_assignments(application.Keys());
+    const bool keys_were_read = read_key_assignments(application.Keys());
     auto fault = os::catch_fault([&] { run_workbench(application, frame); });
     for (int attempt = 0; fault && attempt < kAttemptsToClose; ++attempt) {
         fault = os::catch_fault([&] { close_after_fault(*fault); });
     }
-    tear_down(application);
+    tear_down(application, keys_were_read);
 }
 
 }  // namespace shell

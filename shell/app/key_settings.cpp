@@ -16,15 +16,20 @@ std::string entry_key(int number) {
 
 }  // namespace
 
-void read_key_assignments(KeyMap& keys) {
-    const SettingsBatch batch;
+bool read_key_assignments(KeyMap& keys) {
+    const os::Result<os::Profile> settings = WLSettings::Read();
+    if (!settings) {
+        keys = build_default_key_map();
+        return false;
+    }
     for (int number = 0;; ++number) {
-        const std::string value = WLSettings::GetString(entry_key(number), {}, kSection);
+        const std::string value = settings->GetString(kSection, entry_key(number));
         if (value.empty()) break;
         const size_t comma = value.find(',');
         if (comma != std::string::npos) keys.Add(leading_int(value), leading_int(value.substr(comma + 1)));
     }
     if (keys.Bindings().empty()) keys = build_default_key_map();
+    return true;
 }
 
 void write_key_assignments(const KeyMap& keys) {

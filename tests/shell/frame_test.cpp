@@ -9,12 +9,14 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/help.h"
 #include "platform/ui/window.h"
+#include "shell/app/key_settings.h"
 #include "shell/bar/button_table.h"
 #include "shell/bar/pictures.h"
 #include "shell/checking/option_ids.h"
 #include "shell/frame/menus.h"
 #include "tests/shell/workbench.h"
 #include "tests/support/child_process.h"
+#include "tests/support/failing_files.h"
 #include "windoc/commands/command_ids.h"
 #include "windoc/commands/key_assignment.h"
 #include "windoc/edit/edit_actions.h"
@@ -178,6 +180,20 @@ TEST(Frame, DamagedSettingsGiveAWorkingWorkbench) {
     user.WaitUntil([&] { return user.IsToolEnabled(cmd::kSave); });
     user.ClickTool(cmd::kSave);
     user.Exit();
+}
+
+TEST(Frame, KeyAssignmentsThatCouldNotBeReadAreNotToBeWrittenBack) {
+    set("KeyAssignment0", "368,1", "KeyAssignment");
+    KeyMap keys;
+    {
+        const test::FailingRead failure;
+        EXPECT_FALSE(shell::read_key_assignments(keys));
+        ASSERT_TRUE(failure.Happened());
+    }
+    EXPECT_EQ(keys.Bindings().size(), build_default_key_map().Bindings().size());
+    keys = {};
+    EXPECT_TRUE(shell::read_key_assignments(keys));
+    EXPECT_EQ(keys.Bindings().size(), 1u);
 }
 
 TEST(Frame, TheNextRunReopensTheWindowsAsTheyWere) {

@@ -38,7 +38,6 @@ void TextChanger::Erase(TextSpot from, TextSpot to) {
 
 TextSpot TextChanger::Replace(TextSpot from, TextSpot to, std::string_view text) {
     const TextSpot end = end_of_text(from, text);
-    if (text.empty() && from == to) return end;
     BeginChange();
     line_ = document_.LineText(from.line).substr(0, from.offset);
     line_ += text;

@@ -30,11 +30,13 @@ public:
 
     const std::string& SyntaxFile() const { return path_; }
     bool IsChanged() const { return changed_; }
+    // Settings that were not read whole are not saved: what the file held would be lost with them.
     os::Status SaveSettings();
 
 private:
     std::string key_;
     std::string path_;
+    os::Status read_;
     FileTypeSettings settings_;
     bool changed_ = false;
 };

@@ -186,10 +186,11 @@ std::string syntax_file_path(std::string_view directory, std::string_view extens
     return join_path(directory, "syntx" + std::string(extension.substr(0, kExtensionLength)) + ".syn");
 }
 
-FileTypeSettings read_syntax_file(const std::string& path, std::string_view extension) {
+FileTypeSettings read_syntax_file(const std::string& path, std::string_view extension, os::Status* read) {
     FileTypeSettings settings{.extensions = std::string(extension)};
     const os::Result<std::string> stored = os::read_file(path, os::Share::DenyWrite);
     std::string text = stored.value_or("");
+    if (read) *read = stored.status().IsMissing() ? os::Status() : stored.status();
     if (stored.status().IsMissing()) {
         text = default_syntax_text(extension);
         // In a directory that the user can't write, the defaults simply serve again next time.

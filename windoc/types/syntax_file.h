@@ -14,6 +14,8 @@ std::string make_syntax_text(FileTypeSettings settings);
 std::string syntax_file_path(std::string_view directory, std::string_view extension);
 
 // The settings of an extension. A missing file is first made from the defaults, which also serve when
-// it can't be made.
-FileTypeSettings read_syntax_file(const std::string& path, std::string_view extension);
+// it can't be made. A file that can't be read gives the settings that the extension has without one, and
+// its error in `read`.
+FileTypeSettings read_syntax_file(const std::string& path, std::string_view extension,
+                                  os::Status* read = nullptr);
 os::Status write_syntax_file(const std::string& path, const FileTypeSettings& settings);

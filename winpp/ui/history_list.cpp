@@ -1,6 +1,7 @@
 #include "winpp/ui/history_list.h"
 
 #include <algorithm>
+#include <new>
 
 #include "winpp/base/text.h"
 #include "winpp/ui/settings.h"
@@ -14,10 +15,14 @@ HistoryList::HistoryList(std::string name, size_t capacity, Storage storage, Com
 
 HistoryList::~HistoryList() {
     if (name_.empty() || !was_read_) return;
-    if (storage_ == Storage::Numbered)
-        write_numbered_list(*this, name_);
-    else
-        write_joined_list(*this, name_);
+    // Without the memory to write it, the list goes unsaved, as with any failed write of the settings.
+    try {
+        if (storage_ == Storage::Numbered)
+            write_numbered_list(*this, name_);
+        else
+            write_joined_list(*this, name_);
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 void add_to_recent_list(HistoryList& list, std::string text) {

@@ -1,5 +1,7 @@
 #include "winpp/ui/settings.h"
 
+#include <new>
+
 #include "platform/os/environment.h"
 #include "winpp/base/joined_list.h"
 #include "winpp/base/path.h"
@@ -17,7 +19,15 @@ std::string numbered_key(std::string_view name, size_t number) {
 }
 
 // The program may be installed where its user can't write; it must still run, and end, without complaint.
-void put_up_with(os::Status) {}
+// Memory that runs out is one more failed write: settings are written as windows close, and from
+// destructors, where the failure could end nothing but the program.
+template <class Write>
+void put_up_with(Write write) {
+    try {
+        static_cast<void>(write());
+    } catch (const std::bad_alloc&) {
+    }
+}
 
 }  // namespace
 
@@ -42,21 +52,21 @@ void WLSettings::WriteInt(std::string_view key, int value, std::string_view sect
 }
 
 void WLSettings::WriteString(std::string_view key, std::string_view text, std::string_view section) {
-    put_up_with(os::write_profile_string(IniPath(), section_or_default(section), key, text));
+    put_up_with([&] { return os::write_profile_string(IniPath(), section_or_default(section), key, text); });
 }
 
 void WLSettings::DeleteSection(std::string_view section) {
-    put_up_with(os::remove_profile_section(IniPath(), section_or_default(section)));
+    put_up_with([&] { return os::remove_profile_section(IniPath(), section_or_default(section)); });
 }
 
 os::Result<os::Profile> WLSettings::Read() {
-    if (const os::Result<os::Profile>* pending = os::ProfileBatch::Pending(IniPath()); pending && *pending)
-        return *pending;
+    // A batch that could not read the file answers for it, so that what is read under it agrees.
+    if (const os::Result<os::Profile>* pending = os::ProfileBatch::Pending(IniPath())) return *pending;
     return os::Profile::Load(IniPath());
 }
 
 SettingsBatch::~SettingsBatch() {
-    put_up_with(batch_.Commit());
+    put_up_with([this] { return batch_.Commit(); });
 }
 
 bool read_numbered_list(StringArray& list, size_t capacity, std::string_view name) {

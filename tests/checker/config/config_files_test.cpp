@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "checker/config/checker_config.h"
+#include "platform/os/file.h"
 #include "tests/support/failing_files.h"
 #include "tests/support/recorded_boxes.h"
 #include "tests/support/sandbox.h"
@@ -167,6 +168,22 @@ TEST(ProjectFile, StaysWholeWhenItCannotBeWritten) {
 
     ASSERT_EQ(chmod(test::host_path(kProjectFile).c_str(), S_IRUSR), 0);
     EXPECT_FALSE(config.WriteProjectFile(kProjectFile));
+}
+
+TEST(ConfigFiles, ThatCantBeOpenedForAnotherReasonThanBeingMissingAreNeverWrittenBack) {
+    test::write_file(kGlobalFile, as_lines("-C -Iinc"));
+    const std::string global = test::read_file(kGlobalFile);
+    const os::Result<os::File> held =
+        os::File::Open(kGlobalFile, {.access = os::Access::ReadWrite, .share = os::Share::Exclusive});
+    ASSERT_TRUE(held);
+    test::RecordedBoxes boxes;
+    const CheckerConfig config = load();
+    EXPECT_FALSE(config.read_status);
+    EXPECT_FALSE(config.WriteConfigFile(kGlobalFile));
+    EXPECT_EQ(test::read_file(kGlobalFile), global);
+    const std::vector<std::string> texts = boxes.TakeTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].starts_with("Can't read c:\\dovik\\dovik.cfg: ")) << texts[0];
 }
 
 TEST(ConfigFiles, ThatCantBeReadWholeAreReportedAndNeverWrittenBack) {

@@ -223,6 +223,14 @@ TEST_F(Editing, KeepsTheLastThousandGroups) {
     EXPECT_TRUE(document_.IsModified());
 }
 
+TEST_F(Editing, UndoingTheDeletionOfTheOnlyLineBringsItBack) {
+    Open("\n");
+    edit_.DeleteLine();
+    EXPECT_TRUE(edit_.Undo());
+    EXPECT_EQ(Text(), Lines{""});
+    EXPECT_FALSE(document_.IsModified());
+}
+
 TEST_F(Editing, AGroupMakesManyEditsOneStep) {
     Open("a");
     Type("1");

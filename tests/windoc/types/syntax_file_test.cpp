@@ -73,6 +73,23 @@ TEST(SyntaxFile, DefaultsServeWhenTheyCannotBeWritten) {
     EXPECT_TRUE(full_disk.Happened());
 }
 
+TEST(SyntaxFile, OneThatCantBeReadGivesItsErrorAndIsLeftAsItWas) {
+    const std::string path = syntax_file_path("C:\\DOVIK", "cpp");
+    static_cast<void>(read("cpp"));
+    const std::string stored = test::read_file(path);
+    os::Status status;
+    {
+        const test::FailingRead failure;
+        const FileTypeSettings settings = read_syntax_file(path, "cpp", &status);
+        ASSERT_TRUE(failure.Happened());
+        EXPECT_FALSE(settings.syntax.keywords);
+    }
+    EXPECT_FALSE(status);
+    EXPECT_EQ(test::read_file(path), stored);
+    static_cast<void>(read_syntax_file(path, "cpp", &status));
+    EXPECT_TRUE(status);
+}
+
 TEST(FileNames, ExtensionsMatchWholeAndInOrder) {
     EXPECT_EQ(match_extension("CPP", "c;h;cpp"), ExtensionMatch::Exact);
     EXPECT_EQ(match_extension("cp", "c;h;cpp"), ExtensionMatch::None);

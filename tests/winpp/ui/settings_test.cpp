@@ -3,8 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "platform/os/directory.h"
 #include "tests/support/failing_files.h"
+#include "tests/support/memory/failing_allocation.h"
 #include "tests/support/sandbox.h"
 #include "winpp/ui/history_list.h"
 
@@ -73,6 +76,23 @@ TEST(Settings, AListThatCouldNotBeReadKeepsWhatTheFileHeld) {
         }
         EXPECT_THAT(HistoryList("File", 9, storage).items(), ElementsAre("a", "b"));
     }
+}
+
+// Lists and batches write themselves as they end, where a failure that escaped would end the program.
+TEST(Settings, MemoryThatRunsOutWhileWritingIsAFailedWrite) {
+    for (long allowed = 0;; ++allowed) {
+        std::optional<test::FailingNthAllocation> failing;
+        {
+            const SettingsBatch batch;
+            HistoryList files("File", 9);
+            add_to_recent_list(files, "a");
+            WLSettings::WriteInt("Key0", 1);
+            failing.emplace(allowed);
+        }
+        if (!failing->Happened()) break;
+    }
+    EXPECT_EQ(WLSettings::GetInt("Key0", 0), 1);
+    EXPECT_THAT(HistoryList("File", 9).items(), ElementsAre("a"));
 }
 
 TEST(Settings, ABatchIsWrittenOnceAndWholeOrNotAtAll) {

@@ -9,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QPointer>
 #include <QSocketNotifier>
 #include <cstdio>
 
@@ -104,7 +105,16 @@ void qt::listen_for_handover(std::string_view frame_class, Window frame, QObject
     const Instance& instance = state<Instance>();
     if (instance.socket < 0 || instance.frame_class != frame_class) return;
     auto* notifier = new QSocketNotifier(instance.socket, QSocketNotifier::Read, owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, [frame] { receive_files(frame); });
+    // The datagram is read when the loop takes the message, outside Qt's frames, so that memory running
+    // out there ends only this handover. Until then the notifier rests, or it would queue one per wait.
+    QObject::connect(notifier, &QSocketNotifier::activated, [frame, notifier = QPointer(notifier)] {
+        notifier->setEnabled(false);
+        queue_posted({}, [frame, notifier](Message&) {
+            if (notifier) notifier->setEnabled(true);
+            receive_files(frame);
+            return false;
+        });
+    });
 }
 
 bool claim_instance(std::string_view frame_class) {

@@ -18,6 +18,8 @@ public:
     // The exit status, or -1 when a signal ended it.
     int Wait();
     void Kill();
+    // The process id, for signals of the test's own choosing.
+    int Id() const { return id_; }
 
 private:
     int id_;

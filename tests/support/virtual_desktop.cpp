@@ -47,10 +47,17 @@ std::string read_display_number(int descriptor) {
     return number;
 }
 
+// Each desktop of the sandbox has a directory of its own.
+std::string new_directory() {
+    std::string path = sandbox_root() + "/desktop";
+    for (int number = 2; !std::filesystem::create_directory(path); ++number)
+        path = sandbox_root() + "/desktop" + std::to_string(number);
+    return path;
+}
+
 }  // namespace
 
-VirtualDesktop::VirtualDesktop() : directory_(sandbox_root() + "/desktop") {
-    std::filesystem::create_directory(directory_);
+VirtualDesktop::VirtualDesktop() : directory_(new_directory()) {
     std::filesystem::permissions(directory_, std::filesystem::perms::owner_all);
     int ends[2];
     if (::pipe(ends) != 0) throw std::runtime_error("can't make a pipe");
@@ -60,7 +67,8 @@ VirtualDesktop::VirtualDesktop() : directory_(sandbox_root() + "/desktop") {
                     true);
     ::close(ends[1]);
 
-    ::setenv("DISPLAY", (":" + read_display_number(ends[0])).c_str(), true);
+    display_ = ":" + read_display_number(ends[0]);
+    Enter();
     ::setenv("QT_QPA_PLATFORM", "xcb", true);
     ::setenv("XDG_RUNTIME_DIR", directory_.c_str(), true);
     // Nothing may reach the user's own session.
@@ -80,17 +88,28 @@ VirtualDesktop::VirtualDesktop() : directory_(sandbox_root() + "/desktop") {
 // The server ends by itself with its last client, and only then removes its socket.
 VirtualDesktop::~VirtualDesktop() {
     window_manager_.reset();
-    const std::string socket = "/tmp/.X11-unix/X" + std::string(std::getenv("DISPLAY") + 1);
+    const std::string socket = "/tmp/.X11-unix/X" + display_.substr(1);
     (void)eventually([&] { return !std::filesystem::exists(socket); }, 1);
     for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "LSAN_OPTIONS", "XDG_RUNTIME_DIR"})
         ::unsetenv(name);
 }
 
+void VirtualDesktop::Enter() const {
+    ::setenv("DISPLAY", display_.c_str(), true);
+}
+
 std::unique_ptr<ChildProcess> VirtualDesktop::Launch(const std::vector<std::string>& words) {
+    Enter();
     return spawn(words, false);
 }
 
+std::string VirtualDesktop::ActiveWindow() {
+    Enter();
+    return run_command({"xdotool", "getactivewindow"}).output;
+}
+
 std::string VirtualDesktop::ActiveTitle() {
+    Enter();
     const CommandResult result = run_command({"xdotool", "getactivewindow", "getwindowname"});
     return result.status == 0 ? std::string(os::trim(result.output)) : "";
 }
@@ -104,22 +123,26 @@ void VirtualDesktop::AwaitTitle(const std::string& text) {
 void VirtualDesktop::Type(const std::string& text) {
     std::string keys = text;
     std::ranges::replace(keys, '\n', '\r');
+    Enter();
     run_tool({"xdotool", "type", "--delay", "1", "--", keys});
 }
 
 void VirtualDesktop::Press(const std::string& keys) {
     std::vector<std::string> words = os::split(keys, " ");
     words.insert(words.begin(), {"xdotool", "key", "--delay", "1"});
+    Enter();
     run_tool(words);
 }
 
 void VirtualDesktop::ClickAt(int x, int y, int button) {
+    Enter();
     run_tool(
         {"xdotool", "getactivewindow", "mousemove", "--window", "%1", std::to_string(x), std::to_string(y)});
     run_tool({"xdotool", "click", std::to_string(button)});
 }
 
 std::string VirtualDesktop::Clipboard() {
+    Enter();
     const CommandResult result = run_command({"xclip", "-out", "-selection", "clipboard"});
     return result.status == 0 ? result.output : "";
 }

@@ -9,7 +9,8 @@
 
 namespace test {
 
-// Every program started while it exists appears on it. Calls throw when a tool fails or a wait runs out.
+// Every program that it launches appears on it, and its calls act on it, beside any other desktop of the
+// test. Calls throw when a tool fails or a wait runs out.
 class VirtualDesktop {
 public:
     VirtualDesktop();
@@ -19,7 +20,8 @@ public:
     // Starts a host program in the sandbox's current directory. It is killed with the result.
     [[nodiscard]] std::unique_ptr<ChildProcess> Launch(const std::vector<std::string>& words);
 
-    // The title of the window that has the keyboard.
+    // The id and the title of the window that has the keyboard.
+    std::string ActiveWindow();
     std::string ActiveTitle();
     // Waits until that title contains the text.
     void AwaitTitle(const std::string& text);
@@ -33,7 +35,11 @@ public:
     void Screenshot(const std::string& path);
 
 private:
+    // Points the tools that run next at this desktop.
+    void Enter() const;
+
     std::string directory_;
+    std::string display_;
     std::unique_ptr<ChildProcess> server_;
     std::unique_ptr<ChildProcess> window_manager_;
 };

@@ -1,0 +1,230 @@
+// A small team on two workstations, each with its own drive C:, sharing one team directory on drive T:.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <filesystem>
+
+#include "platform/os/drives.h"
+#include "tests/journeys/installed_programs.h"
+#include "tests/support/virtual_desktop.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kTeam[] = "T:\\TEAM";
+
+// The entry of the directory of that name in lower case, or that name when there is none.
+fs::path in_any_case(const fs::path& directory, const std::string& name) {
+    std::error_code missing;
+    for (auto entry = fs::directory_iterator(directory, missing); !missing && entry != fs::end(entry);
+         entry.increment(missing)) {
+        std::string found = entry->path().filename();
+        std::ranges::transform(found, found.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (found == name) return entry->path();
+    }
+    return directory / name;
+}
+
+// One user at one workstation: a desktop of its own, and a workbench with its own drive C:.
+class Workstation {
+public:
+    // The buttons of the Project List that the user may press come between its list and Submit Report.
+    Workstation(std::string drive_c, std::string program, int buttons_before_submit)
+        : drive_c_(std::move(drive_c)),
+          program_(std::move(program)),
+          buttons_before_submit_(buttons_before_submit) {}
+
+    void Start(const std::vector<std::string>& switches) {
+        std::vector<std::string> words = {"env", "-C", drive_c_ + "/work", "DOVIK_DRIVE_C=" + drive_c_,
+                                          drive_c_ + "/" + program_};
+        words.insert(words.end(), switches.begin(), switches.end());
+        workbench_ = desktop_.Launch(words);
+        Await("Dovik");
+    }
+
+    // Presses the keys, and waits until another window with that title has the keyboard.
+    void Go(const std::string& keys, const std::string& title) {
+        const std::string before = desktop_.ActiveWindow();
+        desktop_.Press(keys);
+        Await(title, before);
+    }
+
+    void Await(const std::string& title, const std::string& other_than = {}) {
+        if (!test::eventually(
+                [&] { return desktop_.ActiveWindow() != other_than && desktop_.ActiveTitle() == title; })) {
+            throw std::runtime_error("awaited " + title + ", but found " + desktop_.ActiveTitle());
+        }
+    }
+
+    void Press(const std::string& keys) { desktop_.Press(keys); }
+    void Type(const std::string& text) { desktop_.Type(text); }
+
+    void FillIn(const std::string& mnemonic, const std::string& text) {
+        desktop_.Press(mnemonic + " ctrl+a");
+        desktop_.Type(text);
+    }
+
+    void JoinTeam(const std::string& user_id) {
+        Go("alt+o m", "Mail Setup");
+        FillIn("alt+d", kTeam);
+        FillIn("alt+i", user_id);
+        Go("Return Return", "Dovik");
+    }
+
+    // From the main window to the Project List, with the sub-project's row selected.
+    void OpenSubProject() {
+        Go("alt+n p", "Project List");
+        // The list starts without a selection; the project's row comes before its sub-project's.
+        desktop_.ClickAt(100, 45);
+        desktop_.Press("End");
+    }
+
+    void Submit(const std::string& description) {
+        OpenSubProject();
+        Go(TabsTo(0) + "space", "Submit Record");
+        FillIn("alt+e", description);
+        Go("alt+o Return", "Project List");
+        Go("Escape", "Dovik");
+    }
+
+    // Opens the sub-project's query window, and queries for the records with this description.
+    void Find(const std::string& description) {
+        OpenSubProject();
+        Go(TabsTo(1) + "space", "Dovik");
+        desktop_.ClickAt(300, 300, 3);
+        Go("q", "Query");
+        desktop_.Press("alt+f Home Down Down");
+        Go("Tab space", "Compare");
+        desktop_.Type(description);
+        Go("Return", "Query");
+        Go("alt+c Return", "Dovik");
+    }
+
+    // The query window's file, which lists the indexes of the records found once the query is over. It is
+    // in the program's directory, under names whose case the program chose.
+    std::string QueryWindow() const {
+        const fs::path directory = fs::path(drive_c_ + "/" + program_).parent_path();
+        const fs::path file = in_any_case(in_any_case(directory, "boiler"), "core.qry");
+        return fs::exists(file) ? test::read_host_file(file) : "";
+    }
+
+    // The keys from the list to Submit Report, and to each button after it.
+    std::string TabsTo(int after_submit) const {
+        std::string keys;
+        for (int tab = 0; tab < buttons_before_submit_ + 1 + after_submit; ++tab)
+            keys += "Tab ";
+        return keys;
+    }
+
+    int Stop() { return workbench_->Wait(); }
+    test::ChildProcess& Workbench() { return *workbench_; }
+
+private:
+    std::string drive_c_;
+    std::string program_;  // in drive C:
+    int buttons_before_submit_;
+    test::VirtualDesktop desktop_;
+    std::unique_ptr<test::ChildProcess> workbench_;
+};
+
+// The administrator's workstation sets up the team: a second user, a project and its sub-project.
+void set_up_team(Workstation& admin) {
+    test::write_file("T:\\TEAM\\readme.txt", "");
+    admin.Go("alt+o m", "Mail Directory Setup");
+    admin.FillIn("alt+d", kTeam);
+    admin.FillIn("alt+n", "Ada Admin");
+    admin.Go("Return Return", "Dovik");
+
+    admin.Go("alt+n u", "User List");
+    admin.Go("alt+n", "Edit User");
+    admin.FillIn("alt+i", "WALT");
+    admin.FillIn("alt+n", "Walt Worker");
+    // An engineer may submit records, but not change the team or its projects.
+    admin.Press("alt+w");
+    admin.Type("E");
+    admin.Go("Return", "User List");
+    admin.Go("Escape", "Dovik");
+
+    admin.Go("alt+n p", "Project List");
+    admin.Go("alt+n", "Edit Project");
+    admin.FillIn("alt+i", "BOILER");
+    admin.FillIn("alt+n", "Boiler");
+    // Both users are allocated to the project.
+    admin.Go("alt+u Tab space alt+u Down Tab space alt+n Return", "Project List");
+    admin.Go("alt+s", "Sub Project Name");
+    admin.FillIn("alt+s", "CORE");
+    admin.FillIn("alt+f", "Controller");
+    admin.Go("Return", "Project List");
+    admin.Go("Escape", "Dovik");
+}
+
+// Whether a workstation has the record file of BOILER:CORE locked, as far as the file shows.
+bool record_file_locked() {
+    return fs::exists(test::host_path(kTeam) + "/BOILER.~pr/core.~lk");
+}
+
+std::string make_drive(const std::string& name) {
+    const std::string root = test::sandbox_root() + "/" + name;
+    fs::create_directories(root + "/work");
+    return root;
+}
+
+TEST(Journey, ATeamGoesOnWhenAWorkstationDiesHoldingALock) {
+    const std::string first_c = test::host_path("C:\\");
+    const std::string program = fs::relative(test::copy_programs(), first_c);
+    const std::string second_c = make_drive("second");
+    fs::copy(fs::path(first_c + "/" + program).parent_path(),
+             fs::path(second_c + "/" + program).parent_path(), fs::copy_options::recursive);
+    fs::create_directories(test::sandbox_root() + "/team");
+    ::setenv("DOVIK_DRIVE_T", (test::sandbox_root() + "/team").c_str(), true);
+    os::reload_drives();
+
+    Workstation admin(first_c, program, 5);
+    Workstation worker(second_c, program, 1);  // Export
+    admin.Start({"/A"});
+    ASSERT_NO_FATAL_FAILURE(set_up_team(admin));
+    worker.Start({});
+    ASSERT_NO_FATAL_FAILURE(worker.JoinTeam("WALT"));
+    ASSERT_NO_FATAL_FAILURE(admin.Submit("The burner never turns on"));
+
+    // A large import takes the record file's lock once for each batch of records that it stores.
+    std::string lines;
+    for (int line = 0; line < 40000; ++line)
+        lines += "\"Imported problem " + std::to_string(line) + "\"\r\n";
+    test::write_file("C:\\WORK\\many.csv", lines);
+    test::write_file("T:\\TEAM\\00000001.~se", "BOILER:CORE\r\nDescriptions\r\n2\t0\r\n");
+    admin.OpenSubProject();
+    admin.Go("alt+i", "Import");
+    // The file's own mnemonic is the Save button's too.
+    admin.FillIn("alt+s Tab Tab", "C:\\WORK\\many.csv");
+    admin.Press("Return");
+    // Caught with the lock in its hands, and killed there.
+    const int id = admin.Workbench().Id();
+    ASSERT_TRUE(test::eventually([&] {
+        ::kill(id, SIGCONT);
+        if (!record_file_locked()) return false;
+        ::kill(id, SIGSTOP);
+        return record_file_locked();
+    }));
+    ::kill(id, SIGKILL);
+    EXPECT_EQ(admin.Stop(), -1);
+    ASSERT_TRUE(record_file_locked());
+
+    // The other workstation stores its record and queries without waiting for a lock nobody holds: a
+    // wait for it would end in a message box, not in the windows awaited.
+    ASSERT_NO_FATAL_FAILURE(worker.Submit("The pilot light flickers"));
+    ASSERT_NO_FATAL_FAILURE(worker.Find("The burner never turns on"));
+    // The one record of that description, the first of all.
+    const auto comes_to_list = [&](const auto& indexes) {
+        return test::eventually([&] { return testing::Value(worker.QueryWindow(), indexes); });
+    };
+    EXPECT_TRUE(comes_to_list(testing::EndsWith("Default\r\n0\r\n")));
+    ASSERT_NO_FATAL_FAILURE(worker.Find("The pilot light flickers"));
+    EXPECT_TRUE(comes_to_list(testing::ContainsRegex("Default\r\n[1-9][0-9]*\r\n$")));
+    EXPECT_TRUE(test::eventually([] { return !record_file_locked(); }));
+}
+
+}  // namespace

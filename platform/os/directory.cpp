@@ -106,7 +106,10 @@ Result<DirectoryScan> DirectoryScan::Open(std::string_view path) {
     const auto info = host_file_info(found->path, found->is_shared);
     if (!info) return info.status();
     if (!info->is_directory) return Error::PathNotFound;
-    return DirectoryScan(found->path, found->holds_shared, info->id);
+    const auto dos = full_path(path);
+    if (!dos) return dos.status();
+    const size_t before_names = dos->size() + (dos->ends_with('\\') ? 0 : 1);
+    return DirectoryScan(found->path, before_names, found->holds_shared, info->id);
 }
 
 Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
@@ -135,10 +138,16 @@ Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
         const int order = compare_ignoring_case(a.name, b.name);
         return order != 0 ? order < 0 : a.name < b.name;
     });
+    for (size_t i = 1; i < entries.size(); ++i) {
+        if (compare_ignoring_case(entries[i - 1].name, entries[i].name) == 0)
+            entries[i - 1].is_ambiguous = entries[i].is_ambiguous = true;
+    }
     return entries;
 }
 
 Result<File> DirectoryScan::OpenFile(const Entry& entry, OpenMode mode) const {
+    if (entry.is_ambiguous) return Error::AmbiguousName;
+    if (before_names_ + entry.name.size() > kMaxPath) return Error::PathTooLong;
     if (holds_shared_) mode.links = Links::Refuse;
     return File::OpenOnHost(host::join(host_path_, entry.name), mode);
 }

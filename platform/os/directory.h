@@ -46,6 +46,7 @@ public:
     struct Entry {
         std::string name;  // as the host spells it
         bool is_directory = false;
+        bool is_ambiguous = false;  // another differs from it only in case, and neither is in lower case
     };
 
     static Result<DirectoryScan> Open(std::string_view path);
@@ -53,14 +54,19 @@ public:
     FileId Id() const { return id_; }
     // The files and directories that find_files("*") would list, in the same order; no devices or pipes.
     Result<std::vector<Entry>> Entries() const;
+    // Refuses what File::Open would refuse by the entry's DOS name: a twin in case, or a path too long.
     Result<File> OpenFile(const Entry& entry, OpenMode mode = kOpenRead) const;
 
 private:
-    DirectoryScan(std::string host_path, bool holds_shared, FileId id)
-        : host_path_(std::move(host_path)), holds_shared_(holds_shared), id_(id) {}
+    DirectoryScan(std::string host_path, size_t before_names, bool holds_shared, FileId id)
+        : host_path_(std::move(host_path)),
+          before_names_(before_names),
+          holds_shared_(holds_shared),
+          id_(id) {}
 
     std::string host_path_;
-    bool holds_shared_;  // links in it are neither looked through nor listed
+    size_t before_names_;  // the length of the directory's DOS path and the separator after it
+    bool holds_shared_;    // links in it are neither looked through nor listed
     FileId id_;
 };
 

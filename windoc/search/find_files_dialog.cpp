@@ -1,6 +1,5 @@
 // The Find Files Containing dialog. It browses by changing the current directory, and runs the search itself
 // so that its Cancel button can stop it.
-#include "platform/os/clock.h"
 #include "platform/os/drives.h"
 #include "platform/ui/desktop.h"
 #include "windoc/search/search_dialogs.h"
@@ -16,7 +15,6 @@ using namespace search_id;
 using namespace ui::layout;
 
 constexpr int kHelpFindFiles = 310;
-constexpr int64_t kMillisecondsBetweenTurns = 20;
 
 const ui::DialogTemplate kFindFilesDialog{
     "DLGFINDFILES",
@@ -94,23 +92,15 @@ private:
         if (!search_.directory.empty()) add_to_recent_list(state_.directories, search_.directory);
     }
 
-    // The window shows the file at hand and handles what is waiting after the first file, and then as
-    // often as anyone could see it: painting each of a hundred thousand small files' names would take far
-    // longer than searching them.
+    // Each file's path is shown as it is searched, and what is waiting is handled after each file and each
+    // thousand lines, which is when a Cancel can take effect.
     void Search() {
         state_.found_files.Clear();
         SetItemText(kProgress, "Searching");
-        std::string searching;
-        int64_t shown = 0;
-        const auto keep_going = [&] {
-            if (shown != 0 && os::ticks() - shown < kMillisecondsBetweenTurns) return !stopped_;
-            SetItemText(kDirectory, searching);
-            shown = std::max<int64_t>(os::ticks(), 1);
-            return !app().PumpPending() && !stopped_;
-        };
-        const FileSearchProgress progress{.searching = [&](const std::string& path) { searching = path; },
-                                          .found = [this](const std::string& path) { AddFoundFile(path); },
-                                          .keep_going = keep_going};
+        const FileSearchProgress progress{
+            .searching = [this](const std::string& path) { SetItemText(kDirectory, path); },
+            .found = [this](const std::string& path) { AddFoundFile(path); },
+            .keep_going = [this] { return !app().PumpPending() && !stopped_; }};
         if (const std::string_view error = find_in_files(search_, progress); !error.empty())
             report_expression_error(error);
     }

@@ -12,6 +12,7 @@
 #include "platform/ui/qt/desktop.h"
 #include "platform/ui/qt/focus.h"
 #include "platform/ui/qt/input_filter.h"
+#include "platform/ui/qt/paint_pace.h"
 #include "platform/ui/qt/peer.h"
 #include "platform/ui/qt/queue.h"
 #include "platform/ui/qt/state.h"
@@ -134,6 +135,7 @@ bool start(std::string_view name) {
     QObject::connect(qApp, &QApplication::applicationStateChanged, on_application_state);
     QObject::connect(qApp, &QApplication::commitDataRequest, on_session_end);
     install_input_filter();
+    install_paint_pace();
     start_tracking_focus();
     present_boxes_unless_taken();
     return true;

@@ -31,7 +31,9 @@ void with_edit(Window window, Action action) {
 }
 
 void set_line_text(QLineEdit& edit, const QString& text, int limit) {
-    edit.setMaxLength(limit > 0 ? std::max<int>(limit, text.size()) : std::numeric_limits<int>::max());
+    // Setting the limit lays the old text out again, even when the limit stays.
+    const int length = limit > 0 ? std::max<int>(limit, text.size()) : std::numeric_limits<int>::max();
+    if (edit.maxLength() != length) edit.setMaxLength(length);
     if (edit.text() != text) edit.setText(text);
     edit.setModified(false);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/mdi.h"
 #include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/focus.h"
+#include "platform/ui/qt/paint_pace.h"
 #include "platform/ui/qt/pane.h"
 #include "platform/ui/qt/queue.h"
 #include "platform/ui/qt/screen_room.h"
@@ -162,8 +163,7 @@ void invalidate(Window window, const Rect& rect) {
 
 void update_window(Window window) {
     const PeerRef peer = find_peer(window);
-    if (peer && !in_send_message())
-        QApplication::sendPostedEvents(peer->widget->window(), QEvent::UpdateRequest);
+    if (peer && !in_send_message()) paint_now(peer->widget->window());
 }
 
 void scroll_window(Window window, int dx, int dy) {

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "platform/os/fault_trap.h"
+#include "platform/ui/qt/paint_pace.h"
 #include "platform/ui/qt/peer.h"
 #include "platform/ui/qt/state.h"
 
@@ -195,6 +196,7 @@ Message get_message() {
     for (;;) {
         if (auto message = peek_message()) return std::move(*message);
         if (!QCoreApplication::instance()) return {.id = WM_QUIT};
+        if (paint_held()) continue;
         if (!wait_hook || !wait_hook()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

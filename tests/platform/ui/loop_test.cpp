@@ -1,6 +1,7 @@
 // The order of input, timers, and recovery from faults.
 #include <csignal>
 
+#include "platform/os/clock.h"
 #include "platform/os/fault_trap.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/dialog.h"
@@ -72,6 +73,28 @@ TEST_F(Loop, IdleCallsGoOnUnderAMenuADialogAndABox) {
     user.Do([] { message_box({.caption = "Note", .text = "Look"}); });
     expect_idle_calls();
     EXPECT_EQ(user.Answer("OK"), "Look");
+}
+
+// Long work that changes a window at each step and pumps after it: the window is painted about once a frame,
+// not at each pump, and at last as it ends up.
+TEST_F(Loop, AWindowChangedAtEachPumpIsPaintedOncePerFrame) {
+    const Window view = program->ActiveView();
+    user.Settle();
+    Listen({WM_PAINT});
+    int64_t took = 0;
+    user.Do([&] {
+        const int64_t start = os::ticks();
+        for (int step = 0; step < 300; ++step) {
+            invalidate(view);
+            while (const auto message = peek_message())
+                dispatch_message(*message);
+        }
+        took = os::ticks() - start;
+        invalidate(view);
+    });
+    EXPECT_LE(heard.size(), static_cast<size_t>(took / 16 + 2)) << took << " ms";
+    const size_t during = heard.size();
+    user.WaitUntil([&] { return heard.size() > during; });
 }
 
 TEST_F(Loop, AWindowCanDestroyItselfFromItsOwnHandlers) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/os/drives.h"
 #include "tests/support/sandbox.h"
 
 namespace {
@@ -88,6 +89,18 @@ TEST(FindInFiles, OpensEachFileUnderItsOwnSpelling) {
         test::write_host_file(sub + name, "needle");
     EXPECT_EQ(found({.pattern = "needle", .masks = "*.c", .subdirectories = true}),
               "sub\\twin.c sub\\upper.c ");
+}
+
+// A file that the program can't open by its name doesn't contain the pattern: two names that differ only in
+// case, neither of them lower case, and a name that makes the path too long.
+TEST(FindInFiles, LeavesOutFilesThatCantBeOpenedByTheirNames) {
+    test::write_file("a.c", "needle");
+    const std::string work = test::host_path("C:\\WORK");
+    // With "c:\work\" in front, one character too many.
+    test::write_host_file(work + "/" + std::string(os::kMaxPath - 8 - 1, 'x') + ".c", "needle");
+    for (const char* name : {"/Twin.C", "/TWIN.C"})
+        test::write_host_file(work + name, "needle");
+    EXPECT_EQ(found({.pattern = "needle", .masks = "*.c"}), "a.c ");
 }
 
 TEST(FindInFiles, IsTrappedNeitherByLoopsOfLinksNorByPipes) {

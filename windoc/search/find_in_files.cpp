@@ -71,7 +71,7 @@ private:
         if (!file) return false;
         lines_since_turn_ = 0;
         size_t unfinished = 0;  // the start of a line, left at the front of the buffer by the last piece
-        do {
+        for (;;) {
             if (buffer_.size() < unfinished + kPieceSize) buffer_.resize(unfinished + kPieceSize);
             const size_t count = file->Read(buffer_.data() + unfinished, kPieceSize).value_or(0);
             const std::string_view text(buffer_.data(), unfinished + count);
@@ -82,12 +82,12 @@ private:
             if (LinesContainPattern(text.substr(0, whole))) return true;
             unfinished = text.size() - whole;
             if (whole > 0) std::copy_n(text.begin() + whole, unfinished, buffer_.begin());
-        } while (KeepGoing());
-        return false;
+            GiveTurn();
+        }
     }
 
-    // A thousand lines at a time, the window getting its turn after each thousand; a Cancel then ends the
-    // file as one without the pattern.
+    // A thousand lines at a time, the window getting its turn after each thousand. A Cancel then lets the
+    // file at hand finish, and the search stops before the next one.
     bool LinesContainPattern(std::string_view lines) {
         while (!lines.empty()) {
             size_t end = 0;
@@ -97,7 +97,7 @@ private:
             lines.remove_prefix(end);
             if (lines_since_turn_ < kLinesBetweenTurns) continue;
             lines_since_turn_ = 0;
-            if (!KeepGoing()) return false;
+            GiveTurn();
         }
         return false;
     }
@@ -116,6 +116,8 @@ private:
     }
 
     bool KeepGoing() { return going_ = going_ && progress_.keep_going(); }
+    // Inside a file the window keeps its turns after a Cancel too, while the file at hand is finished.
+    void GiveTurn() { going_ = progress_.keep_going() && going_; }
 
     const FileSearch& search_;
     const FileSearchProgress& progress_;

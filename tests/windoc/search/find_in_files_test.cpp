@@ -54,9 +54,9 @@ TEST(FindInFiles, TestsEveryLineWithoutItsEnd) {
     EXPECT_EQ(found({.pattern = "^ne+dle$", .regexp = true, .masks = "*.*"}), expected);
 }
 
-// The window gets its turn every thousand lines of a long file too, and a Cancel there ends the search at
-// once.
-TEST(FindInFiles, YieldsWithinALongFileAndStopsThere) {
+// The window gets its turn every thousand lines of a long file too, and a Cancel there ends the search once
+// that file is done.
+TEST(FindInFiles, YieldsWithinALongFileAndStopsAfterIt) {
     std::string lines;
     for (int line = 0; line < 100'000; ++line)
         lines += "int x;\r\n";
@@ -75,9 +75,10 @@ TEST(FindInFiles, YieldsWithinALongFileAndStopsThere) {
     search(1000);
     EXPECT_EQ(listed, "c:\\work\\long.c c:\\work\\next.c ");
     EXPECT_GE(turns, 100);
+    // A Cancel lets the file at hand finish, with its turns, and stops the search before the next one.
     search(2);
-    EXPECT_EQ(listed, "");
-    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(listed, "c:\\work\\long.c ");
+    EXPECT_GE(turns, 100);
 }
 
 // A name that is not in lower case is opened as the host spells it, and one that a lower-case twin hides is

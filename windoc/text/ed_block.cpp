@@ -2,6 +2,19 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
+
+namespace {
+
+// Room for `extra` more, growing as the vector itself would: a reserve of the exact size would move the
+// whole vector at every line.
+template <class T>
+void make_room(std::vector<T>& items, std::size_t extra) {
+    const std::size_t needed = items.size() + extra;
+    if (needed > items.capacity()) items.reserve(std::max(needed, 2 * items.capacity()));
+}
+
+}  // namespace
 
 bool EdBlockHead::Holds(std::string_view text) const {
     const std::less<const char*> before;
@@ -11,8 +24,8 @@ bool EdBlockHead::Holds(std::string_view text) const {
 void EdBlockHead::Insert(int n, std::string_view text, std::uint16_t value) {
     // All the room first, so that memory that runs out leaves the three in step.
     bytes_.reserve(bytes_.size() + text.size() + 1);
-    starts_.reserve(starts_.size() + 1);
-    values_.reserve(values_.size() + 1);
+    make_room(starts_, 1);
+    make_room(values_, 1);
     if (n == LineCount()) {
         bytes_.append(text).push_back('\0');
         starts_.push_back(static_cast<std::uint32_t>(bytes_.size()));

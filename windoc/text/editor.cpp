@@ -126,7 +126,7 @@ void Editor::SplitCurrentBlock() noexcept {
     if (block.UsedBytes() <= block_size_ || block.LineCount() < 2) return;
     try {
         auto tail = std::make_unique<EdBlockHead>(block_size_ / 2);
-        blocks_.reserve(blocks_.size() + 1);
+        if (blocks_.size() == blocks_.capacity()) blocks_.reserve(2 * blocks_.size());
         block.MoveTail(block.MiddleLine(), *tail);
         block.Trim();
         blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(current_.block) + 1, std::move(tail));

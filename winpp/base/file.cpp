@@ -20,10 +20,12 @@ void strip_line_end(std::string& line, LineRules rules) {
     if (line.ends_with('\r')) line.pop_back();
 }
 
-// The length of the text up to and including its first line end.
+// The length of the text up to and including its first line end. Each end is looked for on its own: a
+// search for a set of characters goes a character at a time, which a load of a large file would feel.
 size_t length_to_line_end(std::string_view text, LineRules rules) {
-    const std::string_view ends = rules.ends_at_ctrl_z ? std::string_view("\n\x1A") : "\n";
-    const size_t at = text.find_first_of(ends);
+    if (const size_t at = text.find('\n'); at != std::string_view::npos) text = text.substr(0, at + 1);
+    if (!rules.ends_at_ctrl_z) return text.size();
+    const size_t at = text.find(kEndOfText);
     return at == std::string_view::npos ? text.size() : at + 1;
 }
 

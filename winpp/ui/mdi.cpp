@@ -105,7 +105,7 @@ std::vector<WLMDIChild*> WLMDIFrame::Children() const {
 // about once, by the last window that shows it.
 bool WLMDIFrame::CloseAll(bool force) {
     std::vector<ui::Window> windows = ui::child_windows(client_);
-    std::ranges::stable_partition(windows, [](ui::Window window) {
+    std::stable_partition(windows.begin(), windows.end(), [](ui::Window window) {
         const WLWin* child = GetWin(window);
         return child && child->ViewNumber() > 1;
     });

@@ -1,6 +1,23 @@
 #include "windoc/text/text_encoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
+
+// Where the first byte above 127 lies at or after `from`, eight bytes at a time: a document's count of what
+// it holds reads every line that comes and goes, and nearly all of them are ASCII.
+std::size_t next_high_byte(std::string_view bytes, std::size_t from) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    for (; from + 8 <= bytes.size(); from += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + from, sizeof word);
+        if (word & kHighBits) break;
+    }
+    while (from < bytes.size() && static_cast<unsigned char>(bytes[from]) < 0x80)
+        ++from;
+    return from;
+}
 
 bool is_continuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
@@ -35,11 +52,7 @@ std::size_t sequence_length(std::string_view bytes) {
 
 Utf8Reading read_as_utf8(std::string_view bytes) {
     Utf8Reading reading;
-    for (std::size_t n = 0; n < bytes.size();) {
-        if (static_cast<unsigned char>(bytes[n]) < 0x80) {
-            ++n;
-            continue;
-        }
+    for (std::size_t n = next_high_byte(bytes, 0); n < bytes.size(); n = next_high_byte(bytes, n)) {
         const std::size_t length = sequence_length(bytes.substr(n));
         if (length == 0) return {reading.has_sequences, false};
         reading.has_sequences = true;

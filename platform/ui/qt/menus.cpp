@@ -1,7 +1,9 @@
 #include "platform/ui/qt/menus.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
@@ -113,6 +115,16 @@ public:
     }
 };
 
+// One for all bars, which must outlive every bar that uses it: a widget looks at its style as it dies.
+QStyle* armed_title_style() {
+    static QPointer<ArmedTitleStyle> style;
+    if (!style) {
+        style = new ArmedTitleStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 QMenuBar* menu_bar_of(QWidget* top_level) {
     return top_level->findChild<QMenuBar*>({}, Qt::FindDirectChildrenOnly);
 }
@@ -122,11 +134,7 @@ QMenuBar* menu_bar_of(QWidget* top_level) {
 void fill_menu_bar(QMenuBar& bar, const Peer& frame) {
     // A desktop's global menu would take the keys past the program.
     bar.setNativeMenuBar(false);
-    if (!dynamic_cast<ArmedTitleStyle*>(bar.style())) {
-        auto* style = new ArmedTitleStyle;
-        style->setParent(&bar);
-        bar.setStyle(style);
-    }
+    if (!dynamic_cast<ArmedTitleStyle*>(bar.style())) bar.setStyle(armed_title_style());
     const std::vector<MenuItem>& items = frame.spec.menu.Items();
     while (bar.actions().size() < std::ssize(items))
         add_bar_menu(bar, frame.handle);

@@ -45,27 +45,11 @@ public:
         Await("Dovik");
     }
 
-    // Presses the keys, and waits until another window with that title has the keyboard.
-    void Go(const std::string& keys, const std::string& title) {
-        const std::string before = desktop_.ActiveWindow();
-        desktop_.Press(keys);
-        Await(title, before);
-    }
-
-    void Await(const std::string& title, const std::string& other_than = {}) {
-        if (!test::eventually(
-                [&] { return desktop_.ActiveWindow() != other_than && desktop_.ActiveTitle() == title; })) {
-            throw std::runtime_error("awaited " + title + ", but found " + desktop_.ActiveTitle());
-        }
-    }
-
+    void Go(const std::string& keys, const std::string& title) { desktop_.Go(keys, title); }
+    void Await(const std::string& title) { desktop_.AwaitWindow(title); }
     void Press(const std::string& keys) { desktop_.Press(keys); }
     void Type(const std::string& text) { desktop_.Type(text); }
-
-    void FillIn(const std::string& mnemonic, const std::string& text) {
-        desktop_.Press(mnemonic + " ctrl+a");
-        desktop_.Type(text);
-    }
+    void FillIn(const std::string& mnemonic, const std::string& text) { desktop_.FillIn(mnemonic, text); }
 
     void JoinTeam(const std::string& user_id) {
         Go("alt+o m", "Mail Setup");

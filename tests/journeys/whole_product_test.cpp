@@ -9,26 +9,9 @@ namespace {
 
 class FirstDay : public testing::Test {
 protected:
-    // Presses the keys, and waits until another window with that title has the keyboard.
-    void Go(const std::string& keys, const std::string& title) {
-        const std::string before = ActiveWindow();
-        desktop_.Press(keys);
-        Await(title, before);
-    }
-
-    void Await(const std::string& title, const std::string& other_than = {}) {
-        if (!test::eventually(
-                [&] { return ActiveWindow() != other_than && desktop_.ActiveTitle() == title; })) {
-            throw std::runtime_error("awaited " + title + ", but found " + desktop_.ActiveTitle());
-        }
-    }
-
-    static std::string ActiveWindow() { return test::run_command({"xdotool", "getactivewindow"}).output; }
-
-    void FillIn(const std::string& mnemonic, const std::string& text) {
-        desktop_.Press(mnemonic + " ctrl+a");
-        desktop_.Type(text);
-    }
+    void Go(const std::string& keys, const std::string& title) { desktop_.Go(keys, title); }
+    void Await(const std::string& title) { desktop_.AwaitWindow(title); }
+    void FillIn(const std::string& mnemonic, const std::string& text) { desktop_.FillIn(mnemonic, text); }
 
     static bool ComesToHold(const char* path, const std::string& text) {
         return test::eventually(

@@ -120,6 +120,22 @@ void VirtualDesktop::AwaitTitle(const std::string& text) {
                                  "\"");
 }
 
+void VirtualDesktop::AwaitWindow(const std::string& title, const std::string& other_than) {
+    if (!eventually([&] { return ActiveWindow() != other_than && ActiveTitle() == title; }))
+        throw std::runtime_error("awaited " + title + ", but found " + ActiveTitle());
+}
+
+void VirtualDesktop::Go(const std::string& keys, const std::string& title) {
+    const std::string before = ActiveWindow();
+    Press(keys);
+    AwaitWindow(title, before);
+}
+
+void VirtualDesktop::FillIn(const std::string& mnemonic, const std::string& text) {
+    Press(mnemonic + " ctrl+a");
+    Type(text);
+}
+
 void VirtualDesktop::Type(const std::string& text) {
     std::string keys = text;
     std::ranges::replace(keys, '\n', '\r');

@@ -25,6 +25,12 @@ public:
     std::string ActiveTitle();
     // Waits until that title contains the text.
     void AwaitTitle(const std::string& text);
+    // Waits until a window other than `other_than` has the keyboard, with exactly that title.
+    void AwaitWindow(const std::string& title, const std::string& other_than = {});
+    // Presses the keys, and waits until another window with that title has the keyboard.
+    void Go(const std::string& keys, const std::string& title);
+    // Replaces the text of the field that the mnemonic leads to.
+    void FillIn(const std::string& mnemonic, const std::string& text);
 
     void Type(const std::string& text);          // '\n' is Enter
     void Press(const std::string& keys);         // in xdotool's words: "alt+f x", "ctrl+Home"

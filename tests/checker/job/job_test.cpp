@@ -195,6 +195,20 @@ TEST(Job, NoFailedWritePassesForSuccess) {
     }
 }
 
+// Checks the project of that directory, P.DVN, with the run's own words, and gives the messages.
+std::vector<std::string> check_project(const std::string& directory,
+                                       const std::vector<std::string>& words = {}) {
+    CheckerConfig config;
+    config.LoadDefaults("C:\\DOVIK");
+    config.ReadFile(directory + "\\P.DVN", kProjectFileLetters, FileLines::AcceptMissing);
+    MessageList messages;
+    CheckerJob(words, config.files, messages, {}, directory, "C:\\DOVIK", &config).Check();
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < messages.Count(); ++i)
+        lines.push_back(messages.Item(i));
+    return lines;
+}
+
 // A project may come by mail from anyone, so its own words must not name the user's files as outputs.
 TEST(Job, AProjectsOwnOutputsStayInItsDirectory) {
     write_file("C:\\WORK\\PROJ\\a.c", kCleanProgram);
@@ -214,14 +228,7 @@ TEST(Job, AProjectsOwnOutputsStayInItsDirectory) {
     };
     for (const auto& [word, written, refused] : cases) {
         write_file("C:\\WORK\\PROJ\\P.DVN", std::string(word) + "\r\na.c\r\n");
-        CheckerConfig config;
-        config.LoadDefaults("C:\\DOVIK");
-        config.ReadFile("C:\\WORK\\PROJ\\P.DVN", kProjectFileLetters, FileLines::AcceptMissing);
-        MessageList messages;
-        CheckerJob({}, config.files, messages, {}, "C:\\WORK\\PROJ", "C:\\DOVIK", &config).Check();
-        std::vector<std::string> lines;
-        for (size_t i = 0; i < messages.Count(); ++i)
-            lines.push_back(messages.Item(i));
+        const std::vector<std::string> lines = check_project("C:\\WORK\\PROJ");
         if (refused) {
             EXPECT_THAT(lines, testing::Contains("Error : can't write file '" + std::string(refused) +
                                                  " in the project names a place outside its directory"))
@@ -240,16 +247,8 @@ TEST(Job, AProjectsOwnOutputsNeverGoToTheMailDirectory) {
     write_file("C:\\DOVIK\\MAIL\\inbask.~fl", "the user's mail");
     write_file("C:\\DOVIK\\MAIL\\a.c", kCleanProgram);
     write_file("C:\\DOVIK\\MAIL\\P.DVN", "-pinbask.~fl\r\na.c\r\n");
-    CheckerConfig config;
-    config.LoadDefaults("C:\\DOVIK");
-    config.ReadFile("C:\\DOVIK\\MAIL\\P.DVN", kProjectFileLetters, FileLines::AcceptMissing);
-    MessageList messages;
-    CheckerJob({}, config.files, messages, {}, "C:\\DOVIK\\MAIL", "C:\\DOVIK", &config).Check();
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < messages.Count(); ++i)
-        lines.push_back(messages.Item(i));
     EXPECT_THAT(
-        lines,
+        check_project("C:\\DOVIK\\MAIL"),
         testing::Contains("Error : can't write file 'c:\\dovik\\mail\\inbask.~fl': -p in the project names a "
                           "place in the mail directory"));
     EXPECT_EQ(test::read_file("C:\\DOVIK\\MAIL\\inbask.~fl"), "the user's mail");
@@ -260,11 +259,7 @@ TEST(Job, DovikCfgAndTheRunsOwnWordsNameAnyPlace) {
     // A metrics report's relative name counts from the current directory, not from the project.
     write_file("C:\\DOVIK\\DOVIK.CFG", "-X..\\xref\r\n-R:metrics\r\n");
     write_file("C:\\WORK\\PROJ\\P.DVN", "-pinside\r\n-X\r\na.c\r\n");
-    CheckerConfig config;
-    config.LoadDefaults("C:\\DOVIK");
-    config.ReadFile("C:\\WORK\\PROJ\\P.DVN", kProjectFileLetters, FileLines::AcceptMissing);
-    MessageList messages;
-    CheckerJob({"-p..\\protos"}, config.files, messages, {}, "C:\\WORK\\PROJ", "C:\\DOVIK", &config).Check();
+    check_project("C:\\WORK\\PROJ", {"-p..\\protos"});
     EXPECT_TRUE(test::exists("C:\\WORK\\XREF"));
     EXPECT_TRUE(test::exists("C:\\WORK\\PROTOS"));
     EXPECT_TRUE(test::exists("C:\\WORK\\METRICS"));

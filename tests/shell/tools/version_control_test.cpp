@@ -352,6 +352,24 @@ TEST_F(VersionControl, AFailureLeavesTheWindowAsItIs) {
     EXPECT_EQ(user->DocumentText(), "mine one\n");
 }
 
+// The file is saved before the archive is made: a failure to make it is told and closes the window anyway.
+TEST_F(VersionControl, ASaveThatCouldNotBeArchivedStillCountsAsSaved) {
+    Begin();
+    test::write_file("C:\\DOVIK\\broken.bat", "exit 3");
+    vc_settings.new_archive = "broken.bat";
+    vc_settings.existing_on_save = true;
+    user->Type("a");
+    user->Close(user->Window().Handle());
+    EXPECT_THAT(Answer("Yes"), HasSubstr("Save changes"));
+    EXPECT_THAT(Answer("Yes"), HasSubstr("is not under version control"));
+    Await("Create Archive");
+    user->Click("Create version archive");
+    Answer("OK");
+    AwaitWorkbench();
+    EXPECT_EQ(user->Frame().ActiveDocumentFrame(), nullptr);
+    EXPECT_EQ(test::read_file(path_), "aone\r\n");
+}
+
 TEST_F(VersionControl, AProjectWindowServesItsFilesAndItself) {
     Begin();
     test::write_file("other.c", "other\r\n");

@@ -302,7 +302,7 @@ private:
     }
 
     void check_cast_is_allowed() const {
-        if (in_directive_ && !state_.module.options.sizeof_in_if) checker_error(Message::CastInDirective);
+        if (in_directive_ && !state_.module.SizeofInIf()) checker_error(Message::CastInDirective);
     }
 
     Node* parse_cast() {

@@ -39,7 +39,7 @@ const Case kConditionalCases[] = {
     {"a warning does not", "#if 40000\n#else\n@\n#endif", "Warning t.c(1): constant is long in #if"},
     {"bad defined", "#if defined(A\n#endif",
      "Error t.c(1): 'defined' must be followed by ident or (ident) in #if"},
-    {"cast", "#if (int)1\n#endif", "Error t.c(1): cast or sizeof not allowed in #if"},
+    {"cast", "#if (int)1\n#endif", "Error t.c(1): cast or sizeof not allowed in #if", "-KV13"},
     {"keyword after a keyword of the code", "static\n#if const\n@\n#endif\nint a;\nint *p = &a;", kSilent},
     {"inside an expression", "int a = (1 +\n#if (2 * 3) == 6\n2\n#endif\n) * 3;", kSilent},
 };

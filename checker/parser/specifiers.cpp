@@ -21,7 +21,7 @@ public:
     Specifiers Read() {
         while (read_specifier(lexer_.Next())) {
         }
-        return {storage_, finish_type(), (modifiers_ & modifier::kConst) != 0};
+        return {storage_, finish_type()};
     }
 
 private:

@@ -50,7 +50,6 @@ private:
     bool read_declaration() {
         if (const std::optional<Specifiers> specifiers = parse_decl_specifiers(state_)) {
             if (specifiers->storage != Storage::None) checker_error(Message::ConflictingStorageClasses);
-            if (is_union_ && specifiers->wrote_const) checker_error(Message::MisplacedConst);
             for (bool more = state_.PeekKind() != Semicolon; more; more = state_.lexer.Accept(Comma)) {
                 if (!read_member(specifiers->type)) return false;
             }

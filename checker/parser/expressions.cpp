@@ -415,16 +415,16 @@ std::int32_t parse_constant_expression(ParseState& state) {
     Node* const root = parse_expression(state, ExpressionMode::Single);
     if (!root) return 0;
     if (state.module.messages.InDirective())
-        analyse_tree(state.module, *root);
+        analyse_tree(state.module, *root, Evaluation::WhileCompiling);
     else
-        finish_expression(state, *root);
+        finish_expression(state, *root, Evaluation::WhileCompiling);
     if (root->op == Op::Integer) return root->value;
     checker_error(Message::ConstantRequired);
     return 0;
 }
 
-void finish_expression(ParseState& state, Node& root) {
-    analyse_tree(state.module, root);
+void finish_expression(ParseState& state, Node& root, Evaluation evaluation) {
+    analyse_tree(state.module, root, evaluation);
     state.walker.walk_expression(root, state.module.Place());
 }
 

@@ -159,7 +159,7 @@ std::int64_t read_enumerator_value(ParseState& state, const Identifier& name) {
     const NodePool::Scope scope(state.nodes);
     Node* const value = parse_expression(state, ExpressionMode::Single);
     if (!value) return 0;
-    finish_expression(state, *value);
+    finish_expression(state, *value, Evaluation::WhileCompiling);
     if (value->op == Op::Integer) return value->value;
     checker_error(Message::IllegalEnumConstant, name.text);
     return 0;

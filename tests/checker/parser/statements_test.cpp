@@ -38,6 +38,11 @@ TEST(Statements, Style) {
     const Case cases[] = {
         {"no effect", "i + 1;", "Warning: code has no effect"},
         {"effects", "i++; one(1); (void)one(1); i ? j++ : k++; i++, j++; (void)0;", kSilent},
+        {"effects in operands", "(i = j) || (i = k); j && one(j); i || (j && k--); (long)(i || (j += 1));",
+         kSilent},
+        {"at any depth", "i && (j || one(k) == 0); i || !(j = k); i && (i ? j : k++);", kSilent},
+        {"no effect in the operands", "i || (j && k);", "Warning: code has no effect"},
+        {"a comparison", "i == j;", "Warning: code has no effect"},
         {"assignment as condition", "if (i = j) k = 1;", "Warning: possible unintended assignment"},
         {"in a for", "for (i = 0; j = k; i = 1) k--;", "Warning: possible unintended assignment"},
         {"in a do", "do k--; while (j = k);", "Warning: possible unintended assignment"},

@@ -183,6 +183,13 @@ TEST(Scopes, UseOfLocals) {
         {"address escapes", "int x, y[2]; struct S z; p = &x; y[0] = 1; z.m = 1; i = x + y[0] + z.m;",
          kSilent},
         {"static", "static int x; i = x;", kSilent},
+        {"set by asm", "int x; asm mov byte ptr [x], al; i = x;", kSilent},
+        {"in an asm block", "int x; register y; static z; asm { mov x, ax\n mov y, z } i = x + y;", kSilent,
+         "-w-reg"},
+        {"its only mention", "int x; asm mov x, 1;", kSilent},
+        {"read before the asm", "int x; i = x; asm mov x, 1;", kUndefined},
+        {"not named", "int x, y; asm mov x, 1; i = y;", "Warning: 'y' possibly used before definition"},
+        {"never mentioned beside asm", "int x, y; asm mov x, 1;", "Warning: 'y' declared but not used"},
     };
     test::expect_statements(cases);
 }

@@ -234,7 +234,7 @@ void parse_block_declaration(ParseState& state, const Specifiers& specifiers) {
 }
 
 void report_unused(const ParseState& state, const Symbol& symbol) {
-    const SourcePlace& place = symbol.declared.place;
+    const FilePlace& place = symbol.declared;
     if (!symbol.Has(kDefinition | kAssigned))
         checker_warning_at(place, Message::DeclaredNotUsed, symbol.name);
     else if (!symbol.Has(kParameter))
@@ -246,7 +246,7 @@ void report_unused(const ParseState& state, const Symbol& symbol) {
 void end_of_scope_symbol(const ParseState& state, const Symbol& symbol) {
     if (symbol.linked && !symbol.linked->is_provisional &&
         !types_compatible(symbol.type, symbol.linked->type))
-        report_conflict(Message::ExternalDeclarationDiffers, *symbol.linked, &symbol.declared.place);
+        report_conflict(Message::ExternalDeclarationDiffers, *symbol.linked, &symbol.declared);
     const bool wants_use = symbol.IsAutomatic() || symbol.kind == SymbolKind::LocalStatic ||
                            symbol.kind == SymbolKind::Enumerator;
     if (wants_use && !symbol.IsRead() && state.IsOn(Switch::UnusedNames) &&
@@ -304,10 +304,8 @@ void close_scope(ParseState& state) {
 
 void check_incomplete_objects(ParseState& state) {
     for (const Symbol* const symbol : std::exchange(state.incomplete_objects, {})) {
-        if (state.types.type_size(symbol->type) != 0) continue;
-        const auto& [file, place] = symbol->declared;
-        state.module.messages.Error({file->display_name, file->path, place}, Message::ZeroLengthObject,
-                                    std::array{MessageArgument(symbol->name)});
+        if (state.types.type_size(symbol->type) == 0)
+            checker_error_at(symbol->declared, Message::ZeroLengthObject, symbol->name);
     }
 }
 

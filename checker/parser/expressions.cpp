@@ -329,7 +329,7 @@ private:
     // small type everywhere else, for the sake of the warnings.
     TypeBlock measured_type(Node& operand) {
         const std::size_t mark = state_.walker.Mark();
-        state_.walker.walk_expression(operand, state_.module.Place());
+        state_.walker.walk_expression(operand, state_.module.Here());
         state_.walker.ReportSince(mark);
         const bool is_promoted = is_arithmetic(operand.op) || operand.op == Op::Conditional ||
                                  operand.op == Op::Negate || operand.op == Op::Complement;
@@ -425,7 +425,7 @@ std::int32_t parse_constant_expression(ParseState& state) {
 
 void finish_expression(ParseState& state, Node& root, Evaluation evaluation) {
     analyse_tree(state.module, root, evaluation);
-    state.walker.walk_expression(root, state.module.Place());
+    state.walker.walk_expression(root, state.module.Here());
 }
 
 }  // namespace checker

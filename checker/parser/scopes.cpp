@@ -52,8 +52,8 @@ void Scopes::EnterBehind(Symbol& symbol) {
     file_symbols_.push_back(&symbol);
 }
 
-void report_conflict(Message message, const Symbol& earlier, const SourcePlace* place) {
-    post_formatted(Severity::Error, place, message, earlier.name, earlier.declared.file->display_name,
+void report_conflict(Message message, const Symbol& earlier, const FilePlace* at) {
+    post_formatted(Severity::Error, at, message, earlier.name, earlier.declared.file->display_name,
                    earlier.declared.place.line);
 }
 

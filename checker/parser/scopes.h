@@ -48,7 +48,7 @@ private:
 };
 
 // Posts a message such as "redeclaration of '%s' differs from %s(%d)".
-void report_conflict(Message message, const Symbol& earlier, const SourcePlace* place = nullptr);
+void report_conflict(Message message, const Symbol& earlier, const FilePlace* at = nullptr);
 
 // "redeclaration of '%s' differs from %s(%d)"
 inline void report_redeclaration(const Symbol& earlier) {

@@ -127,7 +127,8 @@ private:
     }
 
     void set_register(const SourcePlace& place) {
-        if (state_.IsOn(Switch::RegisterUse)) checker_warning_at(place, Message::RegisterUsed);
+        if (state_.IsOn(Switch::RegisterUse))
+            checker_warning_at(state_.module.At(place), Message::RegisterUsed);
         if (storage_ == Storage::Extern && state_.module.options.extern_register)
             storage_ = Storage::ExternRegister;
         else

@@ -97,7 +97,7 @@ private:
         else if (member.type.IsOpenArray() && is_union_)
             checker_error(Message::NullDimension);
         else if (member.type.IsOpenArray())
-            open_array_ = member.place;
+            open_array_ = state_.module.At(member.place);
         else if (size == 0)
             checker_error(Message::ZeroLengthObject, member.name->text);
         close_bits();
@@ -152,7 +152,7 @@ private:
     const bool is_union_;
     std::int64_t size_ = 0;
     int pending_bits_ = 0;
-    std::optional<SourcePlace> open_array_;
+    std::optional<FilePlace> open_array_;
 };
 
 std::int64_t read_enumerator_value(ParseState& state, const Identifier& name) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/os/ascii.h"
 #include "tests/checker/support/snippets.h"
 #include "tests/support/sandbox.h"
 
@@ -118,6 +119,71 @@ TEST(Include, FiltersWarningsByTheClassOfTheFile) {
     EXPECT_EQ(lint(source, "-w-hdr -wshd"), warning("inner.h(1)") + always);
     EXPECT_EQ(lint("#include <user.h>\n#undef A B", "-w1"),
               warning("t.c(2)") + "\nToo many warning messages.");
+}
+
+// What a header holds on its seventh line, and what that draws there, be it found at once or when a scope or
+// the module ends.
+struct HeaderCase {
+    const char* name;
+    const char* line;
+    const char* message;
+};
+
+const HeaderCase kAtFileLevel[] = {
+    {"declaration", "handle *h;", "Warning decl.h(7): undeclared type name 'handle'"},
+    {"incomplete object", "struct later v;",
+     "Warning decl.h(7): 'struct later' used before definition\nError decl.h(7): zero length object 'v'"},
+    {"redeclaration", "int twice; long twice;",
+     "Error decl.h(7): redeclaration of 'twice' differs from decl.h(7)"},
+    {"static", "static int hidden;", "Warning decl.h(7): static 'hidden' declared but not used"},
+};
+
+const HeaderCase kInAFunction[] = {
+    {"declaration", "int unused_here;",
+     "Warning decl.h(7): 'unused_here' declared but not used in function f"},
+    {"static", "static int kept;", "Warning decl.h(7): 'kept' declared but not used in function f"},
+    {"register", "register int r = 1; i = r;", "Warning decl.h(7): 'register' used in function f"},
+    {"label", "out: ;", "Warning decl.h(7): label 'out' not used in function f"},
+    {"switch", "switch (c) { case 300: break; }", "Warning decl.h(7): case 300 unreachable in function f"},
+    {"order", "if (c) i = i++;", "Warning decl.h(7): evaluation order undefined in function f"},
+};
+
+// Without the warnings.
+std::string errors_of(std::string_view lines) {
+    std::string errors;
+    for (const std::string& line : os::split(lines, "\n")) {
+        if (!line.starts_with("Warning")) errors += (errors.empty() ? "" : "\n") + line;
+    }
+    return errors;
+}
+
+// The class of the header decides which switch lets its warnings through; an error always comes.
+void expect_in_header(const HeaderCase& each, const char* before, const char* after) {
+    write_file("decl.h", "\n\n\n\n\n\n" + std::string(each.line) + "\n");
+    const std::string filtered = errors_of(each.message);
+    const struct {
+        const char* include;
+        const char* options;
+        std::string expected;
+    } variants[] = {
+        {"\"decl.h\"", "", each.message},
+        {"\"decl.h\"", "-w-hdr", filtered},
+        {"<decl.h>", "", filtered},
+        {"<decl.h>", "-wshd", each.message},
+    };
+    for (const auto& variant : variants) {
+        const std::string source = std::string(before) + "#include " + variant.include + "\n" + after;
+        EXPECT_EQ(lint(source, variant.options), variant.expected)
+            << each.name << ", " << variant.options << ":\n"
+            << source;
+    }
+}
+
+TEST(Include, EveryMessageAboutAHeaderNamesItsLine) {
+    for (const HeaderCase& each : kAtFileLevel)
+        expect_in_header(each, "", "int f(void)\n{\n    return 0;\n}\n");
+    for (const HeaderCase& each : kInAFunction)
+        expect_in_header(each, "int f(char c)\n{\n    int i = 0;\n", "    return i + c;\n}\n");
 }
 
 TEST(Include, EachFileHasItsOwnConditionals) {

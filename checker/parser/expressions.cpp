@@ -278,7 +278,7 @@ private:
         if (symbol.kind == SymbolKind::Enumerator)
             symbol.flags |= symbol_flag::kRead;
         else if (symbol.HasLinkage() && !symbol.IsRead() && !symbol.IsDefined())
-            symbol.first_use = {&state_.module.CurrentFile(), place};
+            symbol.first_use = state_.module.At(place);
     }
 
     Symbol& declare_undeclared(Identifier& name) {

@@ -139,7 +139,7 @@ void parse_function_definition(ParseState& state, Symbol& function, const Declar
     if (function.Has(kHasValue))
         report_conflict(Message::FunctionPreviouslyDefined, function);
     else
-        function.declared = {&state.module.CurrentFile(), declarator.place};
+        function.declared = state.module.At(declarator.place);
     function.flags |= kDefinition | kHasValue;
     if (function.kind != SymbolKind::Static) function.kind = SymbolKind::Global;
 

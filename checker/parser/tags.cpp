@@ -214,7 +214,7 @@ TagInfo& tag_to_define(ParseState& state, Identifier& name, BaseType base) {
         } else if (earlier->type.tag->has_list) {
             report_conflict(Message::StructPreviouslyDeclared, *earlier);
         } else {
-            earlier->declared = {&state.module.CurrentFile(), state.module.Place()};
+            earlier->declared = state.module.Here();
             return *earlier->type.tag;
         }
     }

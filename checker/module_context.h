@@ -59,9 +59,8 @@ public:
     SourcePlace Place() { return reader.Place(); }
     const SourceFile& CurrentFile() const { return reader.CurrentFile(); }
 
-    // The same, or a place in that file, to be kept.
-    FilePlace Here() { return At(Place()); }
-    FilePlace At(const SourcePlace& place) const { return {&CurrentFile(), place}; }
+    // The same, to be kept.
+    FilePlace Here() { return {&CurrentFile(), Place()}; }
 
     // A copy that lives as long as the module, and whose destructor is never run.
     template <typename T>

@@ -261,7 +261,7 @@ private:
         return node;
     }
 
-    Node* parse_name(Identifier& name, SourcePlace place) {
+    Node* parse_name(Identifier& name, const FilePlace& place) {
         if (in_directive_ && sizeof_depth_ == 0) return nodes_.new_int_constant(0);
         Symbol& symbol = name.symbol ? *name.symbol : declare_undeclared(name);
         if (symbol.kind == SymbolKind::Typedef) fail(Message::ExpressionSyntax);
@@ -274,15 +274,15 @@ private:
     }
 
     // Whether a variable is read or assigned is for the analysis of the finished tree to say.
-    void note_mention(Symbol& symbol, const SourcePlace& place) const {
+    void note_mention(Symbol& symbol, const FilePlace& place) const {
         if (symbol.kind == SymbolKind::Enumerator)
             symbol.flags |= symbol_flag::kRead;
         else if (symbol.HasLinkage() && !symbol.IsRead() && !symbol.IsDefined())
-            symbol.first_use = state_.module.At(place);
+            symbol.first_use = place;
     }
 
     Symbol& declare_undeclared(Identifier& name) {
-        const SourcePlace place = state_.module.Place();
+        const FilePlace place = state_.module.Here();
         return peek() == LeftParen ? declare_implicit_function(state_, name, place)
                                    : declare_undefined_name(state_, name, place);
     }

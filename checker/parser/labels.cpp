@@ -9,7 +9,7 @@ using namespace symbol_flag;
 
 Symbol& find_or_make_label(ParseState& state, Identifier& name) {
     if (name.label) return *name.label;
-    name.label = &state.scopes.NewSymbol(&name, SymbolKind::Label, {}, state.module.Place());
+    name.label = &state.scopes.NewSymbol(&name, SymbolKind::Label, {}, state.module.Here());
     name.label->hidden = name.symbol;
     state.function.labels.push_back(name.label);
     return *name.label;

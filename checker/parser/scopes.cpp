@@ -17,14 +17,13 @@ void Scopes::Close() {
     starts_.pop_back();
 }
 
-Symbol& Scopes::NewSymbol(Identifier* name, SymbolKind kind, const TypeBlock& type,
-                          const SourcePlace& place) {
+Symbol& Scopes::NewSymbol(Identifier* name, SymbolKind kind, const TypeBlock& type, const FilePlace& place) {
     return *module_.New(Symbol{.name = name ? name->text : std::string_view(),
                                .identifier = name,
                                .kind = kind,
                                .scope_level = Level(),
                                .type = type,
-                               .declared = {&module_.CurrentFile(), place}});
+                               .declared = place});
 }
 
 void Scopes::Enter(Symbol& symbol) {

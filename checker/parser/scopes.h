@@ -27,7 +27,7 @@ public:
     std::span<Symbol* const> Innermost() const { return std::span(declared_).subspan(starts_.back()); }
 
     // A symbol that no name leads to yet.
-    Symbol& NewSymbol(Identifier* name, SymbolKind kind, const TypeBlock& type, const SourcePlace& place);
+    Symbol& NewSymbol(Identifier* name, SymbolKind kind, const TypeBlock& type, const FilePlace& place);
 
     // Enters an ordinary name or a tag in the innermost scope.
     void Enter(Symbol& symbol);

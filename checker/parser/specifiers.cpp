@@ -126,9 +126,8 @@ private:
             storage_ = storage;
     }
 
-    void set_register(const SourcePlace& place) {
-        if (state_.IsOn(Switch::RegisterUse))
-            checker_warning_at(state_.module.At(place), Message::RegisterUsed);
+    void set_register(const FilePlace& place) {
+        if (state_.IsOn(Switch::RegisterUse)) checker_warning_at(place, Message::RegisterUsed);
         if (storage_ == Storage::Extern && state_.module.options.extern_register)
             storage_ = Storage::ExternRegister;
         else

@@ -97,7 +97,7 @@ private:
         else if (member.type.IsOpenArray() && is_union_)
             checker_error(Message::NullDimension);
         else if (member.type.IsOpenArray())
-            open_array_ = state_.module.At(member.place);
+            open_array_ = member.place;
         else if (size == 0)
             checker_error(Message::ZeroLengthObject, member.name->text);
         close_bits();
@@ -197,7 +197,7 @@ Identifier& make_up_tag_name(ParseState& state, BaseType base) {
 TagInfo& new_tag(ParseState& state, Identifier& name, BaseType base) {
     TagInfo& tag = *state.module.New(TagInfo{});
     tag.symbol =
-        &state.scopes.NewSymbol(&name, SymbolKind::Tag, {.base = base, .tag = &tag}, state.module.Place());
+        &state.scopes.NewSymbol(&name, SymbolKind::Tag, {.base = base, .tag = &tag}, state.module.Here());
     state.scopes.Enter(*tag.symbol);
     return tag;
 }

@@ -130,7 +130,7 @@ void Lexer::Scan() {
 
 inline bool Lexer::scan_token() {
     reader_.cursor = skip_class(reader_.cursor, kBlankClass);
-    token_.place = reader_.Place();
+    token_.place = {&reader_.CurrentFile(), reader_.Place()};
     const TokenStart& first = token_start(*reader_.cursor);
     switch (first.start) {
     case Start::Word: return scan_word(true);

@@ -122,11 +122,12 @@ TEST(Include, FiltersWarningsByTheClassOfTheFile) {
 }
 
 // What a header holds on its seventh line, and what that draws there, be it found at once or when a scope or
-// the module ends.
+// the module ends. The including file may go on with the rest of what the header began.
 struct HeaderCase {
     const char* name;
     const char* line;
     const char* message;
+    const char* rest = "";
 };
 
 const HeaderCase kAtFileLevel[] = {
@@ -136,6 +137,13 @@ const HeaderCase kAtFileLevel[] = {
     {"redeclaration", "int twice; long twice;",
      "Error decl.h(7): redeclaration of 'twice' differs from decl.h(7)"},
     {"static", "static int hidden;", "Warning decl.h(7): static 'hidden' declared but not used"},
+    {"a static's name", "static int late", "Warning decl.h(7): static 'late' declared but not used", ";\n"},
+    {"a function's head", "static int g(int a)",
+     "Warning decl.h(7): argument 'a' unused in function g\nWarning decl.h(7): static 'g' declared but not "
+     "used",
+     "{\n    return 0;\n}\n"},
+    {"defined again", "int g(void)", "Error t.c(5): function 'g' previously defined at decl.h(7)",
+     "{\n    return 0;\n}\nint g(void) {\n    return 1;\n}\n"},
 };
 
 const HeaderCase kInAFunction[] = {
@@ -146,6 +154,7 @@ const HeaderCase kInAFunction[] = {
     {"label", "out: ;", "Warning decl.h(7): label 'out' not used in function f"},
     {"switch", "switch (c) { case 300: break; }", "Warning decl.h(7): case 300 unreachable in function f"},
     {"order", "if (c) i = i++;", "Warning decl.h(7): evaluation order undefined in function f"},
+    {"a local's name", "int late", "Warning decl.h(7): 'late' declared but not used in function f", ";\n"},
 };
 
 // Without the warnings.
@@ -172,7 +181,8 @@ void expect_in_header(const HeaderCase& each, const char* before, const char* af
         {"<decl.h>", "-wshd", each.message},
     };
     for (const auto& variant : variants) {
-        const std::string source = std::string(before) + "#include " + variant.include + "\n" + after;
+        const std::string source =
+            std::string(before) + "#include " + variant.include + "\n" + each.rest + after;
         EXPECT_EQ(lint(source, variant.options), variant.expected)
             << each.name << ", " << variant.options << ":\n"
             << source;

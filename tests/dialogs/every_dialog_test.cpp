@@ -5,7 +5,11 @@
 #include <ostream>
 #include <tuple>
 
+#include "platform/ui/desktop.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/qt/caption_room.h"
+#include "tests/support/ui/driver.h"
 
 namespace {
 
@@ -67,8 +71,10 @@ const Clash kDesignedClashes[] = {
 };
 
 char mnemonic_of(std::string_view text) {
-    for (std::size_t at = text.find('&'); at != text.npos && at + 1 < text.size(); at = text.find('&', at + 2))
-        if (text[at + 1] != '&') return static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1])));
+    for (std::size_t at = text.find('&'); at != text.npos && at + 1 < text.size();
+         at = text.find('&', at + 2))
+        if (text[at + 1] != '&')
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1])));
     return 0;
 }
 
@@ -101,8 +107,8 @@ std::vector<std::string> names_of_templates() {
 }
 
 TEST(EveryDialog, IsHereFromEachLibraryAndProgram) {
-    EXPECT_THAT(names_of_templates(), testing::IsSupersetOf({"DLGABOUT", "DLGFIND", "DLGIMPORT", "DLGCMPMATCH",
-                                                             "DLGINSTALL"}));
+    EXPECT_THAT(names_of_templates(),
+                testing::IsSupersetOf({"DLGABOUT", "DLGFIND", "DLGIMPORT", "DLGCMPMATCH", "DLGINSTALL"}));
 }
 
 TEST(EveryDialog, GivesEachAltKeyToOneItemUnlessItsDesignSaysOtherwise) {
@@ -111,8 +117,19 @@ TEST(EveryDialog, GivesEachAltKeyToOneItemUnlessItsDesignSaysOtherwise) {
         std::ranges::copy(clashes_in(*dialog), std::back_inserter(found));
     std::vector<Clash> designed;
     for (const Clash& clash : kDesignedClashes)
-        designed.push_back({clash.dialog, std::min(clash.first, clash.second), std::max(clash.first, clash.second)});
+        designed.push_back(
+            {clash.dialog, std::min(clash.first, clash.second), std::max(clash.first, clash.second)});
     EXPECT_THAT(found, testing::UnorderedElementsAreArray(designed));
+}
+
+TEST(EveryDialog, IsWideEnoughForItsCaption) {
+    const test::Driver user;
+    for (const DialogTemplate* dialog : ui::existing_dialog_templates()) {
+        const ui::Window window = ui::create_dialog(*dialog, {});
+        ui::show_window(window, ui::SW_SHOW);
+        EXPECT_GE(ui::window_rect(window).Width(), ui::qt::room_for_caption(dialog->caption)) << dialog->name;
+        ui::destroy_window(window);
+    }
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/help.h"
+#include "platform/ui/qt/caption_room.h"
 #include "tests/platform/ui/sample_test.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/ui/widgets.h"
 
 using namespace sample;
 using namespace ui;
@@ -148,6 +150,20 @@ TEST_F(Dialogs, ALongerLabelWidensTheDialog) {
     user.Settle();
     EXPECT_GT(window_rect(user.Front()).Width(), before);
     EXPECT_GE(window_rect(user.Item(kBackup)).Width(), preferred_size(user.Item(kBackup)).width);
+}
+
+TEST_F(Dialogs, EachBoxIsWideEnoughForItsCaption) {
+    for (const std::string caption : {"Compare", "Can't create user database in a long directory name"}) {
+        user.Do(
+            [&] { os::present({.caption = caption, .text = "End of file", .icon = os::Icon::Information}); });
+        ASSERT_TRUE(user.InBox());
+        EXPECT_GE(test::front_widget()->width(), qt::room_for_caption(caption)) << caption;
+        user.Answer("OK");
+    }
+    const std::string caption(60, 'W');
+    set_window_text(user.Front(), caption);
+    user.Settle();
+    EXPECT_GE(window_rect(user.Front()).Width(), qt::room_for_caption(caption));
 }
 
 TEST_F(Dialogs, HelpOpensTheTopicOfItsContext) {

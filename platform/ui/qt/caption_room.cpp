@@ -38,7 +38,8 @@ protected:
 private:
     void Fit(QWidget& top_level) {
         const QMargins margins = top_level.layout() ? top_level.layout()->contentsMargins() : QMargins();
-        const int width = room_for_caption(top_level.windowTitle().toStdString()) - margins.left() - margins.right();
+        const int width =
+            room_for_caption(top_level.windowTitle().toStdString()) - margins.left() - margins.right();
         if (width == strut_->sizeHint().width()) return;
         strut_->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
         if (top_level.layout()) top_level.layout()->invalidate();
@@ -54,7 +55,8 @@ int room_for_caption(std::string_view caption) {
     font.setBold(true);
     const QFontMetrics metrics(font);
     const int square = metrics.height() + kTitleBarPadding;
-    return metrics.horizontalAdvance(QString::fromUtf8(caption.data(), caption.size())) + kSquaresBesideCaption * square;
+    return metrics.horizontalAdvance(QString::fromUtf8(caption.data(), caption.size())) +
+           kSquaresBesideCaption * square;
 }
 
 void keep_room_for_caption(QWidget& top_level, QLayout& layout) {

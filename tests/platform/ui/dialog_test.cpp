@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/help.h"
 #include "platform/ui/qt/caption_room.h"
+#include "platform/ui/qt/help_topics.h"
 #include "tests/platform/ui/sample_test.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/ui/widgets.h"
@@ -176,6 +177,49 @@ TEST_F(Dialogs, HelpOpensTheTopicOfItsContext) {
     show_help(1);
     EXPECT_EQ(user.HelpTitle(), "Start");
     close_help();
+    EXPECT_FALSE(is_help_open());
+}
+
+constexpr char kSearchedTopics[] = R"(# Start {#contents}
+See [warning 182](#182) and [Find](#309).
+
+# Warning 182: code has no effect {#182}
+The statement works out a value and throws it away.
+
+# Find {#309} {#310}
+Finds a text. For functions, see [Find Function](#335); or [this](#182182).
+
+# Find Function {#335}
+Lists the functions of the file.
+)";
+
+TEST(HelpSearch, FindsTitlesFirstThenWordsThenTheirBeginnings) {
+    HelpTopics topics;
+    add_help_topics(kSearchedTopics, topics);
+    const std::pair<const char*, std::vector<std::string>> kCases[] = {
+        {"182", {"182", "contents"}}, {"FUNCTION find", {"335", "309"}},
+        {"func", {"335", "309"}},     {"value away", {"182"}},
+        {"find nothing", {}},         {" ", {}},
+    };
+    for (const auto& [query, names] : kCases)
+        EXPECT_THAT(find_help_topics(topics, query), testing::ElementsAreArray(names)) << query;
+}
+
+TEST_F(Dialogs, HelpSearchOpensTheTopicChosenAndKeepsBack) {
+    test::write_file("C:\\DOVIK\\help\\a.md", kSearchedTopics);
+    show_help_contents();
+    user.PressInHelp("Alt+S");
+    user.TypeInHelp("182\n");
+    EXPECT_EQ(user.HelpTitle(), "Warning 182: code has no effect");
+    user.PressInHelp("Alt+S");
+    user.TypeInHelp("find");
+    user.PressInHelp("Down Enter");
+    EXPECT_EQ(user.HelpTitle(), "Find Function");
+    user.PressInHelp("Alt+B");
+    EXPECT_EQ(user.HelpTitle(), "Warning 182: code has no effect");
+    user.PressInHelp("Alt+S Esc");
+    EXPECT_TRUE(is_help_open());
+    user.PressInHelp("Esc");
     EXPECT_FALSE(is_help_open());
 }
 

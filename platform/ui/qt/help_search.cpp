@@ -16,13 +16,20 @@ constexpr int kPanelWidth = 240;
 }  // namespace
 
 HelpSearch::HelpSearch(const HelpTopics& topics, Open open)
-    : topics_(topics), open_(std::move(open)), words_(new QLineEdit), found_(new QListWidget), count_(new QLabel) {
+    : topics_(topics),
+      open_(std::move(open)),
+      words_(new QLineEdit),
+      found_(new QListWidget),
+      count_(new QLabel) {
     auto* label = new QLabel("&Look for:");
     label->setBuddy(words_);
     words_->setPlaceholderText("words, or a message number");
     words_->setClearButtonEnabled(true);
     words_->installEventFilter(this);
     count_->setWordWrap(true);
+    // A long title ends in "..." and shows whole as the item's tip, rather than scrolling the list.
+    found_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    found_->setTextElideMode(Qt::ElideRight);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 0, 6);
@@ -53,15 +60,17 @@ void HelpSearch::Find() {
     found_->clear();
     const std::string words = words_->text().toStdString();
     for (const std::string& name : find_help_topics(topics_, words)) {
-        auto* item = new QListWidgetItem(QString::fromStdString(topics_.at(name).title), found_);
+        const QString title = QString::fromStdString(topics_.at(name).title);
+        auto* item = new QListWidgetItem(title, found_);
         item->setData(kNameRole, QString::fromStdString(name));
+        item->setToolTip(title);
     }
     found_->setCurrentRow(0);
     const int count = found_->count();
     count_->setText(words_->text().trimmed().isEmpty() ? ""
-                    : count == 0                        ? "No topic holds these words."
-                    : count == 1                        ? "1 topic"
-                                                        : QString("%1 topics").arg(count));
+                    : count == 0                       ? "No topic holds these words."
+                    : count == 1                       ? "1 topic"
+                                                       : QString("%1 topics").arg(count));
 }
 
 void HelpSearch::OpenChosen() {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kNameRole = Qt::UserRole;
 constexpr int kPanelWidth = 240;
+// Each word of a search goes through every topic, so a text pasted there must not hold the viewer up.
+constexpr int kLongestSearch = 100;
 
 }  // namespace
 
@@ -25,6 +27,7 @@ HelpSearch::HelpSearch(const HelpTopics& topics, Open open)
     label->setBuddy(words_);
     words_->setPlaceholderText("words, or a message number");
     words_->setClearButtonEnabled(true);
+    words_->setMaxLength(kLongestSearch);
     words_->installEventFilter(this);
     count_->setWordWrap(true);
     // A long title ends in "..." and shows whole as the item's tip, rather than scrolling the list.

@@ -1,6 +1,7 @@
 #include "platform/ui/qt/help_topics.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -15,11 +16,12 @@ constexpr std::string_view kHeading = "# ";
 constexpr std::string_view kNameStart = "{#";
 constexpr std::string_view kCodeFence = "```";
 
-// Weights of a query word found in a topic. Any title match outranks the text of the longest topic.
-constexpr int kWholeWordInTitle = 1000000;
-constexpr int kStartOfWordInTitle = kWholeWordInTitle / 2;
-constexpr int kWholeWordInText = 2;
-constexpr int kStartOfWordInText = 1;
+// Weights of a query word found in a topic: a title that holds it outranks any text, however long.
+using Weight = std::int64_t;
+constexpr Weight kWholeWordInTitle = 1'000'000'000;
+constexpr Weight kStartOfWordInTitle = kWholeWordInTitle / 2;
+constexpr Weight kWholeWordInText = 2;
+constexpr Weight kStartOfWordInText = 1;
 
 bool is_word_byte(char c) {
     return os::is_letter(c) || os::is_digit(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
@@ -40,8 +42,8 @@ std::vector<std::string> words_of(std::string_view text) {
     return words;
 }
 
-int weight_in(const std::vector<std::string>& words, std::string_view wanted, int whole, int start) {
-    int weight = 0;
+Weight weight_in(const std::vector<std::string>& words, std::string_view wanted, Weight whole, Weight start) {
+    Weight weight = 0;
     for (const std::string& word : words) {
         if (word == wanted)
             weight = std::max(weight, whole);
@@ -51,20 +53,20 @@ int weight_in(const std::vector<std::string>& words, std::string_view wanted, in
     return weight;
 }
 
-int count_in(const std::vector<std::string>& words, std::string_view wanted) {
-    int weight = 0;
+Weight count_in(const std::vector<std::string>& words, std::string_view wanted) {
+    Weight weight = 0;
     for (const std::string& word : words)
         if (word.starts_with(wanted)) weight += word == wanted ? kWholeWordInText : kStartOfWordInText;
     return weight;
 }
 
 // 0 when a word of the query is missing.
-int weight_of(const HelpTopic& topic, const std::vector<std::string>& query) {
+Weight weight_of(const HelpTopic& topic, const std::vector<std::string>& query) {
     const std::vector<std::string> title = words_of(topic.title);
     const std::vector<std::string> text = words_of(topic.markdown.substr(topic.markdown.find('\n') + 1));
-    int total = 0;
+    Weight total = 0;
     for (const std::string& wanted : query) {
-        const int weight =
+        const Weight weight =
             weight_in(title, wanted, kWholeWordInTitle, kStartOfWordInTitle) + count_in(text, wanted);
         if (weight == 0) return 0;
         total += weight;
@@ -110,7 +112,7 @@ std::vector<std::string> find_help_topics(const HelpTopics& topics, std::string_
     const std::vector<std::string> wanted = words_of(query);
     if (wanted.empty()) return {};
     struct Found {
-        int weight;
+        Weight weight;
         const std::string* name;
         const HelpTopic* topic;
     };
@@ -118,7 +120,7 @@ std::vector<std::string> find_help_topics(const HelpTopics& topics, std::string_
     std::set<std::pair<std::string_view, std::string_view>> seen;
     for (const auto& [name, topic] : topics) {
         if (!seen.emplace(topic.title, topic.markdown).second) continue;
-        if (const int weight = weight_of(topic, wanted)) found.push_back({weight, &name, &topic});
+        if (const Weight weight = weight_of(topic, wanted)) found.push_back({weight, &name, &topic});
     }
     std::ranges::stable_sort(found, [](const Found& a, const Found& b) {
         if (a.weight != b.weight) return a.weight > b.weight;

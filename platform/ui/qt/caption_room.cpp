@@ -1,5 +1,7 @@
 #include "platform/ui/qt/caption_room.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -7,6 +9,8 @@
 #include <QLayout>
 #include <QSpacerItem>
 #include <QWidget>
+
+#include "platform/ui/qt/screen_room.h"
 
 namespace ui::qt {
 namespace {
@@ -38,11 +42,19 @@ protected:
 private:
     void Fit(QWidget& top_level) {
         const QMargins margins = top_level.layout() ? top_level.layout()->contentsMargins() : QMargins();
-        const int width =
-            room_for_caption(top_level.windowTitle().toStdString()) - margins.left() - margins.right();
+        // A caption longer than the screen is wide is cut by the desktop whatever the room.
+        const int room = std::min(room_for_caption(top_level.windowTitle().toStdString()),
+                                  room_on_screen(top_level).width());
+        const int width = room - margins.left() - margins.right();
         if (width == strut_->sizeHint().width()) return;
         strut_->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
-        if (top_level.layout()) top_level.layout()->invalidate();
+        QLayout* layout = top_level.layout();
+        if (!layout) return;
+        layout->invalidate();
+        // A window that is showing grows to the right, which may take it off the screen.
+        if (!top_level.isVisible()) return;
+        layout->activate();
+        keep_on_screen(top_level);
     }
 
     QSpacerItem* strut_;  // the layout's

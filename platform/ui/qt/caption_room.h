@@ -14,7 +14,8 @@ namespace ui::qt {
 
 int room_for_caption(std::string_view caption);  // UTF-8
 
-// From now on, whatever caption the window is given. The layout is the window's own.
+// From now on, whatever caption the window is given, but never wider than the screen has room for.
+// The layout is the window's own.
 void keep_room_for_caption(QWidget& top_level, QLayout& layout);
 
 }  // namespace ui::qt

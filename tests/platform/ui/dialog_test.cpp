@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/help.h"
 #include "platform/ui/qt/caption_room.h"
 #include "platform/ui/qt/help_topics.h"
@@ -161,10 +162,17 @@ TEST_F(Dialogs, EachBoxIsWideEnoughForItsCaption) {
         EXPECT_GE(test::front_widget()->width(), qt::room_for_caption(caption)) << caption;
         user.Answer("OK");
     }
-    const std::string caption(60, 'W');
+    const std::string caption(20, 'W');
     set_window_text(user.Front(), caption);
     user.Settle();
     EXPECT_GE(window_rect(user.Front()).Width(), qt::room_for_caption(caption));
+    // Such as a project's path: the box grows as wide as the screen, and no wider.
+    set_window_text(user.Front(), std::string(200, 'W'));
+    user.Settle();
+    const Rect place = window_rect(user.Front());
+    const Rect screen = screen_rect();
+    EXPECT_TRUE(place.left >= screen.left && place.right <= screen.right) << place.left << "-" << place.right;
+    EXPECT_GT(place.Width(), screen.Width() * 9 / 10);
 }
 
 TEST_F(Dialogs, HelpOpensTheTopicOfItsContext) {

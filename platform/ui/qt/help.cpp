@@ -38,7 +38,7 @@ The help files are missing. They belong in the directory `help` beside the progr
 - **Search** (Alt+S) lists the topics that hold the words you type, those with the words in their titles
   first; type a message's number to find the message. Enter or a click opens the topic chosen.
 - The Help button of a dialog, or F1, shows the topic about it.
-- Escape closes this window.
+- Escape leaves the search when you are in it, and otherwise closes this window.
 )";
 
 class HelpViewer : public QWidget {

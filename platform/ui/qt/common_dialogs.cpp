@@ -9,6 +9,7 @@
 
 #include "platform/os/drives.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/qt/caption_room.h"
 #include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/fonts.h"
 #include "platform/ui/qt/icons.h"
@@ -186,6 +187,8 @@ os::Answer message_box(const os::MessageBox& box) {
         if (choice.answer == safe) dialog.setEscapeButton(button);
         buttons.emplace_back(button, choice.answer);
     }
+    // Qt makes the box's layout anew when its parts change, so the strut goes in once they are all there.
+    keep_room_for_caption(dialog, *dialog.layout());
     run_stock_dialog(dialog);
     for (const auto& [button, meaning] : buttons)
         if (dialog.clickedButton() == button) answer = meaning;

@@ -1,6 +1,7 @@
 // The parts of DOS commands and version control that need no window.
 #include <gtest/gtest.h>
 
+#include "platform/os/directory.h"
 #include "shell/tools/command_text.h"
 #include "shell/versions/archive.h"
 #include "tests/shell/tools/installed_tools.h"
@@ -53,9 +54,39 @@ TEST(LogLines, NameAFileAndALineAfterTheirKeywordOrBeforeTheHostsKindOfMessage) 
 TEST(ArchivePath, FollowsThePvcsRule) {
     VersionControlSettings settings;
     use_default_pvcs(settings);
-    EXPECT_EQ(archive_path(settings, "C:\\SRC\\MAIN.C"), "C:\\SRC\\VCS\\MAIN.C_v");
-    EXPECT_EQ(archive_path(settings, "C:\\MAIN.CPP"), "C:\\VCS\\MAIN.CPv");
-    EXPECT_EQ(archive_path(settings, "C:\\SRC\\MAKEFILE"), "C:\\SRC\\VCS\\MAKEFILE.__v");
+    EXPECT_EQ(archive_path(settings, "C:\\SRC\\MAIN.C"), "C:\\SRC\\vcs\\MAIN.C_v");
+    EXPECT_EQ(archive_path(settings, "C:\\MAIN.CPP"), "C:\\vcs\\MAIN.CPv");
+    EXPECT_EQ(archive_path(settings, "C:\\SRC\\MAKEFILE"), "C:\\SRC\\vcs\\MAKEFILE.__v");
+}
+
+// As RCS looks: in the subdirectory, then beside the file; "." is beside the file.
+TEST(ArchivePath, IsFoundWhereRcsFindsIt) {
+    struct Case {
+        const char* subdirectory;
+        std::vector<const char*> files;
+        const char* archive;
+    };
+    const Case kCases[] = {
+        {"rcs", {}, "c:\\src\\rcs\\a.c,v"},
+        {"rcs", {"c:\\src\\a.c,v"}, "c:\\src\\a.c,v"},
+        {"rcs", {"c:\\src\\a.c,v", "c:\\src\\rcs\\a.c,v"}, "c:\\src\\rcs\\a.c,v"},
+        {"Arc", {}, "c:\\src\\Arc\\a.c,v"},
+        {"..\\Archive8", {}, "c:\\src\\..\\Archive8\\a.c,v"},
+        {".", {}, "c:\\src\\a.c,v"},
+        {".", {"c:\\src\\a.c,v"}, "c:\\src\\a.c,v"},
+    };
+    for (const Case& c : kCases) {
+        test::write_file("c:\\src\\a.c", "text");
+        VersionControlSettings settings;
+        use_default_rcs(settings);
+        settings.subdirectory = c.subdirectory;
+        for (const char* file : c.files)
+            test::write_file(file, "");
+        EXPECT_EQ(find_archive_path(settings, "c:\\src\\a.c"), c.archive) << c.subdirectory;
+        EXPECT_FALSE(archive_exists(settings, "c:\\src\\a.c") && c.files.empty()) << c.subdirectory;
+        for (const char* file : c.files)
+            ASSERT_TRUE(os::remove_file(file));
+    }
 }
 
 TEST(ArchivePath, ComesFromThePathFileUnlessOneLiesBesideTheFile) {
@@ -72,7 +103,7 @@ TEST(ArchivePath, ComesFromThePathFileUnlessOneLiesBesideTheFile) {
         EXPECT_EQ(find_archive_path(settings, "c:\\src\\a.c"), archive);
     }
     test::write_file("c:\\src\\makefile", "VCSDIR=arch");
-    test::write_file("c:\\src\\rcs\\a.c", "");
+    test::write_file("c:\\src\\RCS\\a.c", "");
     EXPECT_EQ(find_archive_path(settings, "c:\\src\\a.c"), "c:\\src\\RCS\\a.c");
     test::write_file("c:\\src\\rcs\\a.c,v", "");
     EXPECT_EQ(find_archive_path(settings, "c:\\src\\a.c"), "c:\\src\\RCS\\a.c,v");

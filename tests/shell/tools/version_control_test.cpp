@@ -301,8 +301,8 @@ TEST_F(VersionControl, FindsAndMakesArchivesAsRcsNamesThem) {
     Begin();
     vc_settings.subdirectory = "arc";
     CreateArchive();
-    EXPECT_EQ(test::list_directory("ARC"), std::vector<std::string>{"main.c,v"});
-    EXPECT_EQ(test::list_directory("C:\\WORK"), (std::vector<std::string>{"ARC", "main.c"}));
+    EXPECT_EQ(test::list_directory("arc"), std::vector<std::string>{"main.c,v"});
+    EXPECT_EQ(test::list_directory("C:\\WORK"), (std::vector<std::string>{"arc", "main.c"}));
     Lock();
     user->Type("two ");
     FromStatus(kStore);
@@ -325,6 +325,31 @@ TEST_F(VersionControl, FindsAndMakesArchivesAsRcsNamesThem) {
         ASSERT_TRUE(os::set_read_only(archive, false) && os::remove_file(archive));
         ASSERT_TRUE(os::set_read_only(path_, false));
     }
+}
+
+TEST_F(VersionControl, FindsTheArchiveBesideTheFileWhereRcsPutsIt) {
+    Begin();
+    ASSERT_TRUE(os::set_read_only(path_, true));
+    const auto made = test::run_command({"ci", "-q", "-l", "-t-mine", test::host_path(path_)});
+    ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(Status(), "1.1/ANN");
+    Command(cmd::kPlaceUnderControl);
+    EXPECT_FALSE(user->InDialog());
+    EXPECT_EQ(test::list_directory("C:\\WORK"), (std::vector<std::string>{"main.c", "main.c,v"}));
+
+    // "." says beside the file, and the file is never its own archive.
+    vc_settings.subdirectory = ".";
+    EXPECT_EQ(Status(), "1.1/ANN");
+    ASSERT_TRUE(os::set_read_only("main.c,v", false) && os::remove_file("main.c,v"));
+    EXPECT_EQ(Status(), "/");
+    CreateArchive();
+    EXPECT_EQ(test::list_directory("C:\\WORK"), (std::vector<std::string>{"main.c", "main.c,v"}));
+    EXPECT_EQ(Status(), "1.1/");
+
+    vc_settings.subdirectory = "..\\Archive8";
+    ASSERT_TRUE(os::set_read_only("main.c,v", false) && os::remove_file("main.c,v"));
+    CreateArchive();
+    EXPECT_EQ(test::list_directory("C:\\Archive8"), std::vector<std::string>{"main.c,v"});
 }
 
 TEST_F(VersionControl, AFailureLeavesTheWindowAsItIs) {
@@ -391,14 +416,14 @@ TEST_F(VersionControl, DrivesPvcsByItsOwnNamesAndAsksOnlyOnce) {
     Lock();
     EXPECT_EQ(test::read_file("calls"), "pinit.bat " + test::host_path("VCS") + " main.c\npinfo.bat " +
                                             test::host_path("C:\\TEMP") +
-                                            " VCS/main.c_v\nget.bat -L -Y VCS/main.c_v\n");
+                                            " vcs/main.c_v\nget.bat -L -Y vcs/main.c_v\n");
 
     // Its unlock leaves the working file as it is, so there is nothing to ask about.
     user->Type("mine ");
     user->Choose("File|Save");
     FromStatus(kRemoveLock);
     AwaitWorkbench();
-    EXPECT_THAT(test::read_file("calls"), testing::EndsWith("vcs.bat -U -Y VCS/main.c_v\n"));
+    EXPECT_THAT(test::read_file("calls"), testing::EndsWith("vcs.bat -U -Y vcs/main.c_v\n"));
     EXPECT_EQ(Status(), "1.0/");
 }
 

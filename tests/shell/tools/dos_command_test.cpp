@@ -1,3 +1,10 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/os/directory.h"
 #include "shell/checking/message_win.h"
 #include "tests/shell/tools/installed_tools.h"
 #include "tests/shell/workbench.h"
@@ -39,8 +46,7 @@ TEST(DosCommand, RunsMakeAndLeadsToWhatItReports) {
     user.Fill(kCommand, "make --no-print-directory \"-fMy Proj.mak\"");
     user.Click(ui::IDOK);
 
-    // The workbench answers while make runs, and can't be got out of waiting.
-    user.Press("Esc");
+    // The workbench answers while make runs.
     EXPECT_EQ(user.Caption(), "Running");
     EXPECT_THAT(user.Text(kTitle), testing::StartsWith("make "));
     user.KeepScreenshot("dos_running");
@@ -91,6 +97,58 @@ TEST(DosCommand, ThatIsKilledIsReportedWithoutAnEarlierLog) {
     await_end(user);
     EXPECT_THAT(user.Answer("OK"), testing::EndsWith("died without notification"));
     EXPECT_THAT(messages(user), ElementsAre("die"));
+}
+
+// What is left of a process: its state letter, or none once it is gone and reaped.
+std::optional<char> process_state(int id) {
+    std::ifstream stat("/proc/" + std::to_string(id) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) return std::nullopt;
+    return line[line.rfind(')') + 2];
+}
+
+std::vector<int> zombie_children() {
+    std::vector<int> zombies;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 2));
+        char state = 0;
+        int parent = 0;
+        rest >> state >> parent;
+        if (state == 'Z' && parent == ::getpid()) zombies.push_back(std::stoi(entry.path().filename()));
+    }
+    return zombies;
+}
+
+TEST(DosCommand, ThatDoesntEndIsEndedWithEverythingItStartedByCancelOrEscape) {
+    test::install_tools();
+    write_file("a.mak", "");
+    write_file("forever.bat", "sleep 100000 & echo $! > sleeper; echo started; wait");
+    test::Workbench user({"c:\\work\\a.mak"});
+    for (const char* way : {"Cancel", "Esc"}) {
+        ASSERT_FALSE(test::exists("sleeper") && !os::remove_file("sleeper"));
+        user.Do([&] { user.Frame().FindDocumentFrame("c:\\work\\a.mak")->Activate(); });
+        user.Choose(cmd::kDosCommand);
+        user.Fill(kCommand, "forever");
+        user.Click(ui::IDOK);
+        user.WaitUntil([] { return test::exists("sleeper") && !test::read_file("sleeper").empty(); });
+        const int sleeper = std::stoi(test::read_file("sleeper"));
+        EXPECT_NE(process_state(sleeper).value_or('Z'), 'Z');
+        if (way == std::string("Esc")) {
+            user.Press(way);
+        } else {
+            user.KeepScreenshot("dos_running");
+            user.Click(way);
+        }
+        await_end(user);
+        EXPECT_FALSE(user.InBox()) << user.BoxText();
+        EXPECT_THAT(messages(user), ElementsAre("forever", "started")) << way;
+        user.WaitUntil([&] { return process_state(sleeper).value_or('Z') == 'Z'; });
+        EXPECT_EQ(process_state(sleeper).value_or('Z'), 'Z') << way;
+        EXPECT_THAT(zombie_children(), ElementsAre()) << way;
+    }
 }
 
 TEST(DosCommand, WhoseOutputCantBeReadSaysSo) {

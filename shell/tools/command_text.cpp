@@ -108,4 +108,69 @@ std::optional<LogLocation> find_log_location(std::string_view line, const std::s
     return find_borland_location(line, directory);
 }
 
+std::optional<DirectoryChange> find_directory_change(std::string_view line) {
+    constexpr std::string_view kEntering = ": Entering directory ";
+    constexpr std::string_view kLeaving = ": Leaving directory ";
+    if (!line.starts_with("make")) return std::nullopt;
+    std::size_t at = line.find(kEntering);
+    const bool entering = at != kNone;
+    if (!entering) at = line.find(kLeaving);
+    if (at == kNone) return std::nullopt;
+    std::string_view name = line.substr(at + (entering ? kEntering : kLeaving).size());
+    // 'dir', `dir' or, in a UTF-8 locale, the typographic quotes.
+    for (const std::string_view open : {"'", "`", "\xE2\x80\x98"}) {
+        if (name.starts_with(open)) {
+            name.remove_prefix(open.size());
+            break;
+        }
+    }
+    for (const std::string_view close : {"'", "\xE2\x80\x99"}) {
+        if (name.ends_with(close)) {
+            name.remove_suffix(close.size());
+            break;
+        }
+    }
+    if (name.empty()) return std::nullopt;
+    return DirectoryChange{entering, std::string(name)};
+}
+
+namespace {
+
+bool is_continuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Every byte above 0x7F belongs to a well-formed sequence.
+bool reads_as_utf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        const int more = lead < 0x80                   ? 0
+                         : lead >= 0xC2 && lead < 0xE0 ? 1
+                         : lead >= 0xE0 && lead < 0xF0 ? 2
+                         : lead >= 0xF0 && lead < 0xF5 ? 3
+                                                       : -1;
+        if (more < 0) return false;
+        for (int n = 0; n < more; ++n, ++i) {
+            if (i >= text.size() || !is_continuation(static_cast<unsigned char>(text[i]))) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// A byte that is no UTF-8 is one column, as the compilers count it.
+int byte_column(std::string_view text, int display_column) {
+    constexpr int kTabStop = 8;
+    const bool utf8 = reads_as_utf8(text);
+    int column = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (utf8 && is_continuation(byte)) continue;  // within a character
+        if (column >= display_column) return static_cast<int>(i) + 1;
+        column = byte == '\t' ? (column - 1) / kTabStop * kTabStop + kTabStop + 1 : column + 1;
+    }
+    return static_cast<int>(text.size()) + 1 + std::max(0, display_column - column);
+}
+
 }  // namespace shell

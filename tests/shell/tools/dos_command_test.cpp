@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "platform/os/directory.h"
+#include "platform/os/process.h"
+#include "platform/ui/controls.h"
 #include "shell/checking/message_win.h"
 #include "tests/shell/tools/installed_tools.h"
 #include "tests/shell/workbench.h"
@@ -83,6 +85,55 @@ TEST(DosCommand, LeadsToTheLineAndColumnOfTheHostCompilersMessagesAndShowsThemIn
         EXPECT_EQ(dynamic_cast<WinView&>(*user.Window().ActiveView()).GetCaret(), (TextPosition{1, 2}));
         user.Do([&] { user.Frame().FindDocumentFrame("c:\\src\\b.mak")->Activate(); });
     }
+}
+
+// With the real make and gcc: a recursive make, a tab-indented line, and gcc's quotes in a UTF-8 locale.
+TEST(DosCommand, FollowsMakeIntoItsDirectoriesAndGccToItsCharacter) {
+    if (!os::find_program("make") || !os::find_program("gcc")) GTEST_SKIP() << "make or gcc is missing";
+    test::install_tools();
+    write_file("c:\\src\\makefile", "all:\n\t@$(MAKE) -C sub\n\t@echo 'ghost.c:3:1: error: gone'\n");
+    write_file("c:\\src\\sub\\makefile", "all:\n\t-gcc -fsyntax-only deep.c\n");
+    write_file("c:\\src\\sub\\deep.c",
+               "int f(int x)\n{\n\tint q = 1;\n\t\treturn x+q+y; /* caf\xC3\xA9 */\n}\n");
+    write_file("c:\\src\\build.bat", "LC_ALL=C.UTF-8 exec make\n");
+    write_file("c:\\src\\top.mak", "");
+    test::Workbench user({"c:\\src\\top.mak"});
+    user.Choose(cmd::kDosCommand);
+    user.Fill(kCommand, "build");
+    user.Click(ui::IDOK);
+    await_end(user);
+    const std::vector<std::string> texts = messages(user);
+    const auto error = std::ranges::find_if(texts, [](const std::string& text) {
+        return text.starts_with("deep.c:4:28: error: \xE2\x80\x98y\xE2\x80\x99 undeclared");
+    });
+    ASSERT_NE(error, texts.end()) << testing::PrintToString(texts);
+    const int row = static_cast<int>(error - texts.begin());
+
+    // The list shows the quotes as quotes, and the accented letter of the source's line as one letter.
+    const ui::Window list = user.Frame().MessageWindow()->ActiveView()->Handle();
+    EXPECT_THAT(ui::list_text(list, row), testing::HasSubstr("error: \xE2\x80\x98y\xE2\x80\x99"));
+    const auto echo =
+        std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with("*/"); });
+    ASSERT_NE(echo, texts.end());
+    EXPECT_THAT(ui::list_text(list, static_cast<int>(echo - texts.begin())),
+                testing::HasSubstr("caf\xE9 */"));
+    user.KeepScreenshot("make_messages");
+
+    user.Do([&] { ui::list_select(list, row); });
+    user.Press("Enter");
+    EXPECT_EQ(user.Window().GetFileName(), "c:\\src\\sub\\deep.c");
+    EXPECT_EQ(user.Window().ActiveView()->CaretLine(), 3);
+    user.Type("@");
+    EXPECT_THAT(user.DocumentText(), testing::HasSubstr("\t\treturn x+q+@y;"));
+
+    // Once make has left sub, names are the top directory's again; one that isn't there opens nothing.
+    user.Do([&] { user.Frame().MessageWindow()->Activate(); });
+    const auto ghost = std::ranges::find(texts, "ghost.c:3:1: error: gone");
+    ASSERT_NE(ghost, texts.end());
+    user.Do([&] { ui::list_select(list, static_cast<int>(ghost - texts.begin())); });
+    user.Press("Enter");
+    EXPECT_EQ(user.Answer("OK"), "'c:\\src\\ghost.c' does not exist.");
+    EXPECT_EQ(user.Frame().FindDocumentFrame("c:\\src\\ghost.c"), nullptr);
 }
 
 TEST(DosCommand, ThatIsKilledIsReportedWithoutAnEarlierLog) {

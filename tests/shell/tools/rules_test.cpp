@@ -51,6 +51,35 @@ TEST(LogLines, NameAFileAndALineAfterTheirKeywordOrBeforeTheHostsKindOfMessage) 
     }
 }
 
+TEST(MakeDirectories, AreTakenFromEnteringAndLeavingLines) {
+    const std::pair<const char*, std::optional<DirectoryChange>> kCases[] = {
+        {"make[1]: Entering directory '/src/sub'", DirectoryChange{true, "/src/sub"}},
+        {"make: Leaving directory `/src/my dir'", DirectoryChange{false, "/src/my dir"}},
+        {"make[2]: Entering directory \xE2\x80\x98/src/x\xE2\x80\x99", DirectoryChange{true, "/src/x"}},
+        {"gcc: Entering directory '/src'", std::nullopt},
+        {"make: *** [all] Error 1", std::nullopt},
+    };
+    for (const auto& [line, change] : kCases) {
+        const auto found = find_directory_change(line);
+        EXPECT_EQ(found.has_value(), change.has_value()) << line;
+        if (found && change)
+            EXPECT_TRUE(found->entering == change->entering && found->directory == change->directory) << line;
+    }
+}
+
+// A tab reaches the next multiple of 8 columns, and a UTF-8 character is one column.
+TEST(HostColumns, PointAtTheirByte) {
+    const std::tuple<const char*, int, int> kCases[] = {
+        {"\t\treturn x+q+y;", 28, 14}, {"\t\treturn x+q+y;", 1, 1},
+        {"\t\treturn x+q+y;", 9, 2},   {"ab\tc", 9, 4},
+        {"caf\xC3\xA9 = z;", 8, 9},    {"caf\xE9 = z;", 8, 8},
+        {"\xB0\xB0 = z;", 4, 4},       {"short", 9, 9},
+    };
+    for (const auto& [text, display, byte] : kCases) {
+        EXPECT_EQ(byte_column(text, display), byte) << text << " " << display;
+    }
+}
+
 TEST(ArchivePath, FollowsThePvcsRule) {
     VersionControlSettings settings;
     use_default_pvcs(settings);

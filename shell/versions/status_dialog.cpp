@@ -105,7 +105,7 @@ private:
 
     static bool ConfirmDeletion() {
         return show_message(
-                   "Delete Revision", {Buttons::OkCancel, Icon::Stop},
+                   "Delete Revision", {Buttons::OkCancel, Icon::Stop, kNoByDefault},
                    "You are about to permanently delete this revision. If you continue, this revision "
                    "will be saved with a BAK extension.") == Answer::Ok;
     }

@@ -218,7 +218,7 @@ bool unlock_file(const std::string& file) {
     if (check_redirector()) return false;
     if (holds_unchecked_changes(file) &&
         show_message(
-            "Unlock", Buttons::YesNo,
+            "Unlock", {Buttons::YesNo, Icon::None, kNoByDefault},
             "'%s' holds changes that are not checked in. Removing the lock puts the archived revision "
             "in their place. Remove the lock and lose the changes?",
             file.c_str()) != Answer::Yes) {

@@ -92,7 +92,7 @@ private:
         case kDifferences:
             if (file_.Save()) report_ = collect_differences(file_.path());
             break;
-        case kRemoveLock: static_cast<void>(unlock_file(file_.path())); break;
+        case kRemoveLock: file_.Unlock(); break;
         case kStore:
             status_.state == ArchiveState::LockedByMe ? file_.CheckIn(*this) : file_.PlaceUnderControl(*this);
             break;

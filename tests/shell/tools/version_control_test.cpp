@@ -297,6 +297,27 @@ TEST_F(VersionControl, UnlockingAfterASaveAsksBeforeTheChangeIsLost) {
     EXPECT_EQ(test::read_file(path_), "one\r\n");
 }
 
+TEST_F(VersionControl, UnlockingAWindowWithUnsavedChangesAsksFirst) {
+    Begin();
+    CreateArchive();
+    Lock();
+    user->Type("mine ");
+    Command(cmd::kUnlock);
+    EXPECT_EQ(Answer("No"),
+              "'" + path_ +
+                  "' holds changes that are not saved. Removing the lock makes the file read-only, "
+                  "with the archived revision in it. Remove the lock and lose the changes?");
+    EXPECT_EQ(Status(), "1.1/ANN");
+    EXPECT_TRUE(user->Window().IsModified());
+
+    Command(cmd::kUnlock);
+    Answer("Yes");
+    AwaitWorkbench();
+    EXPECT_EQ(Status(), "1.1/");
+    EXPECT_EQ(user->DocumentText(), "one\n");
+    EXPECT_FALSE(user->Window().IsModified());
+}
+
 TEST_F(VersionControl, FindsAndMakesArchivesAsRcsNamesThem) {
     Begin();
     vc_settings.subdirectory = "arc";
@@ -370,6 +391,12 @@ TEST_F(VersionControl, AFailureLeavesTheWindowAsItIs) {
     EXPECT_EQ(Answer("OK"), "Error checking in '" + path_ + "'.");
     EXPECT_EQ(test::read_file(path_), "mine one\r\n");
     EXPECT_FALSE(IsReadOnly());
+    // The tool's own last words say why.
+    vc_settings.put = "ci -u -f -r0.5";
+    Command(cmd::kCheckIn);
+    CheckInWith("lost");
+    EXPECT_THAT(Answer("OK"), testing::MatchesRegex("Error checking in '.*'\\.\n\n.*main.c,v  <--  main.c\n"
+                                                    "ci: .*: revision 0.5 too low; must be higher than 1.1"));
     vc_settings.information = "broken.bat";
     Command(cmd::kCheckIn);
     EXPECT_EQ(Answer("OK"), "Error 3 getting archive information on '" + path_ + "'.");

@@ -27,6 +27,8 @@ std::optional<LogLocation> find_log_location(std::string_view line, const std::s
 struct DirectoryChange {
     bool entering = false;
     std::string directory;  // as make gives it, on the host
+
+    bool operator==(const DirectoryChange&) const = default;
 };
 std::optional<DirectoryChange> find_directory_change(std::string_view line);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/os/drives.h"
 #include "platform/os/file.h"
 #include "winpp/base/file.h"
 #include "winpp/base/path.h"
@@ -43,7 +44,10 @@ std::optional<std::string> directory_in_path_file(const VersionControlSettings& 
         if (!value) continue;
         if (value->starts_with("$(")) value = from(*value, value->find(')') + 1);
         if (value->empty()) value = ".";
-        return to_lower(canonical_path(make_full_path(*value, working_directory)));
+        // As typed, for the directory that may yet be made; the drive as the working file has it.
+        std::string directory = canonical_path(make_full_path(*value, working_directory));
+        if (os::has_drive_prefix(directory)) directory.front() = working_directory.front();
+        return directory;
     }
     return std::nullopt;
 }

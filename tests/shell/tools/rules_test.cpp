@@ -60,10 +60,7 @@ TEST(MakeDirectories, AreTakenFromEnteringAndLeavingLines) {
         {"make: *** [all] Error 1", std::nullopt},
     };
     for (const auto& [line, change] : kCases) {
-        const auto found = find_directory_change(line);
-        EXPECT_EQ(found.has_value(), change.has_value()) << line;
-        if (found && change)
-            EXPECT_TRUE(found->entering == change->entering && found->directory == change->directory) << line;
+        EXPECT_TRUE(find_directory_change(line) == change) << line;
     }
 }
 
@@ -123,7 +120,7 @@ TEST(ArchivePath, ComesFromThePathFileUnlessOneLiesBesideTheFile) {
         .use_path_file = true, .path_file = "makefile", .path_pattern = "VCSDIR="};
     use_default_rcs(settings);
     const std::pair<const char*, const char*> kCases[] = {
-        {"CC=cc\nvcsdir=Arch\n", "c:\\src\\arch\\a.c,v"},
+        {"CC=cc\nvcsdir=Arch\n", "c:\\src\\Arch\\a.c,v"},
         {"VCSDIR \t= $(TOP)..\\all\r\n", "c:\\all\\a.c,v"},
         {"VCSDIRS=no\n", "c:\\src\\RCS\\a.c,v"},
     };

@@ -367,7 +367,11 @@ TEST_F(VersionControl, FindsTheArchiveBesideTheFileWhereRcsPutsIt) {
     EXPECT_EQ(test::list_directory("C:\\WORK"), (std::vector<std::string>{"main.c", "main.c,v"}));
     EXPECT_EQ(Status(), "1.1/");
 
-    vc_settings.subdirectory = "..\\Archive8";
+    // A path control file's directory is made as typed too.
+    test::write_file("makefile", "VCSDIR = ../Archive8\n");
+    vc_settings.use_path_file = true;
+    vc_settings.path_file = "makefile";
+    vc_settings.path_pattern = "VCSDIR=";
     ASSERT_TRUE(os::set_read_only("main.c,v", false) && os::remove_file("main.c,v"));
     CreateArchive();
     EXPECT_EQ(test::list_directory("C:\\Archive8"), std::vector<std::string>{"main.c,v"});

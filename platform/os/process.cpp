@@ -196,6 +196,10 @@ void Process::Stop(bool force) {
     if (!end_) ::kill(id_, signal);
 }
 
+bool Process::GroupLives() const {
+    return group_ && id_ != 0 && (::kill(-id_, 0) == 0 || errno == EPERM);
+}
+
 ProcessEnd Process::Wait(const std::function<void(std::string_view)>& on_output) {
     for (bool open = output_ >= 0; open;) {
         if (Poll()) {

@@ -48,6 +48,8 @@ public:
     // Asks the program to end, or with force makes it end: its whole process group when it leads one.
     // Poll or Wait then takes its end.
     void Stop(bool force);
+    // Whether anything of its process group is left, when it leads one; what it started may outlive it.
+    bool GroupLives() const;
     // Waits for the end, handing on the collected output as it comes.
     ProcessEnd Wait(const std::function<void(std::string_view)>& on_output = {});
 

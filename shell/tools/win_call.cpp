@@ -58,17 +58,23 @@ public:
         std::optional<std::chrono::steady_clock::time_point> asked_to_end;
         bool timed_out = false;
         for (int pass = 0;; ++pass) {
-            if (const std::optional<os::ProcessEnd> end = process_->Poll()) {
+            const std::optional<os::ProcessEnd> end = process_->Poll();
+            if (end && !asked_to_end) return ExitCallBack(*end);
+            const bool grace_over =
+                asked_to_end && std::chrono::steady_clock::now() - *asked_to_end > kGraceTime;
+            // What the command started goes with it, even what outlives the redirector.
+            if (end && (grace_over || !process_->GroupLives())) {
+                process_->Stop(true);
                 if (timed_out) {
                     show_message("win_spawn", Icon::Exclamation, "Task %04x died on timeout", process_->Id());
                 }
-                return asked_to_end ? kSpawnFailed : ExitCallBack(*end);
+                return kSpawnFailed;
             }
             timed_out = timed_out || (!cancelled && pass >= kMostPumpPasses);
             if (!asked_to_end && (timed_out || (cancelled && *cancelled))) {
                 process_->Stop(false);
                 asked_to_end = std::chrono::steady_clock::now();
-            } else if (asked_to_end && std::chrono::steady_clock::now() - *asked_to_end > kGraceTime) {
+            } else if (grace_over) {
                 process_->Stop(true);
             }
             if (app().Pump()) {

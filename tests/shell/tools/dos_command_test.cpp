@@ -201,22 +201,26 @@ TEST(DosCommand, ThatDoesntEndIsEndedWithEverythingItStartedByCancelOrEscape) {
         EXPECT_THAT(zombie_children(), ElementsAre()) << way;
     }
 
-    // One that won't be asked is made to end, and with it the redirector, so nothing was kept.
-    write_file("stubborn.bat", "trap '' TERM; sleep 100000 & echo $! > sleeper; wait");
-    ASSERT_TRUE(os::remove_file("sleeper"));
-    user.Do([&] { user.Frame().FindDocumentFrame("c:\\work\\a.mak")->Activate(); });
-    user.Choose(cmd::kDosCommand);
-    user.Fill(kCommand, "stubborn");
-    user.Click(ui::IDOK);
-    user.WaitUntil([] { return test::exists("sleeper") && !test::read_file("sleeper").empty(); });
-    const int sleeper = std::stoi(test::read_file("sleeper"));
-    user.Click("Cancel");
-    await_end(user);
-    EXPECT_FALSE(user.InBox()) << user.BoxText();
-    EXPECT_THAT(messages(user), ElementsAre("stubborn"));
-    user.WaitUntil([&] { return process_state(sleeper).value_or('Z') == 'Z'; });
-    EXPECT_EQ(process_state(sleeper).value_or('Z'), 'Z');
-    EXPECT_THAT(zombie_children(), ElementsAre());
+    // One that won't be asked is made to end, and with it the redirector, so nothing was kept. One that
+    // ends when asked goes, and what it started that won't be asked goes after it.
+    for (const char* command : {"stubborn", "orphaning"}) {
+        write_file("stubborn.bat", "trap '' TERM; sleep 100000 & echo $! > sleeper; wait");
+        write_file("orphaning.bat", "(trap '' TERM; exec sleep 100000) & echo $! > sleeper; wait");
+        ASSERT_TRUE(os::remove_file("sleeper"));
+        user.Do([&] { user.Frame().FindDocumentFrame("c:\\work\\a.mak")->Activate(); });
+        user.Choose(cmd::kDosCommand);
+        user.Fill(kCommand, command);
+        user.Click(ui::IDOK);
+        user.WaitUntil([] { return test::exists("sleeper") && !test::read_file("sleeper").empty(); });
+        const int sleeper = std::stoi(test::read_file("sleeper"));
+        user.Click("Cancel");
+        await_end(user);
+        EXPECT_FALSE(user.InBox()) << user.BoxText();
+        EXPECT_THAT(messages(user), ElementsAre(command));
+        user.WaitUntil([&] { return process_state(sleeper).value_or('Z') == 'Z'; });
+        EXPECT_EQ(process_state(sleeper).value_or('Z'), 'Z') << command;
+        EXPECT_THAT(zombie_children(), ElementsAre());
+    }
 }
 
 TEST(DosCommand, WhoseOutputCantBeReadSaysSo) {

@@ -1,7 +1,11 @@
 #include "shell/tools/command_text.h"
 
+#include <algorithm>
+#include <span>
+
 #include "platform/os/command_words.h"
 #include "platform/os/drives.h"
+#include "windoc/text/text_encoding.h"
 #include "winpp/base/path.h"
 #include "winpp/base/text.h"
 
@@ -136,25 +140,35 @@ std::optional<DirectoryChange> find_directory_change(std::string_view line) {
 
 namespace {
 
-bool is_continuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
+struct CharacterRange {
+    char32_t first;
+    char32_t last;
+};
+
+// gcc gives no column to a combining mark and two to a wide character, East Asian or an emoji.
+constexpr CharacterRange kCombining[] = {{0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
+                                         {0x200B, 0x200F}, {0x20D0, 0x20FF}, {0xFE00, 0xFE0F},
+                                         {0xFE20, 0xFE2F}};
+constexpr CharacterRange kWide[] = {
+    {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},  {0x4E00, 0x9FFF},
+    {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},  {0xFF00, 0xFF60},
+    {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x3FFFD}};
+
+bool is_in(char32_t character, std::span<const CharacterRange> ranges) {
+    return std::ranges::any_of(ranges, [character](const CharacterRange& range) {
+        return character >= range.first && character <= range.last;
+    });
 }
 
-// Every byte above 0x7F belongs to a well-formed sequence.
-bool reads_as_utf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i++]);
-        const int more = lead < 0x80                   ? 0
-                         : lead >= 0xC2 && lead < 0xE0 ? 1
-                         : lead >= 0xE0 && lead < 0xF0 ? 2
-                         : lead >= 0xF0 && lead < 0xF5 ? 3
-                                                       : -1;
-        if (more < 0) return false;
-        for (int n = 0; n < more; ++n, ++i) {
-            if (i >= text.size() || !is_continuation(static_cast<unsigned char>(text[i]))) return false;
-        }
+// The character of well-formed UTF-8 at the start of the text, and its length in bytes.
+std::pair<char32_t, std::size_t> first_character(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t n = 1; n < length; ++n) {
+        character = character << 6 | (static_cast<unsigned char>(text[n]) & 0x3F);
     }
-    return true;
+    return {character, length};
 }
 
 }  // namespace
@@ -162,13 +176,17 @@ bool reads_as_utf8(std::string_view text) {
 // A byte that is no UTF-8 is one column, as the compilers count it.
 int byte_column(std::string_view text, int display_column) {
     constexpr int kTabStop = 8;
-    const bool utf8 = reads_as_utf8(text);
+    const bool utf8 = read_as_utf8(text).is_valid;
     int column = 1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (utf8 && is_continuation(byte)) continue;  // within a character
-        if (column >= display_column) return static_cast<int>(i) + 1;
-        column = byte == '\t' ? (column - 1) / kTabStop * kTabStop + kTabStop + 1 : column + 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [character, length] =
+            utf8 ? first_character(text.substr(i))
+                 : std::pair{char32_t{static_cast<unsigned char>(text[i])}, std::size_t{1}};
+        const int width = is_in(character, kCombining) ? 0 : is_in(character, kWide) ? 2 : 1;
+        // A combining mark belongs to the character before it.
+        if (width > 0 && column >= display_column) return static_cast<int>(i) + 1;
+        column = character == '\t' ? (column - 1) / kTabStop * kTabStop + kTabStop + 1 : column + width;
+        i += length;
     }
     return static_cast<int>(text.size()) + 1 + std::max(0, display_column - column);
 }

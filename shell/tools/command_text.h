@@ -33,7 +33,8 @@ struct DirectoryChange {
 std::optional<DirectoryChange> find_directory_change(std::string_view line);
 
 // The host's compilers count a tab as reaching the next multiple of 8 columns, and a character of several
-// UTF-8 bytes as one column. Gives the column, from 1, of the byte of the text that such a column means.
+// UTF-8 bytes as one column, or two when it is wide, or none when it combines with the one before. Gives the
+// column, from 1, of the byte of the text that such a column means.
 int byte_column(std::string_view text, int display_column);
 
 }  // namespace shell

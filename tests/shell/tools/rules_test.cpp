@@ -64,13 +64,21 @@ TEST(MakeDirectories, AreTakenFromEnteringAndLeavingLines) {
     }
 }
 
-// A tab reaches the next multiple of 8 columns, and a UTF-8 character is one column.
+// A tab reaches the next multiple of 8 columns, and a UTF-8 character is one column, or two when it is
+// wide, or none when it combines with the one before, as gcc counts them.
 TEST(HostColumns, PointAtTheirByte) {
     const std::tuple<const char*, int, int> kCases[] = {
-        {"\t\treturn x+q+y;", 28, 14}, {"\t\treturn x+q+y;", 1, 1},
-        {"\t\treturn x+q+y;", 9, 2},   {"ab\tc", 9, 4},
-        {"caf\xC3\xA9 = z;", 8, 9},    {"caf\xE9 = z;", 8, 8},
-        {"\xB0\xB0 = z;", 4, 4},       {"short", 9, 9},
+        {"\t\treturn x+q+y;", 28, 14},
+        {"\t\treturn x+q+y;", 1, 1},
+        {"\t\treturn x+q+y;", 9, 2},
+        {"ab\tc", 9, 4},
+        {"caf\xC3\xA9 = z;", 8, 9},
+        {"caf\xE9 = z;", 8, 8},
+        {"\xB0\xB0 = z;", 4, 4},
+        {"short", 9, 9},
+        {"\tchar *s = \"\xE6\x97\xA5\xE6\x9C\xAC\xC3\xA9\"; int z = w;", 36, 32},
+        {"e\xCC\x81 = w;", 5, 7},
+        {"\xF0\x9F\x98\x80 = w;", 6, 8},
     };
     for (const auto& [text, display, byte] : kCases) {
         EXPECT_EQ(byte_column(text, display), byte) << text << " " << display;

@@ -60,7 +60,7 @@ bool run_version_command(int id, DocumentFrame& window) {
     switch (id) {
     case cmd::kVersionStatus: show_version_status(file.path()); break;
     case cmd::kCheckOut: lock_for_editing(file); break;
-    case cmd::kUnlock: static_cast<void>(unlock_file(file.path())); break;
+    case cmd::kUnlock: file.Unlock(); break;
     case cmd::kCheckIn: file.CheckIn(*main_frame()); break;
     case cmd::kPlaceUnderControl: file.PlaceUnderControl(*main_frame()); break;
     }

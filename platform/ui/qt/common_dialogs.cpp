@@ -163,7 +163,8 @@ bool may_replace(const std::string& path, const QString& caption) {
     return os::present({.caption = from_qt(caption),
                         .text = path + " already exists.\nDo you want to replace it?",
                         .buttons = os::Buttons::YesNo,
-                        .icon = os::Icon::Exclamation}) == Answer::Yes;
+                        .icon = os::Icon::Exclamation,
+                        .safe_default = true}) == Answer::Yes;
 }
 
 }  // namespace
@@ -183,7 +184,7 @@ os::Answer message_box(const os::MessageBox& box) {
     for (const Choice& choice : choices_of(box.buttons)) {
         // With one role for all, they keep their order in every style, as in the program's own dialogs.
         QPushButton* button = dialog.addButton(choice.text, QMessageBox::ActionRole);
-        if (buttons.empty()) dialog.setDefaultButton(button);
+        if (box.safe_default ? choice.answer == safe : buttons.empty()) dialog.setDefaultButton(button);
         if (choice.answer == safe) dialog.setEscapeButton(button);
         buttons.emplace_back(button, choice.answer);
     }

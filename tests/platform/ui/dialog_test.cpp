@@ -266,6 +266,17 @@ TEST_F(CommonDialogs, ABoxIsAnsweredFromTheKeyboard) {
     EXPECT_EQ(Text(), "xxxx");
 }
 
+// A question whose Yes would discard work doesn't take it from a hasty Enter.
+TEST_F(CommonDialogs, AQuestionThatDiscardsWorkIsNoByDefault) {
+    for (const os::Buttons buttons : {os::Buttons::YesNo, os::Buttons::OkCancel}) {
+        os::Answer answer{};
+        user.Do(
+            [&] { answer = os::present({.text = "Lose it?", .buttons = buttons, .safe_default = true}); });
+        user.Press("Return");
+        EXPECT_EQ(answer, os::safe_answer(buttons));
+    }
+}
+
 TEST_F(CommonDialogs, OpeningTakesTypedDosPathsAndSeveralFiles) {
     test::write_file("a.c", "");
     test::write_file("b c.c", "");

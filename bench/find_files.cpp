@@ -44,8 +44,8 @@ int main() {
         if (application.Init()) shell::app_main(application);
     });
     const double dialog = dialog_seconds(user);
-    const double grep =
-        bench::best_command_seconds({"grep", "-rlF", kAbsentText, test::host_path("C:\\WORK\\SMALL")}, kRuns, 1);
+    const double grep = bench::best_command_seconds(
+        {"grep", "-rlF", kAbsentText, test::host_path("C:\\WORK\\SMALL")}, kRuns, 1);
     bench::report_ratio("Find Files Containing in 100,000 files of 1 KB / grep -rlF", dialog, grep, 2);
     user.Choose("File|Exit");
 }

@@ -47,8 +47,8 @@ int main() {
     const test::Sandbox sandbox;
     const Words with_header = bench::make_c_project("C:\\WORK", kModules, kFunctions, kHeaderPrototypes);
     bench::report_ratio("lint with 4,000 prototypes in the shared header / tcc",
-                        bench::best_command_seconds(lint_command(with_header), kRuns), tcc_seconds(with_header),
-                        1);
+                        bench::best_command_seconds(lint_command(with_header), kRuns),
+                        tcc_seconds(with_header), 1);
 
     const Words modules = bench::make_c_project("C:\\WORK", kModules, kFunctions);
     const double lint = bench::best_command_seconds(lint_command(modules), kRuns);

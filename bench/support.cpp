@@ -109,8 +109,8 @@ void make_small_files(const std::string& directory) {
         for (int file = 0; file < 1000; ++file) {
             std::string text;
             for (int line = 0; text.size() < 1000; ++line) {
-                text += "static int part" + std::to_string(folder) + "_file" + std::to_string(file) + "_value" +
-                        std::to_string(line) + " = " + std::to_string(line * file) + ";\r\n";
+                text += "static int part" + std::to_string(folder) + "_file" + std::to_string(file) +
+                        "_value" + std::to_string(line) + " = " + std::to_string(line * file) + ";\r\n";
             }
             std::snprintf(name, sizeof name, "/File%03d.C", file);
             std::ofstream(host + name, std::ios::binary) << text;

@@ -79,7 +79,8 @@ Times measure(int records) {
         kImportRuns, start_afresh, [&] { std::filesystem::remove(written); });
     return {importing.ours,
             bench::best_seconds([&] { require(export_records(transfer("exported.csv"))); }, kRuns),
-            bench::best_seconds([&] { require(build_day_statistics(*database)); }, kRuns), importing.yardstick};
+            bench::best_seconds([&] { require(build_day_statistics(*database)); }, kRuns),
+            importing.yardstick};
 }
 
 // In one transaction, as the shell's .import makes it.

@@ -1,6 +1,7 @@
 #include "dbase/store/record_file.h"
 
 #include <limits>
+#include <new>
 
 #include "dbase/store/date_text.h"
 #include "dbase/store/retry.h"
@@ -161,6 +162,7 @@ os::Status RecordFile::Save() {
 os::Status RecordFile::SaveOnDisk(os::File& file) {
     os::Status status = records_dirty_ ? file.Flush() : os::Status();
     if (!status || !header_dirty_) return status;
+    if (const os::Status own = ConfirmLock(); !own) return own;
     header_.saved = current_time();
     status = file.WriteAt(0, encode(format_, header_, header_data_));
     return status ? file.Flush() : status;
@@ -172,6 +174,7 @@ os::Status RecordFile::SaveWhole() {
     for (int i = 0; i < Count(); ++i)
         bytes += records_->LineText(i);
     if (mode_.uses_lock) {
+        if (const os::Status own = ConfirmLock(); !own) return own;
         if (const os::Status kept = keep_backup(path_); !kept) return kept;
     }
     return retry_while_busy([&] { return os::replace_file(path_, bytes); });
@@ -180,6 +183,7 @@ os::Status RecordFile::SaveWhole() {
 os::Status RecordFile::WriteHeader() {
     if (!mode_.on_disk) return {};
     if (const os::Status writable = CheckWritable(); !writable) return writable;
+    if (const os::Status own = ConfirmLock(); !own) return own;
     header_.saved = current_time();
     const os::Status status = WithFile(os::Access::ReadWrite, [&](os::File& file) {
         return file.WriteAt(0, encode(format_, header_, header_data_));
@@ -189,16 +193,35 @@ os::Status RecordFile::WriteHeader() {
     return status;
 }
 
-os::Status RecordFile::Change(const std::function<os::Status()>& change) {
-    const bool was_held = HoldsLock();
-    os::Status status = Lock();
-    if (status) status = change();
-    if (status) status = Save();
-    if (was_held) return status;
-    // What could not be saved must not go on showing as if it had been.
-    if (!status && (header_dirty_ || records_dirty_)) static_cast<void>(Open());
+LockHold RecordFile::Lock() {
+    if (HoldsLock()) return {nullptr, {}};
+    const os::Status status = Open(KeepLock::Yes);
+    return {status ? this : nullptr, status};
+}
+
+LockHold::~LockHold() {
+    if (file_) file_->DropUnsaved();
+}
+
+// What could not be saved must not go on showing as if it had been. Should memory run out for reading it
+// again, the file counts as closed until it is opened again.
+void RecordFile::DropUnsaved() noexcept {
+    if (header_dirty_ || records_dirty_) {
+        try {
+            static_cast<void>(Open());
+        } catch (const std::bad_alloc&) {
+            is_open_ = false;
+            kept_file_ = os::File();
+        }
+    }
     Unlock();
-    return status;
+}
+
+os::Status RecordFile::Change(const std::function<os::Status()>& change) {
+    const LockHold held = Lock();
+    if (!held) return held.status();
+    const os::Status status = change();
+    return status ? Save() : status;
 }
 
 void RecordFile::SetHeaderData(std::string_view data) {

@@ -138,6 +138,10 @@ Status rename_to_new(const std::string& from, const std::string& to) {
     if (errno != EINVAL && errno != ENOSYS) return last_host_error();
 
     // Network file systems lack the flag, but a link is made exclusively there too.
+    return link_to_new(from, to);
+}
+
+Status link_to_new(const std::string& from, const std::string& to) {
     if (::link(from.c_str(), to.c_str()) != 0) return last_host_error();
     ::unlink(from.c_str());
     return {};

@@ -1,6 +1,7 @@
 // The host's side of a path, for this layer's own use: case-blind lookup, and renaming.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,5 +47,16 @@ Result<std::string> resolve(const std::string& root, const std::vector<std::stri
 
 // Fails with Exists rather than overwrite.
 Status rename_to_new(const std::string& from, const std::string& to);
+// Also fails with Exists; of several processes exactly one succeeds, on network file systems too.
+Status link_to_new(const std::string& from, const std::string& to);
+
+// This host's name, as temporary files carry it.
+const std::string& host_name();
+// A name for a temporary file that no other process, on this host or another, makes up at the same time.
+std::string temporary_name();
+// The process that made a temporary file of that name, if it was on this host; else nothing.
+std::optional<int> maker_on_this_host(std::string_view name);
+// No process of this host has the number.
+bool is_gone(int process);
 
 }  // namespace os::host

@@ -169,22 +169,48 @@ TEST_F(RecordFiles, ALockThatNobodyHoldsIsRetakenAtOnceByAnyone) {
     EXPECT_EQ(long_waits_, 0);
 }
 
-// Nobody's claim can be seen there, so only a lock that names its owner, or has grown old, is taken to be
-// dead.
-TEST_F(RecordFiles, WhereClaimsAreNotHeldALockIsRetakenByItsOwnerAndLaterByOthers) {
+// Nobody's claim can be seen there, so only a lock whose taker is known to be gone, or that nobody has
+// renewed for ten minutes, is taken over: never one of the same user, who may be at another workstation.
+TEST_F(RecordFiles, WhereClaimsAreNotHeldALockIsTakenOverOnlyWhenItsTakerIsKnownToBeGone) {
     const test::UnheldClaims no_locks;
-    const char* line = "ANN:Mon Jan 01 12:00:00 1996\r\n";
-    test::write_file(kLockPath, line);
-    EXPECT_TRUE(Make(kOnDiskLocked, "ANN").Open());
-    EXPECT_EQ(long_waits_, 0);
-
-    test::write_file(kLockPath, line);
-    ASSERT_TRUE(os::set_modified_time(kLockPath, os::now() - 300));
-    EXPECT_TRUE(is_busy(Make(kOnDiskLocked, "ann").Open()));
-    EXPECT_EQ(long_waits_, 8);
-    ASSERT_TRUE(os::set_modified_time(kLockPath, os::now() - 601));
-    EXPECT_TRUE(Make(kOnDiskLocked, "BOB").Open());
-    EXPECT_FALSE(test::exists(kLockPath));
+    std::string this_host;
+    {
+        RecordFile file = Make(kOnDiskLocked);
+        ASSERT_TRUE(file.Open(KeepLock::Yes));
+        this_host = os::lock_taker(test::read_file(kLockPath))->host;
+    }
+    test::ChildProcess child([] { return 0; });
+    const int ended = child.Id();
+    ASSERT_EQ(child.Wait(), 0);
+    const std::string line = "ANN:Mon Jan 01 12:00:00 1996\r\n";
+    const auto taker = [&](const std::string& host, int process) {
+        return line + host + ' ' + std::to_string(process) + " 0123456789abcdef\r\n";
+    };
+    const struct {
+        std::string contents;
+        int age;
+        bool is_taken;
+    } cases[] = {
+        {line, 300, false},
+        {"", 0, false},
+        {"", 601, true},
+        {line, 601, true},
+        {taker(this_host, ended), 0, true},
+        {taker(this_host, getpid()), 300, false},
+        {taker("elsewhere", ended), 300, false},
+        {taker("elsewhere", ended), 601, true},
+    };
+    for (const auto& row : cases) {
+        for (const char* user : {"ANN", "BOB"}) {
+            test::write_file(kLockPath, row.contents);
+            ASSERT_TRUE(os::set_modified_time(kLockPath, os::now() - row.age));
+            long_waits_ = 0;
+            const os::Status opened = Make(kOnDiskLocked, user).Open();
+            EXPECT_EQ(static_cast<bool>(opened), row.is_taken) << row.contents << row.age << user;
+            EXPECT_EQ(long_waits_, row.is_taken ? 0 : 8) << row.contents << row.age << user;
+            EXPECT_EQ(test::exists(kLockPath), !row.is_taken);
+        }
+    }
 }
 
 // What a workstation that dies while it writes leaves behind.

@@ -93,13 +93,21 @@ os::Status RecordFile::Create(std::string_view path, std::string_view creator, c
 }
 
 os::Status RecordFile::Open(KeepLock keep_lock) {
+    // The lock is released on every way out but a kept one, also when memory runs out.
+    struct Release {
+        RecordFile& file;
+        bool keep = false;
+        ~Release() {
+            if (!keep) file.Unlock();
+        }
+    } release{*this};
     os::Status status;
     if (mode_.uses_lock) status = retry_while_busy([&] { return lock_.Take(path_, user_id_); });
     if (status) status = WithFile(os::Access::Read, [&](os::File& file) { return Read(file); });
     if (status && !OnRead()) status = kDamaged;
     is_open_ = static_cast<bool>(status);
     if (!status) kept_file_ = os::File();
-    if (!status || keep_lock == KeepLock::No) Unlock();
+    release.keep = status && keep_lock == KeepLock::Yes;
     return status;
 }
 
@@ -200,13 +208,14 @@ LockHold RecordFile::Lock() {
 }
 
 LockHold::~LockHold() {
-    if (file_) file_->DropUnsaved();
+    if (file_) file_->DropUnsaved(std::uncaught_exceptions() > exceptions_);
 }
 
 // What could not be saved must not go on showing as if it had been. Should memory run out for reading it
 // again, the file counts as closed until it is opened again.
-void RecordFile::DropUnsaved() noexcept {
-    if (header_dirty_ || records_dirty_) {
+void RecordFile::DropUnsaved(bool cut_short) noexcept {
+    if (cut_short || header_dirty_ || records_dirty_) {
+        OnDrop();
         try {
             static_cast<void>(Open());
         } catch (const std::bad_alloc&) {

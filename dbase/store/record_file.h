@@ -11,6 +11,7 @@
 // SharingViolation.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,7 +56,9 @@ public:
     // A lock that could not be taken, for the reason given.
     explicit LockHold(os::Status failure) : LockHold(nullptr, failure) {}
     LockHold(LockHold&& other) noexcept
-        : file_(std::exchange(other.file_, nullptr)), status_(other.status_) {}
+        : file_(std::exchange(other.file_, nullptr)),
+          status_(other.status_),
+          exceptions_(other.exceptions_) {}
     LockHold& operator=(LockHold&&) = delete;
     ~LockHold();
 
@@ -64,10 +67,12 @@ public:
 
 private:
     friend class RecordFile;
-    LockHold(RecordFile* file, os::Status status) : file_(file), status_(status) {}
+    LockHold(RecordFile* file, os::Status status)
+        : file_(file), status_(status), exceptions_(std::uncaught_exceptions()) {}
 
     RecordFile* file_;  // when this hold took the lock
     os::Status status_;
+    int exceptions_;  // under way when it began: one more at its end is a change that was cut short
 };
 
 struct RecordFileHeader {
@@ -129,6 +134,8 @@ protected:
     virtual bool OnRead() { return true; }
     // Of a file on disk: writes the header and its data at once, without waiting for the disk.
     os::Status WriteHeader();
+    // A change was cut short, or could not be saved: what goes with the file and was not saved goes too.
+    virtual void OnDrop() noexcept {}
     // Succeeds unless the file uses the lock and the lock under its name is no longer this file's.
     os::Status ConfirmLock() { return mode_.uses_lock ? lock_.Confirm() : os::Status(); }
 
@@ -143,7 +150,7 @@ private:
     os::Status SaveWhole();
     os::Status WriteRecord(int index, std::string_view data);
     os::Result<int> ReuseFreeRecord(std::string_view data);
-    void DropUnsaved() noexcept;
+    void DropUnsaved(bool cut_short) noexcept;
     os::Status CheckWritable() const;
     os::Status CheckWritable(int index) const;
     std::uint64_t Offset(int index) const;

@@ -1,5 +1,6 @@
 #include "platform/os/lock_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
@@ -13,7 +14,6 @@
 #include <sstream>
 
 #include "platform/os/ascii.h"
-#include "platform/os/clock.h"
 #include "platform/os/drives.h"
 #include "platform/os/host_names.h"
 
@@ -61,8 +61,10 @@ Result<std::string> read_lock(const std::string& path, OpenMode mode = kOpenRead
 }
 
 // Only where claims can't be seen: nobody has renewed it for ten minutes, or its taker is known to be gone.
-bool is_abandoned(std::string_view contents, const FileInfo& info) {
-    if (now() - info.modified > LockFile::kStaleSeconds) return true;
+// Its age is measured against a file just made beside it, so that both times come from the one clock of
+// the file's server, whatever the workstations' clocks say.
+bool is_abandoned(std::string_view contents, const FileInfo& lock, const FileInfo& fresh) {
+    if (fresh.modified - lock.modified > LockFile::kStaleSeconds) return true;
     const std::optional<LockTaker> taker = lock_taker(contents);
     return taker && taker->host == host::host_name() && taker->process > 0 &&
            host::is_gone(static_cast<int>(taker->process));
@@ -158,26 +160,47 @@ std::optional<LockTaker> lock_taker(std::string_view contents) {
     return taker;
 }
 
+namespace {
+
+// The file of a unique name that becomes the lock. Unless it was linked to the lock's name, it goes when
+// the taking ends, also when memory ran out.
+class UniqueFile {
+public:
+    explicit UniqueFile(std::string path) : path_(std::move(path)) {}
+    UniqueFile(const UniqueFile&) = delete;
+    ~UniqueFile() {
+        if (!linked_) static_cast<void>(remove_file(path_));
+    }
+
+    const std::string& path() const { return path_; }
+    void Linked() { linked_ = true; }
+
+private:
+    std::string path_;
+    bool linked_ = false;
+};
+
+}  // namespace
+
 Status LockFile::Take(std::string_view path, std::string_view first_line) {
     if (IsHeld()) return {};
     path_ = path;
-    const std::string contents = std::string(first_line) + host::host_name() + ' ' +
-                                 std::to_string(::getpid()) + ' ' + new_token() + "\r\n";
-    const std::string unique = directory_of(path_) + host::temporary_name();
-    Result<File> file = File::Open(unique, kHolderClaim);
+    std::string contents = std::string(first_line) + host::host_name() + ' ' + std::to_string(::getpid()) +
+                           ' ' + new_token() + "\r\n";
+    UniqueFile unique(directory_of(path_) + host::temporary_name());
+    Result<File> file = File::Open(unique.path(), kHolderClaim);
     if (!file) return file.status();
     Status status = file->Write(contents);
     if (status) status = file->Flush();
-    if (status) {
-        step(Step::Written);
-        status = Place(unique);
-    }
-    if (!status) {
-        static_cast<void>(remove_file(unique));
-        return status;
-    }
+    if (!status) return status;
+    step(Step::Written);
+    // Nothing may fail between the linking and the keeping of what the lock is.
+    contents_ = std::move(contents);
+    status = Place(unique.path());
+    if (!status) return status;
+    held_ = true;
+    unique.Linked();
     file_ = std::move(*file);
-    contents_ = contents;
     step(Step::Held);
     return {};
 }
@@ -209,7 +232,9 @@ Status LockFile::ClearIfDead(const std::string& unique) {
     contents.resize(*length);
     const Result<FileInfo> info = file_info(path_);
     if (!info) return info.status().IsMissing() ? Status() : kBusy;
-    if (!claims_are_shown(unique) && !is_abandoned(contents, *info)) return kBusy;
+    const Result<FileInfo> fresh = file_info(unique);
+    if (!fresh) return kBusy;
+    if (!claims_are_shown(unique) && !is_abandoned(contents, *info, *fresh)) return kBusy;
     // Should the name show another lock by now, that one is judged in the next round.
     if (read_lock(path_).value_or(contents + '?') != contents) return {};
     const Status taken = take_away(path_, contents);
@@ -220,8 +245,11 @@ Status LockFile::Confirm() {
     if (!IsHeld()) return Error::AccessDenied;
     const Result<std::string> contents = read_lock(path_);
     if (!contents || *contents != contents_) return Error::AccessDenied;
-    // A long hold must not come to look abandoned.
-    static_cast<void>(set_modified_time(path_, now()));
+    // A long hold must not come to look abandoned. The time is the server's, as the judges' is.
+    if (const Result<std::string> name = host_path(path_)) {
+        const timespec times[] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+        ::utimensat(AT_FDCWD, name->c_str(), times, AT_SYMLINK_NOFOLLOW);
+    }
     step(Step::Confirmed);
     return {};
 }
@@ -240,7 +268,7 @@ void LockFile::Release() noexcept {
     step(Step::Released);
     // The claim goes after the name does.
     file_ = File();
-    contents_.clear();
+    held_ = false;
 }
 
 void LockFile::SetStepHook(StepHook hook) {

@@ -51,7 +51,7 @@ public:
     Status Confirm();
     // Removes the lock only if it is still this one.
     void Release() noexcept;
-    bool IsHeld() const { return !contents_.empty(); }
+    bool IsHeld() const { return held_; }
 
     // The steps of taking, checking and releasing, at which a test may stop the process.
     enum class Step { Written, Held, Confirmed, MovedAway, Released };
@@ -63,7 +63,8 @@ private:
     Status ClearIfDead(const std::string& unique);
 
     std::string path_;
-    std::string contents_;  // as written, token included; empty while no lock is held
+    bool held_ = false;
+    std::string contents_;  // as written, token included
     File file_;             // keeps the claim
 };
 

@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <ctime>
+
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "dbase/store/team_files.h"
 #include "platform/os/clock.h"
@@ -203,7 +208,8 @@ TEST_F(RecordFiles, WhereClaimsAreNotHeldALockIsTakenOverOnlyWhenItsTakerIsKnown
     for (const auto& row : cases) {
         for (const char* user : {"ANN", "BOB"}) {
             test::write_file(kLockPath, row.contents);
-            ASSERT_TRUE(os::set_modified_time(kLockPath, os::now() - row.age));
+            // By the disk's clock, against which the age is measured.
+            ASSERT_TRUE(os::set_modified_time(kLockPath, std::time(nullptr) - row.age));
             long_waits_ = 0;
             const os::Status opened = Make(kOnDiskLocked, user).Open();
             EXPECT_EQ(static_cast<bool>(opened), row.is_taken) << row.contents << row.age << user;
@@ -234,6 +240,66 @@ TEST_F(RecordFiles, TheLockOfAKilledProcessIsTakenOverAtOnce) {
     EXPECT_TRUE(file.Open(KeepLock::Yes));
     EXPECT_EQ(long_waits_, 0);
     EXPECT_THAT(test::read_file(kLockPath), testing::StartsWith("ANN:"));
+}
+
+bool is_stopped(int process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string number, name, state;
+    return stat >> number >> name >> state && state == "T";
+}
+
+// A writer stopped at each step of taking, using and giving back the lock, while another tries to take it:
+// never do both write, and the first one's release never removes the other's lock.
+TEST_F(RecordFiles, AWriterStoppedAtAnyStepOfItsLockNeverWritesBesideAnother) {
+    using Step = os::LockFile::Step;
+    const struct {
+        Step step;
+        bool is_free;  // while the writer is stopped there
+    } cases[] = {{Step::Written, true},
+                 {Step::Held, false},
+                 {Step::Confirmed, false},
+                 {Step::MovedAway, true},
+                 {Step::Released, true}};
+    for (const bool claims_are_held : {true, false}) {
+        std::optional<test::UnheldClaims> no_claims;
+        if (!claims_are_held) no_claims.emplace();
+        for (const auto& row : cases) {
+            SCOPED_TRACE(testing::Message() << (claims_are_held ? "claims, step " : "no claims, step ")
+                                            << static_cast<int>(row.step));
+            ASSERT_TRUE(os::remove_file(kPath));
+            ASSERT_TRUE(RecordFile::Create(kPath, "ANN", kFormat, "hd"));
+            test::ChildProcess writer([&] {
+                os::LockFile::SetStepHook([&, stopped = false](Step step) mutable {
+                    if (step != row.step || std::exchange(stopped, true)) return;
+                    raise(SIGSTOP);
+                });
+                return Add(kOnDiskLocked, "first") ? 0 : 1;
+            });
+            ASSERT_TRUE(test::eventually([&] { return is_stopped(writer.Id()); }));
+            long_waits_ = 0;
+            RecordFile other = Make(kOnDiskLocked);
+            const os::Status taken = other.Open(KeepLock::Yes);
+            EXPECT_EQ(static_cast<bool>(taken), row.is_free);
+            if (taken) EXPECT_TRUE(other.AddRecord("other") && other.Save());
+
+            kill(writer.Id(), SIGCONT);
+            const int written = writer.Wait() == 0;
+            if (taken) {
+                // Still the other's lock, whatever the first one did on going on.
+                EXPECT_EQ(os::lock_taker(test::read_file(kLockPath))->process, getpid());
+                EXPECT_TRUE(other.AddRecord("later") && other.Save());
+                other.Unlock();
+            } else {
+                EXPECT_TRUE(written);
+                EXPECT_TRUE(other.Open(KeepLock::Yes) && other.AddRecord("other") && other.Save());
+                other.Unlock();
+            }
+            std::string records = Records();
+            EXPECT_EQ(records.find("first") != std::string::npos, written);
+            EXPECT_EQ(records.size(), (written + (taken ? 2 : 1)) * kFormat.record_length);
+            EXPECT_FALSE(test::exists(kLockPath));
+        }
+    }
 }
 
 TEST_F(RecordFiles, ASharingClashIsRetriedAndIsNotTheEndOfTheRecords) {

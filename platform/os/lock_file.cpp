@@ -72,7 +72,8 @@ bool is_abandoned(std::string_view contents, const FileInfo& lock, const FileInf
 
 // The name is moved aside first, so that what is removed is the very lock that was judged: should another
 // have taken the name in the meantime, theirs is put back. A move to a new name is one step everywhere.
-Status take_away(const std::string& path, std::string_view expected) {
+// Without what was judged, the judged lock could not be read, and neither may the one removed.
+Status take_away(const std::string& path, const std::optional<std::string>& expected) {
     const Result<std::string> name = host_path(path);
     if (!name) return name.status();
     const std::string aside = host::join(host::parent(*name), host::temporary_name());
@@ -80,7 +81,8 @@ Status take_away(const std::string& path, std::string_view expected) {
     step(LockFile::Step::MovedAway);
     const Result<std::string> aside_path = dos_path(aside);
     const Result<std::string> contents = aside_path ? read_lock(*aside_path) : aside_path;
-    if (contents && *contents == expected) return host::status_of(::unlink(aside.c_str()));
+    if (expected ? contents && *contents == *expected : !contents)
+        return host::status_of(::unlink(aside.c_str()));
     static_cast<void>(host::link_to_new(aside, *name));
     ::unlink(aside.c_str());
     return kBusy;
@@ -224,19 +226,26 @@ Status LockFile::Place(const std::string& unique) {
 // file that the judge has claimed, by what that file holds: the name may lead to another one by then.
 Status LockFile::ClearIfDead(const std::string& unique) {
     Result<File> judge = File::Open(path_, kJudgeClaim);
-    if (!judge) return judge.status().IsMissing() ? Status() : kBusy;
-    std::string contents(kLongestContents, '\0');
-    const Result<size_t> length = judge->Read(contents.data(), contents.size());
-    // One that can't be read is not known to be the one that would be removed, and stays.
-    if (!length) return kBusy;
-    contents.resize(*length);
+    if (!judge && judge.status().IsMissing()) return {};
+    if (!judge && judge.error() == kBusy) return kBusy;
+    // One that can't be read is judged by its age alone.
+    std::optional<std::string> contents;
+    if (judge) {
+        std::string bytes(kLongestContents, '\0');
+        if (const Result<size_t> length = judge->Read(bytes.data(), bytes.size())) {
+            bytes.resize(*length);
+            contents = std::move(bytes);
+        }
+    }
     const Result<FileInfo> info = file_info(path_);
     if (!info) return info.status().IsMissing() ? Status() : kBusy;
     const Result<FileInfo> fresh = file_info(unique);
     if (!fresh) return kBusy;
-    if (!claims_are_shown(unique) && !is_abandoned(contents, *info, *fresh)) return kBusy;
+    const bool is_unclaimed = judge && contents && claims_are_shown(unique);
+    if (!is_unclaimed && !is_abandoned(contents.value_or(""), *info, *fresh)) return kBusy;
     // Should the name show another lock by now, that one is judged in the next round.
-    if (read_lock(path_).value_or(contents + '?') != contents) return {};
+    const Result<std::string> now_there = read_lock(path_);
+    if (contents ? !now_there || *now_there != *contents : static_cast<bool>(now_there)) return {};
     const Status taken = take_away(path_, contents);
     return taken || taken.IsMissing() ? Status() : kBusy;
 }

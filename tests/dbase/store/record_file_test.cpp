@@ -242,6 +242,26 @@ TEST_F(RecordFiles, TheLockOfAKilledProcessIsTakenOverAtOnce) {
     EXPECT_THAT(test::read_file(kLockPath), testing::StartsWith("ANN:"));
 }
 
+// Another workstation took the lock over, as where claims can't be seen it may once it looked abandoned: the
+// writer then writes no header, and leaves the other's lock alone.
+TEST_F(RecordFiles, AWriterWhoseLockWasTakenOverWritesNothingAndLeavesTheOthersLock) {
+    ASSERT_TRUE(Add(kOnDiskLocked, "first"));
+    for (const RecordMode mode : {kOnDiskLocked, kInMemoryLocked}) {
+        const std::string before = test::read_file(kPath);
+        RecordFile writer = Make(mode);
+        ASSERT_TRUE(writer.Open(KeepLock::Yes));
+        ASSERT_TRUE(writer.AddRecord("second"));
+        const std::string others = "BOB:Mon Jan 01 12:00:00 1996\r\nelsewhere 1 0123456789abcdef\r\n";
+        ASSERT_TRUE(os::remove_file(kLockPath));
+        test::write_file(kLockPath, others);
+        EXPECT_EQ(writer.Save().error(), os::Error::AccessDenied);
+        writer.Unlock();
+        EXPECT_EQ(test::read_file(kLockPath), others);
+        EXPECT_EQ(Records(), padded("first", 6));
+        EXPECT_EQ(test::read_file(kPath).substr(0, 38), before.substr(0, 38));
+    }
+}
+
 bool is_stopped(int process) {
     std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
     std::string number, name, state;

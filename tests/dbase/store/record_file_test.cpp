@@ -300,7 +300,9 @@ TEST_F(RecordFiles, AWriterStoppedAtAnyStepOfItsLockNeverWritesBesideAnother) {
             RecordFile other = Make(kOnDiskLocked);
             const os::Status taken = other.Open(KeepLock::Yes);
             EXPECT_EQ(static_cast<bool>(taken), row.is_free);
-            if (taken) EXPECT_TRUE(other.AddRecord("other") && other.Save());
+            if (taken) {
+                EXPECT_TRUE(other.AddRecord("other") && other.Save());
+            }
 
             kill(writer.Id(), SIGCONT);
             const int written = writer.Wait() == 0;

@@ -258,8 +258,9 @@ os::Status RecordFile::GetRecords(int first, int count, std::string& bytes) {
 }
 
 os::Status RecordFile::PutRecord(int index, std::string_view data) {
-    const os::Status writable = CheckWritable(index);
-    return writable ? WriteRecord(index, data) : writable;
+    os::Status status = CheckWritable(index);
+    if (status && mode_.on_disk) status = ConfirmLock();
+    return status ? WriteRecord(index, data) : status;
 }
 
 os::Status RecordFile::WriteRecord(int index, std::string_view data) {
@@ -273,6 +274,7 @@ os::Status RecordFile::WriteRecord(int index, std::string_view data) {
 os::Status RecordFile::DeleteRecord(int index) {
     if (const os::Status writable = CheckWritable(index); !writable) return writable;
     if (mode_.on_disk) {
+        if (const os::Status own = ConfirmLock(); !own) return own;
         ByteWriter link;
         link.I32(header_.free_head);
         if (const os::Status written = WriteRecord(index, link.Take()); !written) return written;

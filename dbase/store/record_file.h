@@ -1,12 +1,16 @@
 // The shape that all the team's database files share: a fixed header, a block of header data, and records
 // of one length (docs/file-formats.md). What they mean is up to the classes built on this one.
 //
-// Nothing here shows a message. Records held in memory, and the header of every file, reach the disk only
-// through Save; records of a file on disk are written at once, but count only once Save has written the
-// header (and an AddRecord that reuses a freed record writes the header at once, as WriteHeader does).
+// Nothing here shows a message. What reaches the disk at once and what waits for Save:
+// - records held in memory, and their header, are written only by Save, the whole file in one replacement;
+// - records of a file on disk are written at once by PutRecord, DeleteRecord and AddRecord, but an added one
+//   counts only once the header that counts it is written, by Save;
+// - the header of a file on disk waits for Save, except where WriteHeader writes it at once: when AddRecord
+//   reuses a freed record, and in the text store, which so orders its own writes.
 // A file that uses the lock can be changed only while the lock is held, and is read afresh whenever the
-// lock is taken, so no change is ever made to a stale copy. Before a header is written the lock is checked
-// to be still this file's own; if it is not, nothing is written and the write fails with AccessDenied.
+// lock is taken, so no change is ever made to a stale copy. Before a header is written, and before a record
+// on disk is overwritten, the lock is checked to be still this file's own; if it is not, nothing is written
+// and the write fails with AccessDenied.
 // A damaged or foreign file fails with BadFormat, and one that stays in use through all retries with
 // SharingViolation.
 #pragma once

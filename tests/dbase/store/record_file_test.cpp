@@ -243,7 +243,7 @@ TEST_F(RecordFiles, TheLockOfAKilledProcessIsTakenOverAtOnce) {
 }
 
 // Another workstation took the lock over, as where claims can't be seen it may once it looked abandoned: the
-// writer then writes no header, and leaves the other's lock alone.
+// writer then writes no header and overwrites no record, and leaves the other's lock alone.
 TEST_F(RecordFiles, AWriterWhoseLockWasTakenOverWritesNothingAndLeavesTheOthersLock) {
     ASSERT_TRUE(Add(kOnDiskLocked, "first"));
     for (const RecordMode mode : {kOnDiskLocked, kInMemoryLocked}) {
@@ -255,6 +255,10 @@ TEST_F(RecordFiles, AWriterWhoseLockWasTakenOverWritesNothingAndLeavesTheOthersL
         ASSERT_TRUE(os::remove_file(kLockPath));
         test::write_file(kLockPath, others);
         EXPECT_EQ(writer.Save().error(), os::Error::AccessDenied);
+        if (mode.on_disk) {
+            EXPECT_EQ(writer.PutRecord(0, "mine").error(), os::Error::AccessDenied);
+            EXPECT_EQ(writer.DeleteRecord(0).error(), os::Error::AccessDenied);
+        }
         writer.Unlock();
         EXPECT_EQ(test::read_file(kLockPath), others);
         EXPECT_EQ(Records(), padded("first", 6));

@@ -105,14 +105,13 @@ void make_private_directories(const std::string& path) {
 }
 
 Result<std::vector<std::string>> list_names(const std::string& directory) {
-    DIR* stream = ::opendir(directory.c_str());
+    const DirectoryStream stream = open_directory(directory);
     if (!stream) return errno == ENOENT ? Error::PathNotFound : last_host_error();
     std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(stream)) {
+    while (const dirent* entry = ::readdir(stream.get())) {
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") names.emplace_back(name);
     }
-    ::closedir(stream);
     return names;
 }
 

@@ -1,6 +1,9 @@
 // The host's side of a path, for this layer's own use: case-blind lookup, and renaming.
 #pragma once
 
+#include <dirent.h>
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +41,15 @@ std::string join(const std::string& directory, std::string_view name);
 std::string data_home();
 // With all that are missing above it. A failure shows when the directory is used.
 void make_private_directories(const std::string& path);
+
+// An open directory, closed also when memory runs out while it is read.
+struct DirectoryCloser {
+    void operator()(DIR* stream) const { ::closedir(stream); }
+};
+using DirectoryStream = std::unique_ptr<DIR, DirectoryCloser>;
+inline DirectoryStream open_directory(const std::string& path) {
+    return DirectoryStream(::opendir(path.c_str()));
+}
 
 // Without "." and "..".
 Result<std::vector<std::string>> list_names(const std::string& directory);

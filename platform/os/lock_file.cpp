@@ -50,8 +50,8 @@ std::string directory_of(std::string_view path) {
 }
 
 // What the lock under the name holds, read without claiming it.
-Result<std::string> read_lock(const std::string& path, OpenMode mode = kOpenRead) {
-    Result<File> file = File::Open(path, mode);
+Result<std::string> read_lock(const std::string& path) {
+    Result<File> file = File::Open(path);
     if (!file) return file.status();
     std::string contents(kLongestContents, '\0');
     const Result<size_t> length = file->Read(contents.data(), contents.size());

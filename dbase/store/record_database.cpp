@@ -122,6 +122,7 @@ os::Status RecordDatabase::OpenFileDatabase(KeepLock keep_lock) {
     const RecordMode mode = keep_lock == KeepLock::Yes && !HoldsLock() ? kKeptOpenLocked : kKeptOpen;
     auto texts =
         std::make_unique<FileDatabase>(join_path(directory_part(canonical_path(Path())), name), mode);
+    if (!mode.uses_lock) texts->CoverWithLockOf(*this);
     const os::Status status = texts->Open(keep_lock);
     if (status) texts_ = std::move(texts);
     return status;

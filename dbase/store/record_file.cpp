@@ -226,6 +226,11 @@ void RecordFile::DropUnsaved(bool cut_short) noexcept {
     Unlock();
 }
 
+os::Status RecordFile::ConfirmLock() {
+    if (mode_.uses_lock) return lock_.Confirm();
+    return covering_ && covering_->HoldsLock() ? covering_->ConfirmLock() : os::Status();
+}
+
 os::Status RecordFile::Change(const std::function<os::Status()>& change) {
     const LockHold held = Lock();
     if (!held) return held.status();
@@ -291,6 +296,8 @@ os::Result<int> RecordFile::AddRecord(std::string_view data) {
     if (const os::Status writable = CheckWritable(); !writable) return writable;
     if (mode_.on_disk && header_.free_head != RecordFileHeader::kNoRecord) return ReuseFreeRecord(data);
     if (Count() == std::numeric_limits<int>::max()) return os::Error::DiskFull;
+    // Past the end may lie a record that another stored after taking the lock over.
+    if (const os::Status own = mode_.on_disk ? ConfirmLock() : os::Status(); !own) return own;
     if (const os::Status written = WriteRecord(Count(), data); !written) return written;
     header_dirty_ = true;
     return header_.count++;
@@ -311,6 +318,7 @@ os::Status RecordFile::AddRecords(std::string_view records) {
     if (count == 0) return {};
     if (count > static_cast<std::size_t>(std::numeric_limits<int>::max() - Count()))
         return os::Error::DiskFull;
+    if (const os::Status own = ConfirmLock(); !own) return own;
     records_dirty_ = true;
     // The disk starts on each large write at once, so that it works while the next ones are being made
     // and the flush that saves them finds little left. Should it not start, that flush still writes all.

@@ -8,9 +8,9 @@
 // - the header of a file on disk waits for Save, except where WriteHeader writes it at once: when AddRecord
 //   reuses a freed record, and in the text store, which so orders its own writes.
 // A file that uses the lock can be changed only while the lock is held, and is read afresh whenever the
-// lock is taken, so no change is ever made to a stale copy. Before a header is written, and before a record
-// on disk is overwritten, the lock is checked to be still this file's own; if it is not, nothing is written
-// and the write fails with AccessDenied.
+// lock is taken, so no change is ever made to a stale copy. Before a header or a record on disk is written,
+// the lock is checked to be still this file's own, or that of the file whose lock covers this one; if it is
+// not, nothing is written and the write fails with AccessDenied.
 // A damaged or foreign file fails with BadFormat, and one that stays in use through all retries with
 // SharingViolation.
 #pragma once
@@ -110,6 +110,9 @@ public:
     // Releases a lock that Open kept.
     void Unlock() noexcept { lock_.Release(); }
     bool HoldsLock() const { return lock_.IsHeld(); }
+    // For a file without a lock of its own, whose writes another file's lock covers: while that one is held,
+    // each write checks it as that file's own writes do.
+    void CoverWithLockOf(RecordFile& other) { covering_ = &other; }
     // Lock, change and Save in one; the lock is then as it was before, and what failed is dropped.
     os::Status Change(const std::function<os::Status()>& change);
 
@@ -140,8 +143,9 @@ protected:
     os::Status WriteHeader();
     // A change was cut short, or could not be saved: what goes with the file and was not saved goes too.
     virtual void OnDrop() noexcept {}
-    // Succeeds unless the file uses the lock and the lock under its name is no longer this file's.
-    os::Status ConfirmLock() { return mode_.uses_lock ? lock_.Confirm() : os::Status(); }
+    // Succeeds unless the file uses the lock, or is covered by one that is held, and the lock under its name
+    // is no longer that file's.
+    os::Status ConfirmLock();
 
 private:
     friend class LockHold;
@@ -170,6 +174,7 @@ private:
     bool header_dirty_ = false;
     bool records_dirty_ = false;
     LockFile lock_;
+    RecordFile* covering_ = nullptr;
     os::File kept_file_;
 };
 

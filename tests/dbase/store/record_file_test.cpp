@@ -254,15 +254,20 @@ TEST_F(RecordFiles, AWriterWhoseLockWasTakenOverWritesNothingAndLeavesTheOthersL
         const std::string others = "BOB:Mon Jan 01 12:00:00 1996\r\nelsewhere 1 0123456789abcdef\r\n";
         ASSERT_TRUE(os::remove_file(kLockPath));
         test::write_file(kLockPath, others);
+        // The other may have stored a record of its own at the end meanwhile.
+        const std::string taken_over = test::read_file(kPath);
         EXPECT_EQ(writer.Save().error(), os::Error::AccessDenied);
         if (mode.on_disk) {
             EXPECT_EQ(writer.PutRecord(0, "mine").error(), os::Error::AccessDenied);
             EXPECT_EQ(writer.DeleteRecord(0).error(), os::Error::AccessDenied);
+            EXPECT_EQ(writer.AddRecord("third").error(), os::Error::AccessDenied);
+            EXPECT_EQ(writer.AddRecords(padded("fourth", 6)).error(), os::Error::AccessDenied);
         }
         writer.Unlock();
         EXPECT_EQ(test::read_file(kLockPath), others);
         EXPECT_EQ(Records(), padded("first", 6));
         EXPECT_EQ(test::read_file(kPath).substr(0, 38), before.substr(0, 38));
+        EXPECT_EQ(test::read_file(kPath), taken_over);
     }
 }
 

@@ -61,6 +61,8 @@ public:
         Go("alt+o m", "Mail Setup");
         FillIn("alt+d", kTeam);
         FillIn("alt+i", user_id);
+        // Mail is checked seldom, so that no announcement of the other's records comes between the keys.
+        FillIn("alt+m", "9");
         Go("Return Return", "Dovik");
     }
 
@@ -136,6 +138,7 @@ void set_up_team(Workstation& admin) {
     admin.Go("alt+o m", "Mail Directory Setup");
     admin.FillIn("alt+d", kTeam);
     admin.FillIn("alt+n", "Ada Admin");
+    admin.FillIn("alt+m", "9");  // as in JoinTeam
     admin.Go("Return Return", "Dovik");
 
     admin.Go("alt+n u", "User List");
@@ -255,7 +258,8 @@ int stored_records() {
 }
 
 // Two workstations with host names of their own, each with its own mount of the team directory, press OK
-// in Submit Record at the same moment, round after round.
+// in Submit Record at the same moment, round after round. The same user is at both, whose live lock the one
+// never breaks for the other.
 TEST(Journey, TwoWorkstationsOnTwoMountsSubmitAtOnceAndEachRecordIsStoredOnce) {
     if (!fs::exists("/dev/fuse") || test::run_command({"unshare", "-u", "true"}).status != 0)
         GTEST_SKIP() << "needs FUSE and host names of its own";
@@ -276,13 +280,13 @@ TEST(Journey, TwoWorkstationsOnTwoMountsSubmitAtOnceAndEachRecordIsStoredOnce) {
     };
 
     Workstation admin(first_c, program, 5);
-    Workstation worker(second_c, program, 1);
+    Workstation worker(second_c, program, 5);
     admin.Start({"/A"}, as_host("first-host"), first_mount.Place());
     ASSERT_NO_FATAL_FAILURE(set_up_team(admin));
     worker.Start({}, as_host("second-host"), second_mount.Place());
-    ASSERT_NO_FATAL_FAILURE(worker.JoinTeam("WALT"));
+    ASSERT_NO_FATAL_FAILURE(worker.JoinTeam("ADMIN"));
 
-    constexpr int kRounds = 5;
+    constexpr int kRounds = 20;
     for (int round = 0; round < kRounds; ++round) {
         admin.BeginSubmit("Round " + std::to_string(round) + " on the first");
         worker.BeginSubmit("Round " + std::to_string(round) + " on the second");

@@ -2,7 +2,6 @@
 #include <csignal>
 #include <fstream>
 #include <list>
-#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -49,7 +48,7 @@ int listed_texts(const std::string& path) {
 }
 
 class Durability : public StoreTest {
-protected:
+public:
     // The description is first stored longer and then cut, so that blocks are freed and reused all along.
     bool Submit(int tag) const {
         const auto opened = try_open_record_database(project_, 0, KeepLock::Yes);
@@ -110,38 +109,41 @@ TEST_F(Durability, EightProcessesAddRecordsAtOnce) {
         ASSERT_EQ(tags.count(tag), 1u) << tag;
 }
 
-// Two workstations of the same user, where the file system shows claims and where it can't.
-TEST_F(Durability, TwoWorkstationsSubmitAThousandRecordsEachAtOnce) {
+// Two workstations of the same user. One test where the file system shows claims and one where it can't,
+// which run side by side.
+void two_workstations_submit_a_thousand_records_each(const Durability& fixture) {
     constexpr int kRecordsEach = 1000;
     set_waiter([](int milliseconds) { os::sleep_milliseconds(std::min(milliseconds, 5)); });
-    for (const bool claims_are_held : {true, false}) {
-        SCOPED_TRACE(claims_are_held ? "claims" : "no claims");
-        std::optional<test::UnheldClaims> no_claims;
-        if (!claims_are_held) no_claims.emplace();
-        const int first_tag = claims_are_held ? 0 : 2 * kRecordsEach;
-        const std::string go = test::sandbox_root() + "/go";
-        std::list<test::ChildProcess> writers;
-        for (int writer = 0; writer < 2; ++writer) {
-            writers.emplace_back([&] {
-                if (!test::eventually([&] { return std::ifstream(go).good(); })) return 2;
-                for (int i = 0; i < kRecordsEach; ++i) {
-                    if (!test::eventually([&] { return Submit(first_tag + writer * kRecordsEach + i); }, 200))
-                        return 1;
-                }
-                return 0;
-            });
-        }
-        std::ofstream{go};
-        for (test::ChildProcess& writer : writers)
-            EXPECT_EQ(writer.Wait(), 0);
-        std::remove(go.c_str());
-
-        const std::multiset<int> tags = StoredTags();
-        ASSERT_EQ(tags.size(), first_tag + 2u * kRecordsEach);
-        for (int tag = first_tag; tag < first_tag + 2 * kRecordsEach; ++tag)
-            ASSERT_EQ(tags.count(tag), 1u) << tag;
-        EXPECT_EQ(listed_texts("C:\\TEAM\\APOLLO.~PR\\CORE.~FI"), 2 * static_cast<int>(tags.size()));
+    const std::string go = test::sandbox_root() + "/go";
+    std::list<test::ChildProcess> writers;
+    for (int writer = 0; writer < 2; ++writer) {
+        writers.emplace_back([&] {
+            if (!test::eventually([&] { return std::ifstream(go).good(); })) return 2;
+            for (int i = 0; i < kRecordsEach; ++i) {
+                if (!test::eventually([&] { return fixture.Submit(writer * kRecordsEach + i); }, 200))
+                    return 1;
+            }
+            return 0;
+        });
     }
+    std::ofstream{go};
+    for (test::ChildProcess& writer : writers)
+        EXPECT_EQ(writer.Wait(), 0);
+
+    const std::multiset<int> tags = fixture.StoredTags();
+    ASSERT_EQ(tags.size(), 2u * kRecordsEach);
+    for (int tag = 0; tag < 2 * kRecordsEach; ++tag)
+        ASSERT_EQ(tags.count(tag), 1u) << tag;
+    EXPECT_EQ(listed_texts("C:\\TEAM\\APOLLO.~PR\\CORE.~FI"), 2 * static_cast<int>(tags.size()));
+}
+
+TEST_F(Durability, TwoWorkstationsSubmitAThousandRecordsEachAtOnce) {
+    two_workstations_submit_a_thousand_records_each(*this);
+}
+
+TEST_F(Durability, TwoWorkstationsThatCantSeeClaimsSubmitAThousandRecordsEachAtOnce) {
+    const test::UnheldClaims no_claims;
+    two_workstations_submit_a_thousand_records_each(*this);
 }
 
 TEST_F(Durability, AWriterIsKilledAtRandomMoments) {

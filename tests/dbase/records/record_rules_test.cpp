@@ -6,12 +6,15 @@
 #include "dbase/records/record_changes.h"
 #include "dbase/records/record_printing.h"
 #include "dbase/records/record_rights.h"
+#include "dbase/store/team_files.h"
 #include "platform/os/clock.h"
+#include "platform/os/file.h"
 #include "tests/dbase/records/small_team.h"
 #include "tests/dbase/store/store_test.h"
 #include "tests/support/child_process.h"
 #include "tests/support/failing_files.h"
 #include "tests/support/memory/failing_allocation.h"
+#include "winpp/base/path.h"
 
 namespace dbase {
 namespace {
@@ -71,6 +74,12 @@ TEST_F(RecordRules, MemoryThatRunsOutWhileARecordIsStoredLeavesTheLockToTheNext)
         // Nobody holds the lock, as another workstation finds at once; a process is started for that now
         // and then, since there is one run for each allocation.
         EXPECT_FALSE(test::exists(lock_path(database_->Path()))) << allowed;
+        // Nor is either file left open here, which would keep the other out as surely: a claim of the whole
+        // file fails beside any other, of this process too.
+        for (const std::string& path :
+             {database_->Path(), set_extension(database_->Path(), kTextsExtension)}) {
+            EXPECT_TRUE(os::File::Open(path, {os::Access::Read, os::Share::Exclusive})) << allowed << path;
+        }
         if (allowed % 64 == 0 || !happened || submitted) {
             test::ChildProcess other([&] {
                 int waits = 0;

@@ -217,6 +217,11 @@ Status LockFile::Place(const std::string& unique) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const Status linked = host::link_to_new(*from, *to);
         if (linked.error() != Error::Exists) return linked;
+        // A server may make the link and its answer be lost on the way; the name then holds this very lock.
+        if (const Result<std::string> there = read_lock(path_); there && *there == contents_) {
+            ::unlink(from->c_str());
+            return {};
+        }
         if (!ClearIfDead(unique)) return kBusy;
     }
     return kBusy;

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <ctime>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -160,6 +161,32 @@ TEST_F(RecordFiles, ALiveLockIsNeverBroken) {
 
     set_waiter([&](int) { holder.Unlock(); });
     EXPECT_TRUE(Make(kOnDiskLocked, "BOB").Open());
+}
+
+// Over a network, the server may make the link and its answer be lost; the retried link then finds the
+// name taken, by this very lock.
+TEST_F(RecordFiles, ALinkWhoseAnswerWasLostStillTakesTheLock) {
+    for (const bool claims_are_held : {true, false}) {
+        std::optional<test::UnheldClaims> no_claims;
+        if (!claims_are_held) no_claims.emplace();
+        os::LockFile::SetStepHook([linked = false](os::LockFile::Step step) mutable {
+            if (step != os::LockFile::Step::Written || std::exchange(linked, true)) return;
+            const std::string team = test::host_path("C:\\TEAM");
+            for (const auto& entry : std::filesystem::directory_iterator(team)) {
+                if (entry.path().filename().string().starts_with(".dovik-")) {
+                    ASSERT_EQ(::link(entry.path().c_str(), test::host_path(kLockPath).c_str()), 0) << errno;
+                }
+            }
+        });
+        RecordFile file = Make(kOnDiskLocked);
+        EXPECT_TRUE(file.Open(KeepLock::Yes)) << claims_are_held;
+        os::LockFile::SetStepHook({});
+        EXPECT_EQ(long_waits_, 0);
+        EXPECT_TRUE(file.AddRecord("mine") && file.Save());
+        file.Unlock();
+        EXPECT_FALSE(test::exists(kLockPath));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test::host_path("C:\\TEAM")), {}), 1);
+    }
 }
 
 TEST_F(RecordFiles, ALockThatNobodyHoldsIsRetakenAtOnceByAnyone) {

@@ -61,8 +61,6 @@ public:
         Go("alt+o m", "Mail Setup");
         FillIn("alt+d", kTeam);
         FillIn("alt+i", user_id);
-        // Mail is checked seldom, so that no announcement of the other's records comes between the keys.
-        FillIn("alt+m", "9");
         Go("Return Return", "Dovik");
     }
 
@@ -138,7 +136,6 @@ void set_up_team(Workstation& admin) {
     admin.Go("alt+o m", "Mail Directory Setup");
     admin.FillIn("alt+d", kTeam);
     admin.FillIn("alt+n", "Ada Admin");
-    admin.FillIn("alt+m", "9");  // as in JoinTeam
     admin.Go("Return Return", "Dovik");
 
     admin.Go("alt+n u", "User List");
@@ -268,6 +265,12 @@ TEST(Journey, TwoWorkstationsOnTwoMountsSubmitAtOnceAndEachRecordIsStoredOnce) {
     const std::string second_c = make_drive("second");
     fs::copy(fs::path(first_c + "/" + program).parent_path(),
              fs::path(second_c + "/" + program).parent_path(), fs::copy_options::recursive);
+    // Mail is first checked two seconds after the start, while the team is being set up, and then only after
+    // the rounds: no announcement of the other's records comes between the keys.
+    for (const std::string& drive : {first_c, second_c}) {
+        const fs::path settings = fs::path(drive + "/" + program).parent_path() / "dovikw.ini";
+        test::write_host_file(settings, test::read_host_file(settings) + "MailInterval=9\r\n");
+    }
     const std::string team = test::sandbox_root() + "/team";
     fs::create_directories(team);
     ::setenv("DOVIK_DRIVE_T", team.c_str(), true);
@@ -282,8 +285,8 @@ TEST(Journey, TwoWorkstationsOnTwoMountsSubmitAtOnceAndEachRecordIsStoredOnce) {
     Workstation admin(first_c, program, 5);
     Workstation worker(second_c, program, 5);
     admin.Start({"/A"}, as_host("first-host"), first_mount.Place());
-    ASSERT_NO_FATAL_FAILURE(set_up_team(admin));
     worker.Start({}, as_host("second-host"), second_mount.Place());
+    ASSERT_NO_FATAL_FAILURE(set_up_team(admin));
     ASSERT_NO_FATAL_FAILURE(worker.JoinTeam("ADMIN"));
 
     constexpr int kRounds = 20;

@@ -93,9 +93,7 @@ int main(int argc, char** argv) {
     // Held while the command runs. One that a killed run left is taken over; beside a live run, whose lock
     // it is, this one goes on without.
     os::LockFile lock;
-    if (!own_directory.empty()) {
-        static_cast<void>(lock.Take(own_directory + "\\dovik.~lk", "", [](auto&&...) { return true; }));
-    }
+    if (!own_directory.empty()) static_cast<void>(lock.Take(own_directory + "\\dovik.~lk", "zarp\r\n"));
 
     ConsoleCapture console;
     const int result = run(request, console);

@@ -8,11 +8,15 @@
 #include "dbase/records/record_changes.h"
 #include "dbase/records/record_printing.h"
 #include "dbase/records/record_rights.h"
+#include "dbase/store/team_files.h"
 #include "platform/os/clock.h"
+#include "platform/os/file.h"
 #include "tests/dbase/records/small_team.h"
 #include "tests/dbase/store/store_test.h"
 #include "tests/support/child_process.h"
 #include "tests/support/failing_files.h"
+#include "tests/support/memory/failing_allocation.h"
+#include "winpp/base/path.h"
 
 namespace dbase {
 namespace {
@@ -23,9 +27,9 @@ class RecordRules : public StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        const ProjectRecord project = found_small_team();
-        database_ = open_record_database(project, 0, "");
-        context_.emplace(RecordContext{*session().user_database, *database_, project, 0});
+        project_ = found_small_team();
+        database_ = open_record_database(project_, 0, "");
+        context_.emplace(RecordContext{*session().user_database, *database_, project_, 0});
     }
 
     bool Submit(const std::string& description = "first") {
@@ -47,9 +51,53 @@ protected:
         return split(text, "\r\n");
     }
 
+    ProjectRecord project_;
     std::unique_ptr<RecordDatabase> database_;
     std::optional<RecordContext> context_;
 };
+
+// Memory that runs out at any point of storing a record leaves the lock free for the next workstation at
+// once, and nothing of the record showing that was not stored.
+TEST_F(RecordRules, MemoryThatRunsOutWhileARecordIsStoredLeavesTheLockToTheNext) {
+    int stored = 0;
+    for (long allowed = 0;; ++allowed) {
+        std::optional<test::FailingNthAllocation> failing(allowed);
+        bool submitted = false;
+        try {
+            submitted = Submit();
+        } catch (const std::bad_alloc&) {
+        }
+        const bool happened = failing->Happened();
+        failing.reset();
+        stored += submitted;
+        EXPECT_EQ(database_->Count(), stored) << allowed;
+        EXPECT_EQ(database_->NextNumber(), stored + 1) << allowed;
+
+        // Nobody holds the lock, as another workstation finds at once; a process is started for that now
+        // and then, since there is one run for each allocation.
+        EXPECT_FALSE(test::exists(lock_path(database_->Path()))) << allowed;
+        // Nor is either file left open here, which would keep the other out as surely: a claim of the whole
+        // file fails beside any other, of this process too.
+        for (const std::string& path :
+             {database_->Path(), set_extension(database_->Path(), kTextsExtension)}) {
+            EXPECT_TRUE(os::File::Open(path, {os::Access::Read, os::Share::Exclusive})) << allowed << path;
+        }
+        if (allowed % 64 == 0 || !happened || submitted) {
+            test::ChildProcess other([&] {
+                int waits = 0;
+                set_waiter([&](int) { ++waits; });
+                const auto opened = try_open_record_database(project_, 0, KeepLock::Yes);
+                return opened && (*opened)->Count() == stored && (*opened)->OpenFileDatabase() && waits == 0
+                           ? 0
+                           : 1;
+            });
+            ASSERT_EQ(other.Wait(), 0) << allowed;
+        }
+        // Past the first record stored, what runs out is the telling of others, which is not the save.
+        if (!happened || submitted) break;
+    }
+    EXPECT_EQ(stored, 1);
+}
 
 TEST_F(RecordRules, EachRightFollowsItsOwnBits) {
     const struct {

@@ -1,6 +1,8 @@
 // The folders in this workstation's mail directory: a file of message headers, and a store of their texts.
 //
-// A text is saved before the header that refers to it, and freed only after that header is gone.
+// A text is saved before the header that refers to it, and freed only after that header is gone. Both
+// files are held in memory and replaced whole when saved: the headers by each change below, the texts by
+// AddTexts and RemoveMessage.
 #pragma once
 
 #include <memory>

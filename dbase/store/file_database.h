@@ -3,7 +3,9 @@
 //
 // The writes are so ordered that a process may die between any two of them. A block or an id is taken off
 // the header before anything links to it, and given back only after nothing does; the worst outcome is a
-// block that nobody uses.
+// block that nobody uses. In a file on disk every change, header included, is written at once, in that
+// order, and Flush waits until the disk holds them all; in one held in memory nothing is written until
+// Flush replaces the whole file.
 #pragma once
 
 #include <span>

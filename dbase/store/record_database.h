@@ -1,8 +1,9 @@
 // The problem records of one sub-project, with their field definitions and the text store beside them.
 //
 // Open it without the lock to read and show. To write, use Change, or Lock and Save: both see the file as
-// it is by then. Take the lock before opening the text store, as everyone does, so that no two wait for
-// each other.
+// it is by then. PutProblem, AddProblem and the texts are written at once, but the fields, the next number
+// and an added record wait for the header that Save writes, as record_file.h tells. Take the lock before
+// opening the text store, as everyone does, so that no two wait for each other.
 #pragma once
 
 #include <functional>

@@ -12,6 +12,7 @@ namespace dbase {
 
 // What the lookups return is valid until the file is changed or read again: copy what must last longer.
 // The changing members are for use inside RecordFile::Change; administration.h has the checked changes.
+// They change only the copy in memory: nothing reaches the disk until Save writes the whole file.
 class UserDatabase : public RecordFile {
 public:
     static constexpr RecordFormat kFormat{"0017", kUserHeaderLength, kUserRecordLength};

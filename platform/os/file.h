@@ -85,13 +85,21 @@ private:
     uint64_t position_ = 0;
 };
 
+// What a replacement makes of a symbolic link at the file's own name.
+enum class LinkAtName {
+    Follow,   // the user's own file: the file that the link leads to takes the new contents
+    Replace,  // a name that the program made up for itself: the link gives way, and its target is never
+              // opened
+    Refuse,   // Error::SymbolicLink
+};
+
 // New contents for a file, written to a temporary file beside it. Until a commit succeeds the old file
 // is untouched; without one the temporary file is removed. The file keeps its spelling, its permissions
-// and any symbolic link to it.
+// and, unless told otherwise, any symbolic link to it.
 class Replacement {
 public:
     // The file need not exist. Fails when it is read-only, or open somewhere that denies writing.
-    static Result<Replacement> Begin(std::string_view path);
+    static Result<Replacement> Begin(std::string_view path, LinkAtName link = LinkAtName::Follow);
     // The same, already holding the contents of another file.
     static Result<Replacement> BeginCopy(std::string_view from, std::string_view to);
 
@@ -112,7 +120,8 @@ private:
     enum class OldFile { Kept, Replaced };
 
     Replacement() = default;
-    static Result<Replacement> Begin(std::string_view path, unsigned new_permissions, OldFile old_file);
+    static Result<Replacement> Begin(std::string_view path, unsigned new_permissions, OldFile old_file,
+                                     LinkAtName link);
     static Result<Replacement> BeginCopy(std::string_view from, std::string_view to, OldFile old_file);
     Status FinishWriting();
 
@@ -125,7 +134,7 @@ private:
 Result<std::string> read_file(std::string_view path, Share share = Share::DenyNone);
 
 // Creates or safely replaces the file.
-Status replace_file(std::string_view path, std::string_view contents);
+Status replace_file(std::string_view path, std::string_view contents, LinkAtName link = LinkAtName::Follow);
 
 // Creates or safely replaces the destination. A new copy is writable, and no more public than its source.
 Status copy_file(std::string_view from, std::string_view to);

@@ -68,7 +68,9 @@ std::optional<RunInput> single_source(const std::string& path) {
 
 std::optional<RunInput> whole_project(const std::string& path, CheckerConfig config) {
     const std::string local_options = join_path(directory_part(path), "project.cfg");
-    if (file_exists(local_options)) config.ReadFile(local_options, checker::kProjectCfgLetters);
+    // Anything of that name is meant to be read: a directory or a pipe is a read error, not a missing file.
+    if (!os::file_info(local_options).status().IsMissing())
+        config.ReadFile(local_options, checker::kProjectCfgLetters);
     if (!config.read_status) return std::nullopt;
     std::vector<std::string> files = config.files;
     return RunInput{std::move(config), std::move(files)};

@@ -76,7 +76,9 @@ bool DocumentRegistry::OpenOrActivate(const std::string& path, const DocumentPla
 
     const std::string full_path = canonical_path(path);
     DocumentType* type = TypeForPath(full_path);
-    const FileCheck state = type ? check_file(full_path, true) : FileCheck::Failed;
+    const FileCheck state = !type                       ? FileCheck::Failed
+                            : type->ReportsReadErrors() ? quiet_check_file(full_path)
+                                                        : check_file(full_path, true);
     if (state != FileCheck::Readable)
         return state == FileCheck::Missing && open_missing_file(*type, full_path, placement);
 
@@ -107,6 +109,11 @@ WLDocument* find_open_document(const DocumentRegistry& registry, std::string_vie
 DocumentFrame* first_frame_of(const WLDocument& document) {
     return document.Views().empty() ? nullptr
                                     : dynamic_cast<DocumentFrame*>(document.Views().front()->Parent());
+}
+
+FileCheck quiet_check_file(const std::string& path) {
+    const os::Status status = os::File::Open(path).status();
+    return status.IsMissing() ? FileCheck::Missing : FileCheck::Readable;
 }
 
 FileCheck check_file(const std::string& path, bool quiet) {

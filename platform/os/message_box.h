@@ -16,6 +16,7 @@ struct MessageBox {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     bool beep = false;
+    bool safe_default = false;  // Enter gives the answer that agrees to nothing, rather than the first
 };
 
 // The answer that agrees to nothing.

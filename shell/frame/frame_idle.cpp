@@ -30,6 +30,7 @@ bool EditMainFrame::Idle() {
     if (print_mode != PrintMode::Off) return !PrintAndClose(now);
     mail_announcer_.Idle(Handle(), now);
     RefreshBar(now);
+    TellOfChangesOnDisk();
     AutosaveWhenDue(now);
     return true;
 }

@@ -50,6 +50,7 @@ bool ProjectDocument::ReadProject(const std::string& path, FileLines lines) {
     ClearUntitled();
     SetFileName(path);
     config_ = std::move(contents.config);
+    StampFile();
     SetModified(contents.dropped);
     if (contents.dropped) WriteChanges();
     UpdateAllViews();
@@ -64,6 +65,7 @@ bool ProjectDocument::Save(std::string_view path, bool copy) {
     }
     ClearUntitled();
     SetFileName(path);
+    StampFile();
     SetModified(false);
     Autosave().Discard();
     return true;

@@ -35,6 +35,7 @@ bool WLTextDocument::Load(std::string_view path) {
         ClearUntitled();
         SetFileName(name);
         MarkSameAsFile();
+        StampFile();
     }
     return Check(result, name);
 }
@@ -51,6 +52,7 @@ bool WLTextDocument::Save(std::string_view path, bool copy) {
         ClearUntitled();
         SetFileName(path);
         MarkSameAsFile();
+        StampFile();
     }
     UpdateCaptions();
     return true;

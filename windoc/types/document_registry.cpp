@@ -29,7 +29,8 @@ void activate(DocumentFrame& frame) {
 bool open_missing_file(DocumentType& type, const std::string& path, const DocumentPlacement* placement) {
     const bool made = static_cast<bool>(os::File::Open(path, os::kCreateNew));
     DocumentFrame* frame = type.OpenNew(path, placement);
-    if (made) (void)os::remove_file(path);  // at worst an empty file stays
+    if (made) (void)os::remove_file(path);                           // at worst an empty file stays
+    if (frame && frame->Document()) frame->Document()->StampFile();  // the file is not there yet
     if (frame) frame->SetModified(true);
     return frame != nullptr;
 }

@@ -22,6 +22,18 @@ Answer show_message(const char* caption, BoxStyle style, const char* format, ...
     return answer;
 }
 
+Answer ask_no_by_default(const char* caption, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string text = vformat_text(format, arguments);
+    va_end(arguments);
+    return os::present({.caption = caption,
+                        .text = text,
+                        .buttons = Buttons::YesNo,
+                        .icon = Icon::Question,
+                        .safe_default = true});
+}
+
 Answer warning_box(const char* caption, const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);

@@ -21,5 +21,8 @@ struct BoxStyle {
 [[gnu::format(printf, 3, 4)]] Answer show_message(const char* caption, BoxStyle style, const char* format,
                                                   ...);
 
+// A Yes or No question whose Yes would lose something: No is the default.
+[[gnu::format(printf, 2, 3)]] Answer ask_no_by_default(const char* caption, const char* format, ...);
+
 // A null caption stands for "Error".
 [[gnu::format(printf, 2, 3)]] Answer warning_box(const char* caption, const char* format, ...);

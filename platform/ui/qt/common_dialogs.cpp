@@ -182,7 +182,7 @@ os::Answer message_box(const os::MessageBox& box) {
     for (const Choice& choice : choices_of(box.buttons)) {
         // With one role for all, they keep their order in every style, as in the program's own dialogs.
         QPushButton* button = dialog.addButton(choice.text, QMessageBox::ActionRole);
-        if (buttons.empty()) dialog.setDefaultButton(button);
+        if (box.safe_default ? choice.answer == safe : buttons.empty()) dialog.setDefaultButton(button);
         if (choice.answer == safe) dialog.setEscapeButton(button);
         buttons.emplace_back(button, choice.answer);
     }

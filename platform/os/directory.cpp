@@ -26,6 +26,7 @@ Result<FileInfo> host_file_info(const std::string& path, bool is_shared = false)
     info.size = status.st_size;
     info.modified = status.st_mtime;
     info.modified_nanoseconds = status.st_mtim.tv_nsec;
+    info.permissions = status.st_mode & ALLPERMS;
     info.id = {status.st_dev, status.st_ino};
     info.is_directory = S_ISDIR(status.st_mode);
     info.is_read_only = host::is_read_only(status.st_mode);
@@ -208,6 +209,16 @@ Status remove_link_or_file(std::string_view path) {
             host::is_read_only(status.st_mode))
             return Error::AccessDenied;
         return host::status_of(::unlink(found.c_str()));
+    });
+}
+
+Status remove_own_file(std::string_view path) {
+    return on_host(path, [](const std::string& found, bool) -> Status {
+        struct stat status;
+        if (::lstat(found.c_str(), &status) != 0) return errno == ENOENT ? Status() : last_host_error();
+        if (status.st_uid != ::geteuid()) return Error::NotOwner;
+        if (::unlink(found.c_str()) == 0 || errno == ENOENT) return {};
+        return last_host_error();
     });
 }
 

@@ -23,6 +23,7 @@ struct FileInfo {
     uint64_t size = 0;
     int64_t modified = 0;              // as os::now()
     int64_t modified_nanoseconds = 0;  // within that second
+    unsigned permissions = 0;          // the host's bits, for a copy that is to be no more public
     FileId id;
     bool is_directory = false;
     bool is_read_only = false;
@@ -84,6 +85,10 @@ Status remove_file(std::string_view path);
 // The same for a name that the program made up: a symbolic link there is removed itself, whatever it leads
 // to.
 Status remove_link_or_file(std::string_view path);
+
+// Removes the name, a link included, only when it is the account's own: another's is refused with NotOwner.
+// A missing one counts as removed.
+Status remove_own_file(std::string_view path);
 
 // Fails with Exists rather than overwrite.
 Status rename_file(std::string_view from, std::string_view to);

@@ -25,11 +25,16 @@ enum class Creation {
 // Whether the file may be a symbolic link. In the shared directory (drives.h) none is ever followed.
 enum class Links { Follow, Refuse };
 
+// Whose file it may be. A work file in a directory that other accounts share, such as TEMP, must be the
+// user's own, or anyone could read or change it behind the program's back; a new one is its owner's alone.
+enum class Owner { Anyone, Me };
+
 struct OpenMode {
     Access access = Access::Read;
     Share share = Share::DenyNone;
     Creation creation = Creation::OpenExisting;
     Links links = Links::Follow;
+    Owner owner = Owner::Anyone;
 };
 
 constexpr OpenMode kOpenRead{};
@@ -64,6 +69,8 @@ public:
     uint64_t Position() const { return position_; }
     Result<uint64_t> Size() const;
     Status SetSize(uint64_t size);
+    // The host's permission bits, as FileInfo gives them.
+    Status SetPermissions(unsigned permissions);
 
     // Whether the path still leads to this very file: false once it was removed or replaced.
     bool IsAt(std::string_view path) const;

@@ -49,19 +49,27 @@ std::string path_for_codes(const WLDocument& document) {
     return directory_part(path) + '\\' + host_file_name(path);
 }
 
+void report_unreadable_log(const std::string& log_path, os::Status status) {
+    show_message("Run DOS Command", Icon::Exclamation, "Can't read %s: %s.", to_lower(log_path).c_str(),
+                 status.Text());
+}
+
 void read_log(checker::MessageList& messages, const std::string& log_path, const std::string& directory) {
     FileBuff log;
     // Others may write in TEMP: what a link there leads to is not the command's output.
-    if (!log.Open(log_path, {.share = os::Share::DenyWrite, .links = os::Links::Refuse})) return;
+    // So may another account, whose file would pass for the command's output.
+    if (const os::Status opened = log.Open(
+            log_path, {.share = os::Share::DenyWrite, .links = os::Links::Refuse, .owner = os::Owner::Me});
+        !opened) {
+        if (!opened.IsMissing()) report_unreadable_log(log_path, opened);
+        return;
+    }
     for (std::string line; log.GetLine(line, {.limit = kLongestEntry});) {
         if (line.ends_with('\r')) line.pop_back();
         const LogLocation location = find_log_location(line, directory).value_or(LogLocation{});
         messages.Add(line, location.file, location.line, location.column);
     }
-    if (!log.status()) {
-        show_message("Run DOS Command", Icon::Exclamation, "Can't read %s: %s.", to_lower(log_path).c_str(),
-                     log.status().Text());
-    }
+    if (!log.status()) report_unreadable_log(log_path, log.status());
 }
 
 }  // namespace
@@ -82,7 +90,8 @@ void run_dos_command(EditMainFrame& frame, DocumentFrame& window) {
     if (settings.background) return start_in_background(command);
 
     const std::string log_path = join_path(os::temp_directory(), "VERSION.~LG");
-    const bool log_is_ours = remove_old_output(log_path);
+    // Another account's log stays, and the reading below says so.
+    static_cast<void>(remove_old_output(log_path));
     // The output says more about a failure than the status could.
     static_cast<void>(run_in_dos_dialog(line, command));
     if (!settings.get_log) return;
@@ -90,7 +99,7 @@ void run_dos_command(EditMainFrame& frame, DocumentFrame& window) {
     frame.ClearMessages();
     frame.OpenMessageWindow();
     frame.Messages().Add(line);
-    if (log_is_ours) read_log(frame.Messages(), log_path, directory);
+    read_log(frame.Messages(), log_path, directory);
     frame.ShowNewMessages();
 }
 

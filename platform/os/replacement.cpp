@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "platform/os/clock.h"
 #include "platform/os/drives.h"
@@ -137,7 +138,8 @@ Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permi
                                         old ? S_IRUSR | S_IWUSR : new_permissions));
     } while (!replacement.file_.IsOpen() && errno == EEXIST);
     if (!replacement.file_.IsOpen()) return host::error_for(temporary);
-    replacement.host_temporary_ = temporary;
+    // A move, which can't run out of memory and leave the file behind with nobody to remove it.
+    replacement.host_temporary_ = std::move(temporary);
 
     struct stat info;
     if (old && ::fstat(old->descriptor_, &info) == 0) {

@@ -277,7 +277,9 @@ TEST(Job, NamesThatARunMakesUpAreNeverWrittenThroughALink) {
         EXPECT_EQ(test::read_file(kPrecious), kPreciousText) << name;
         EXPECT_THAT(run.Lines(), testing::Not(testing::HasSubstr("can't write"))) << name;
         EXPECT_FALSE(is_link(name)) << name;
-        if (*output || *options) EXPECT_TRUE(test::exists(name)) << name;
+        if (*output || *options) {
+            EXPECT_TRUE(test::exists(name)) << name;
+        }
         static_cast<void>(std::filesystem::remove(test::host_path(name)));
     }
     EXPECT_EQ(test::list_directory("."), std::vector<std::string>{"a.c"});

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/os/ascii.h"
 #include "platform/os/drives.h"
@@ -144,11 +145,12 @@ Result<DirectoryScan> DirectoryScan::Open(std::string_view path) {
 }
 
 Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
-    DIR* stream = ::opendir(host_path_.c_str());
+    // Closed however the listing ends, running out of memory included.
+    const std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(host_path_.c_str()), ::closedir);
     if (!stream) return host::error_for(host_path_);
     std::vector<std::string> names;
     std::vector<Entry> entries;
-    while (const dirent* entry = ::readdir(stream)) {
+    while (const dirent* entry = ::readdir(stream.get())) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
         names.emplace_back(name);
@@ -162,7 +164,6 @@ Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
         }
         if (type == DT_DIR || type == DT_REG) entries.push_back({std::string(name), type == DT_DIR});
     }
-    ::closedir(stream);
     std::sort(names.begin(), names.end());
     std::erase_if(entries, [&](const Entry& entry) { return leads_elsewhere(entry.name, names); });
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 #include "platform/os/ascii.h"
 #include "platform/os/environment.h"
@@ -105,14 +106,14 @@ void make_private_directories(const std::string& path) {
 }
 
 Result<std::vector<std::string>> list_names(const std::string& directory) {
-    DIR* stream = ::opendir(directory.c_str());
+    // Closed however the listing ends, running out of memory included.
+    const std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(directory.c_str()), ::closedir);
     if (!stream) return errno == ENOENT ? Error::PathNotFound : last_host_error();
     std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(stream)) {
+    while (const dirent* entry = ::readdir(stream.get())) {
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") names.emplace_back(name);
     }
-    ::closedir(stream);
     return names;
 }
 

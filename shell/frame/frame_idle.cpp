@@ -74,13 +74,17 @@ void EditMainFrame::AutosaveWhenDue(int64_t now) {
 
 void autosave_copies(EditMainFrame& frame, std::string* skipped) {
     WLWin& status = *frame.StatusPane();
-    const std::string status_text = status.Text();
+    // The report of a want of memory shows no more than its box.
+    const bool shows_progress = skipped == nullptr;
+    const std::string status_text = shows_progress ? status.Text() : std::string();
     for (WLMDIChild* child : frame.Children()) {
         auto* window = dynamic_cast<DocumentFrame*>(child);
         if (!window || !window->IsModified() || window->Document()->IsAutosaveCurrent()) continue;
         try {
-            status.SetText(" Saving . . .");
-            ui::update_window(status.Handle());
+            if (shows_progress) {
+                status.SetText(" Saving . . .");
+                ui::update_window(status.Handle());
+            }
             // A copy that fails is tried again next time; the document itself is in no danger.
             const bool made =
                 window->Document()->Autosave().Write(window->GetTitle(), [window](const std::string& path) {
@@ -92,7 +96,7 @@ void autosave_copies(EditMainFrame& frame, std::string* skipped) {
             note_skipped_copy(*skipped, window->Document()->Title());
         }
     }
-    status.SetText(status_text);
+    if (shows_progress) status.SetText(status_text);
 }
 
 }  // namespace shell

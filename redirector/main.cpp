@@ -110,7 +110,9 @@ int main(int argc, char** argv) {
     const std::string result_line = std::to_string(result) + "\r\n";
     if (request.show_result) console.Write("\r\n" + request.command.front() + " returned " + result_line);
 
-    const std::string log_path = os::temp_directory() + "\\VERSION.~LG";
+    std::string log_path = os::temp_directory();
+    if (!log_path.ends_with('\\')) log_path += '\\';
+    log_path += "VERSION.~LG";
     const os::Status left = leave_log(log_path, console.Captured(), request.append);
     if (is_refusal(left)) {
         std::fprintf(stderr, "zarp: can't write %s: %s\n", log_path.c_str(), left.Text());

@@ -112,6 +112,10 @@ TEST(Journey, WhatAnotherProgramWroteBehindTheWindowsStays) {
     desktop.Press("alt+f s");
     EXPECT_TRUE(comes_to_hold("a.c", "mine one\r\n"));
     desktop.Type("more ");
+    // Once the window has copied its line, it is done with the save and the typing before the other program
+    // comes.
+    desktop.Press("Home shift+End ctrl+c");
+    ASSERT_TRUE(test::eventually([&] { return desktop.Clipboard() == "mine more one"; }));
 
     const auto another_program = [&](const std::string& line) {
         EXPECT_EQ(desktop.Launch({"sh", "-c", line})->Wait(), 0) << line;

@@ -76,8 +76,8 @@ bool DocumentFrame::AttachView(WLWin& view, const std::string& name, const Docum
 bool DocumentFrame::MayReplaceFileOnDisk(const std::string& path) const {
     if (!document_ || !same_path(path, document_->FileName())) return true;
     if (document_->ChangeOnDisk() != DiskChange::Changed) return true;
-    return ask_no_by_default(
-               "Save",
+    return show_message(
+               "Save", {Buttons::YesNo, Icon::None, kNoByDefault},
                "'%s' has been changed by another program since it was opened. Replace it with this window's "
                "text?",
                document_->FileName().c_str()) == Answer::Yes;
@@ -147,6 +147,15 @@ std::string DocumentFrame::GetFileName() const {
 
 std::string DocumentFrame::GetTitle() const {
     return document_ ? document_->Title() : WLMDIDocChild::GetTitle();
+}
+
+// A document names itself as it is loaded, made or saved, in the spelling that it found.
+void DocumentFrame::SetName(const std::string& path) {
+    if (!document_) WLMDIDocChild::SetName(path);
+}
+
+void DocumentFrame::SetUntitledName(std::string name) {
+    if (!document_) WLMDIDocChild::SetUntitledName(std::move(name));
 }
 
 void DocumentFrame::SetModified(bool modified) {

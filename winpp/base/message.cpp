@@ -8,8 +8,11 @@ namespace {
                                               va_list arguments) {
     if (style.icon == Icon::None)
         style.icon = style.buttons == Buttons::Ok ? Icon::Information : Icon::Question;
-    return os::present(
-        {caption ? caption : "Error", vformat_text(format, arguments), style.buttons, style.icon});
+    return os::present({.caption = caption ? caption : "Error",
+                        .text = vformat_text(format, arguments),
+                        .buttons = style.buttons,
+                        .icon = style.icon,
+                        .safe_default = style.safe_default});
 }
 
 }  // namespace
@@ -20,18 +23,6 @@ Answer show_message(const char* caption, BoxStyle style, const char* format, ...
     const Answer answer = show_box(caption, style, format, arguments);
     va_end(arguments);
     return answer;
-}
-
-Answer ask_no_by_default(const char* caption, const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    const std::string text = vformat_text(format, arguments);
-    va_end(arguments);
-    return os::present({.caption = caption,
-                        .text = text,
-                        .buttons = Buttons::YesNo,
-                        .icon = Icon::Question,
-                        .safe_default = true});
 }
 
 Answer warning_box(const char* caption, const char* format, ...) {

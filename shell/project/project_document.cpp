@@ -44,13 +44,14 @@ bool ProjectDocument::ReadProject(const std::string& path, FileLines lines) {
         checker::report_read_error(path, readable);
         return false;
     }
+    std::optional<FileStamp> stamp = FileStamp::Of(path);
     ProjectContents contents = read_project(path, is_read_only(path) ? FileLines::AcceptMissing : lines);
     // What a failed read left out would be lost with the next change; the reader has told the user.
     if (!contents.config.read_status) return false;
     ClearUntitled();
     SetFileName(path);
     config_ = std::move(contents.config);
-    StampFile();
+    StampFile(std::move(stamp));
     SetModified(contents.dropped);
     if (contents.dropped) WriteChanges();
     UpdateAllViews();

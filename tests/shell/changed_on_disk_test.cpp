@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/os/file_faults.h"
 #include "tests/shell/workbench.h"
 
 namespace {
@@ -56,6 +57,40 @@ TEST(ChangedOnDisk, EverySaveAsksAndEnterKeepsTheOtherProgramsText) {
     user.Choose("File|Save");
     EXPECT_FALSE(user.InBox()) << "the file is the window's own again";
     EXPECT_EQ(test::read_file("a.c"), "mine again one\r\n");
+    user.Exit();
+}
+
+// A large file takes a while to read, and git may put another in its place meanwhile: the window holds the
+// text that it read, not the other one.
+TEST(ChangedOnDisk, AFileReplacedWhileItIsReadIsNoticed) {
+    test::write_file("a.c", "one\r\n");
+    const std::filesystem::path file = std::filesystem::canonical(test::host_path("a.c"));
+    const auto is_being_read = [&] {
+        for (const auto& open : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code failed;
+            if (std::filesystem::read_symlink(open.path(), failed) == file) return true;
+        }
+        return false;
+    };
+    bool written = false;
+    os::set_file_fault_hook([&](os::FileCall call) {
+        if (call != os::FileCall::Read || written || !is_being_read()) return os::Error::None;
+        written = true;
+        test::write_file("a.new", "two\r\n");
+        std::filesystem::rename(test::host_path("a.new"), test::host_path("a.c"));
+        return os::Error::None;
+    });
+    test::Workbench user({"a.c"});
+    os::set_file_fault_hook(nullptr);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(user.Answer("No"), "'c:\\work\\a.c' has been changed by another program. Load it again?");
+    user.Type("mine ");
+    user.Choose("File|Save");
+    EXPECT_EQ(user.Answer("No"), kReplaceQuestion);
+    EXPECT_EQ(test::read_file("a.c"), "two\r\n");
+    user.Choose("File|Save");
+    EXPECT_EQ(user.Answer("Yes"), kReplaceQuestion);
+    EXPECT_EQ(test::read_file("a.c"), "mine one\r\n");
     user.Exit();
 }
 

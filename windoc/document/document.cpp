@@ -20,7 +20,11 @@ WLDocument::~WLDocument() {
 }
 
 void WLDocument::StampFile() {
-    stamp_ = FileName().empty() ? std::nullopt : FileStamp::Of(FileName());
+    StampFile(FileName().empty() ? std::nullopt : FileStamp::Of(FileName()));
+}
+
+void WLDocument::StampFile(std::optional<FileStamp> before_reading) {
+    stamp_ = std::move(before_reading);
     told_.reset();
 }
 

@@ -64,8 +64,10 @@ public:
     const std::string& Title() const { return name_; }
     void SetFileName(std::string_view name) { name_ = name; }
 
-    // Remembers the file as it is now, having just been loaded or saved.
+    // Remembers the file as it is now, having just been saved; or, for a file just read, as it was before
+    // the reading began, so that another program's writing meanwhile counts as a change.
     void StampFile();
+    void StampFile(std::optional<FileStamp> before_reading);
     // What another program has done to the file since then. None for a document without a file.
     DiskChange ChangeOnDisk() const;
     // The same, but only once for each state of the file: what the user has been told of comes back None.

@@ -28,6 +28,7 @@ std::string WLTextDocument::InitNew(int number) {
 
 bool WLTextDocument::Load(std::string_view path) {
     const std::string name = os::to_lower(canonical_path(path));
+    std::optional<FileStamp> stamp = FileStamp::Of(path);
     const Result result = Editor::Load(path, LoadScanner());
     if (result == Result::Ok) {
         undo_log_.Clear();
@@ -35,7 +36,7 @@ bool WLTextDocument::Load(std::string_view path) {
         ClearUntitled();
         SetFileName(name);
         MarkSameAsFile();
-        StampFile();
+        StampFile(std::move(stamp));
     }
     return Check(result, name);
 }

@@ -13,6 +13,7 @@
 #include "checker/symbols/symbol_file_writer.h"
 #include "checker/symbols/temporary_symbol_file.h"
 #include "platform/os/ascii.h"
+#include "platform/os/directory.h"
 #include "platform/os/fault_trap.h"
 #include "winpp/base/file.h"
 #include "winpp/base/path.h"
@@ -78,25 +79,27 @@ CheckerJob::~CheckerJob() {
 }
 
 void CheckerJob::Check(std::string_view prototype_path) {
-    const LibrariesPass libraries{
-        *config_,
-        messages_,
-        base_directory_,
-        std::string(prototype_path),
-        callbacks_.ModuleStarted,
-        callbacks_.ReadingFile,
-        [this](std::string_view path) { messages_.CannotWrite(RelativeFileName(path)); },
-        [this](std::string OutputNames::*option, std::string_view name) {
-            return OutputPlace(option, name);
-        }};
+    const LibrariesPass libraries{*config_,
+                                  messages_,
+                                  base_directory_,
+                                  std::string(prototype_path),
+                                  callbacks_.ModuleStarted,
+                                  callbacks_.ReadingFile,
+                                  [this](std::string_view path, os::Status status) {
+                                      messages_.CannotWrite(RelativeFileName(path), status.Text());
+                                  },
+                                  [this](std::string OutputNames::*option, std::string_view name) {
+                                      return OutputPlace(option, name);
+                                  }};
 
     SymbolFileWriter symbols;
     symbols.takes_declarations = needs_declaration_lines(libraries);
     if (check_modules(symbols) == Outcome::Aborted) return;
 
     const std::string& library = config_->Outputs().library;
-    if (const auto path = library.empty() ? std::nullopt : OutputPlace(&OutputNames::library, library)) {
-        if (succeeded(os::replace_file(*path, symbols.TakeText()), *path)) check_libraries(libraries, *path);
+    if (const auto target = library.empty() ? std::nullopt : OutputPlace(&OutputNames::library, library)) {
+        if (succeeded(os::replace_file(target->path, symbols.TakeText(), target->link), target->path))
+            check_libraries(libraries, target->path);
     } else {
         TemporarySymbolFile file(FullPath("."));
         const os::Status status = file.Create(symbols.TakeText());
@@ -106,10 +109,12 @@ void CheckerJob::Check(std::string_view prototype_path) {
 
 CheckerJob::Outcome CheckerJob::check_modules(SymbolFileWriter& symbol_file) {
     const std::string& metrics_name = config_->Outputs().metrics;
-    const std::optional<std::string> metrics_path =
+    const std::optional<OutputTarget> metrics_target =
         metrics_name.empty() ? std::nullopt : OutputPlace(&OutputNames::metrics, metrics_name);
+    const std::string metrics_path = metrics_target ? metrics_target->path : std::string();
     FileBuff metrics;
-    const bool has_metrics = metrics_path && succeeded(metrics.Replace(*metrics_path), *metrics_path);
+    const bool has_metrics =
+        metrics_target && succeeded(metrics.Replace(metrics_path, metrics_target->link), metrics_path);
 
     MetricsReport report(metrics);
     Outcome outcome = Outcome::Finished;
@@ -117,14 +122,14 @@ CheckerJob::Outcome CheckerJob::check_modules(SymbolFileWriter& symbol_file) {
         ModuleContext module(*this, index, &symbol_file, has_metrics ? &report : nullptr);
         outcome = read_module(module, "Checking", check_module);
     }
-    if (has_metrics) succeeded(metrics.Close(), *metrics_path);
+    if (has_metrics) succeeded(metrics.Close(), metrics_path);
     return outcome;
 }
 
 void CheckerJob::Preprocess(std::string_view output_path) {
     const std::string path = FullPath(output_path);
     FileBuff output;
-    if (files_.empty() || !succeeded(output.Replace(path), path)) return;
+    if (files_.empty() || !succeeded(output.Replace(path, os::LinkAtName::Replace), path)) return;
 
     ModuleContext module(*this, 0);
     read_module(module, "Preprocessing", [&](ModuleContext&) { preprocess_module(module, output); });
@@ -140,7 +145,8 @@ void CheckerJob::WriteDependencies(std::string_view output_path) {
         list.AddModule(files_[index], module);
     }
     const std::string path = FullPath(output_path);
-    if (outcome != Outcome::Aborted) succeeded(os::replace_file(path, list.Text()), path);
+    if (outcome != Outcome::Aborted)
+        succeeded(os::replace_file(path, list.Text(), os::LinkAtName::Replace), path);
 }
 
 CheckerJob::Outcome CheckerJob::read_module(ModuleContext& module, std::string_view kind_word,
@@ -172,23 +178,32 @@ std::string CheckerJob::FullPath(std::string_view name) const {
     return os::to_lower(canonical_path(make_full_path(name, base_directory_)));
 }
 
-std::optional<std::string> CheckerJob::OutputPlace(std::string OutputNames::*option, std::string_view name) {
+std::optional<OutputTarget> CheckerJob::OutputPlace(std::string OutputNames::*option, std::string_view name) {
+    // A name that no word gave is made up by the program, and so is the place that the host gives the
+    // prototypes: whatever stands at it gives way, and a link there is never written through.
+    if (!option || (config_->Outputs().*option).empty())
+        return OutputTarget{FullPath(name), os::LinkAtName::Replace};
     // The user's own metrics report counts from the current directory; the project's own names count from
     // the project, the one place where they may write.
-    if (!option || (projects_own_outputs_.*option).empty())
-        return option == &OutputNames::metrics ? os::to_lower(canonical_path(name)) : FullPath(name);
+    if ((projects_own_outputs_.*option).empty()) {
+        return OutputTarget{option == &OutputNames::metrics ? os::to_lower(canonical_path(name))
+                                                            : FullPath(name)};
+    }
     std::string path = FullPath(name);
     const auto lies_in = [&path](std::string directory) {
         if (!directory.ends_with('\\')) directory += '\\';
         return path.starts_with(directory);
     };
     // An attachment is opened where it was received, among the user's mail folders: such a project's
-    // directory is not its own.
-    const char* place = !lies_in(FullPath(".")) ? "outside its directory"
-                        : lies_in(FullPath(join_path(program_directory_, kMailDirectory)))
+    // directory is not its own. A link in the project, which git and tar keep, may lead anywhere, so the
+    // places are compared as the links resolve.
+    const char* place = !lies_in(FullPath(".")) || !os::lies_within(path, FullPath("."))
+                            ? "outside its directory"
+                        : lies_in(FullPath(join_path(program_directory_, kMailDirectory))) ||
+                                os::lies_within(path, FullPath(join_path(program_directory_, kMailDirectory)))
                             ? "in the mail directory"
                             : nullptr;
-    if (!place) return path;
+    if (!place) return OutputTarget{path, os::LinkAtName::Refuse};
 
     const auto letter =
         std::ranges::find(kOutputOptions, option, &std::pair<std::string OutputNames::*, char>::first)

@@ -13,6 +13,7 @@
 
 #include "checker/config/checker_config.h"
 #include "checker/message_list.h"
+#include "checker/symbols/libraries_pass.h"
 #include "platform/os/status.h"
 
 namespace checker {
@@ -81,7 +82,7 @@ public:
     // words may name only places within its directory, and none in the mail directory, where attachments
     // are received beside the user's mail; elsewhere the output is refused, and the message says so.
     // DOVIK.CFG and the run's own words, which are the user's, may name any place.
-    std::optional<std::string> OutputPlace(std::string OutputNames::*option, std::string_view name);
+    std::optional<OutputTarget> OutputPlace(std::string OutputNames::*option, std::string_view name);
 
 private:
     enum class Outcome { Finished, Stopped, Aborted };

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kExitUsage = 1;
+constexpr int kExitLogRefused = static_cast<int>(os::Error::AccessDenied);
 
 struct Request {
     bool append = false;
@@ -56,14 +57,32 @@ int run(const Request& request, ConsoleCapture& console) {
     return process->Wait([&](std::string_view output) { console.Write(output); }).exit_code;
 }
 
-// These files are a courtesy: one that can't be written must not change the command's result. Others may
-// write in TEMP, so a link there could lead anywhere: it is refused.
-void leave_file(const std::string& path, std::string_view contents, bool append = false,
-                os::Links links = os::Links::Follow) {
-    const os::Creation creation = append ? os::Creation::OpenOrCreate : os::Creation::CreateOrTruncate;
-    if (auto file = os::File::Open(path, {os::Access::Write, os::Share::DenyNone, creation, links})) {
-        static_cast<void>(file->WriteAt(file->Size().value_or(0), contents));
+// This file is a courtesy: one that can't be written must not change the command's result.
+void leave_file(const std::string& path, std::string_view contents) {
+    if (auto file =
+            os::File::Open(path, {os::Access::Write, os::Share::DenyNone, os::Creation::CreateOrTruncate})) {
+        static_cast<void>(file->WriteAt(0, contents));
     }
+}
+
+// Other accounts may share TEMP. The log is made afresh for the user alone, once the user's own old one is
+// gone; what another account put there, a link above all, is neither written nor removed, and the run fails:
+// the workbench would otherwise read that account's text as the command's output.
+os::Status leave_log(const std::string& path, std::string_view contents, bool append) {
+    if (!append) {
+        if (const os::Status removed = os::remove_own_file(path); !removed) return removed;
+    }
+    const os::Creation creation = append ? os::Creation::OpenOrCreate : os::Creation::CreateNew;
+    auto file = os::File::Open(
+        path, {os::Access::Write, os::Share::DenyNone, creation, os::Links::Refuse, os::Owner::Me});
+    if (!file) return file.status();
+    const auto size = file->Size();
+    return size ? file->WriteAt(*size, contents) : size.status();
+}
+
+// What another account did, as against a log that simply can't be written, which is left out.
+bool is_refusal(os::Status status) {
+    return status == os::Error::NotOwner || status == os::Error::SymbolicLink || status == os::Error::Exists;
 }
 
 // The command is in this program's process group, so a request to end reaches it too. This program waits
@@ -96,13 +115,20 @@ int main(int argc, char** argv) {
     if (!own_directory.empty()) static_cast<void>(lock.Take(own_directory + "\\dovik.~lk", "zarp\r\n"));
 
     ConsoleCapture console;
-    const int result = run(request, console);
+    int result = run(request, console);
     const std::string result_line = std::to_string(result) + "\r\n";
     if (request.show_result) console.Write("\r\n" + request.command.front() + " returned " + result_line);
 
-    leave_file(os::temp_directory() + "\\VERSION.~LG", console.Captured(), request.append, os::Links::Refuse);
+    std::string log_path = os::temp_directory();
+    if (!log_path.ends_with('\\')) log_path += '\\';
+    log_path += "VERSION.~LG";
+    const os::Status left = leave_log(log_path, console.Captured(), request.append);
+    if (is_refusal(left)) {
+        std::fprintf(stderr, "zarp: can't write %s: %s\n", log_path.c_str(), left.Text());
+        if (result == 0) result = kExitLogRefused;
+    }
     if (!own_directory.empty()) {
-        leave_file(own_directory + "\\RESULT.~LG", result_line);
+        leave_file(own_directory + "\\RESULT.~LG", std::to_string(result) + "\r\n");
     }
     lock.Release();
     return result;

@@ -56,10 +56,6 @@ private:
     bool ended_ = false;
 };
 
-void report_read_error(const std::string& path, os::Status status) {
-    show_message("Dovik", Icon::Stop, "Can't read %s: %s.", to_lower(path).c_str(), status.Text());
-}
-
 bool user_keeps_missing_file(const std::string& path) {
     return show_message("Load Project", Buttons::YesNo,
                         "The file %s does not exist. Retain it in the project anyway?",
@@ -67,6 +63,10 @@ bool user_keeps_missing_file(const std::string& path) {
 }
 
 }  // namespace
+
+void report_read_error(const std::string& path, os::Status status) {
+    show_message("Dovik", Icon::Stop, "Can't read %s: %s.", to_lower(path).c_str(), status.Text());
+}
 
 ConfigLayer ConfigLayer::InheritedValues() const {
     return {.switches = switches, .options = options, .outputs = outputs, .type_names = type_names};

@@ -108,4 +108,7 @@ private:
     void NoteReadError(const std::string& path, os::Status status);
 };
 
+// Tells the user that an options file, or a project, could not be read.
+void report_read_error(const std::string& path, os::Status status);
+
 }  // namespace checker

@@ -128,9 +128,11 @@ private:
     }
 
     void WriteListing(std::string OutputNames::*option, std::string_view name, std::string_view text) {
-        const std::optional<std::string> path =
-            pass_.output_place ? pass_.output_place(option, name) : FullPath(name);
-        if (path && !os::replace_file(*path, text) && pass_.write_failed) pass_.write_failed(*path);
+        const std::optional<OutputTarget> target =
+            pass_.output_place ? pass_.output_place(option, name) : OutputTarget{FullPath(name)};
+        if (!target) return;
+        const os::Status written = os::replace_file(target->path, text, target->link);
+        if (!written && pass_.write_failed) pass_.write_failed(target->path, written);
     }
 
     const LibrariesPass& pass_;

@@ -7,16 +7,24 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/file.h"
+
 namespace checker {
 
 class CheckerConfig;
 class MessageList;
 struct OutputNames;
 
+// Where an output goes, and what becomes of a symbolic link at its name.
+struct OutputTarget {
+    std::string path;
+    os::LinkAtName link = os::LinkAtName::Follow;
+};
+
 // Where an output named by an option word may go, if anywhere; the member is null for a name that no
 // option word gave.
 using OutputPlace =
-    std::function<std::optional<std::string>(std::string OutputNames::*option, std::string_view name)>;
+    std::function<std::optional<OutputTarget>(std::string OutputNames::*option, std::string_view name)>;
 
 struct LibrariesPass {
     const CheckerConfig& config;
@@ -28,8 +36,8 @@ struct LibrariesPass {
     std::function<void(const std::string&)> module_started;
     std::function<void(const std::string&)> reading_file;
 
-    // Told the path of each output that could not be written.
-    std::function<void(const std::string&)> write_failed;
+    // Told the path of each output that could not be written, and why.
+    std::function<void(const std::string&, os::Status)> write_failed;
     // Empty where each output may go wherever it is named.
     OutputPlace output_place;
 };

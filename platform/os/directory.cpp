@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/os/ascii.h"
 #include "platform/os/drives.h"
@@ -24,6 +26,8 @@ Result<FileInfo> host_file_info(const std::string& path, bool is_shared = false)
     info.name = path.substr(path.rfind('/') + 1);
     info.size = status.st_size;
     info.modified = status.st_mtime;
+    info.modified_nanoseconds = status.st_mtim.tv_nsec;
+    info.permissions = status.st_mode & ALLPERMS;
     info.id = {status.st_dev, status.st_ino};
     info.is_directory = S_ISDIR(status.st_mode);
     info.is_read_only = host::is_read_only(status.st_mode);
@@ -65,7 +69,35 @@ Status on_host(std::string_view path, Action action) {
     return found ? action(found->path, found->is_shared) : found.status();
 }
 
+// With every link resolved. Of names that don't exist yet, only the part above them is resolved.
+std::string resolved_host_path(std::string path) {
+    std::string rest;
+    for (;;) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            std::string resolved = real;
+            std::free(real);
+            return rest.empty() ? resolved : host::join(resolved, rest);
+        }
+        const std::string above = host::parent(path);
+        if (errno != ENOENT || above == path) return path + (rest.empty() ? "" : "/" + rest);
+        const std::string name = path.substr(above.size() + (above.ends_with('/') ? 0 : 1));
+        rest = rest.empty() ? name : name + "/" + rest;
+        path = above;
+    }
+}
+
 }  // namespace
+
+bool lies_within(std::string_view path, std::string_view directory) {
+    const auto file = host_path(path);
+    const auto place = host_path(directory);
+    if (!file || !place) return false;
+    const std::string inside = resolved_host_path(host::parent(*file));
+    std::string top = resolved_host_path(*place);
+    if (inside == top) return true;
+    if (!top.ends_with('/')) top += '/';
+    return inside.starts_with(top);
+}
 
 Result<FileInfo> file_info(std::string_view path) {
     const auto found = host::locate_file(path);
@@ -167,6 +199,26 @@ Status remove_file(std::string_view path) {
         const auto info = host_file_info(found, is_shared);
         if (info && info->is_read_only) return Error::AccessDenied;
         return host::status_of(::unlink(found.c_str()));
+    });
+}
+
+Status remove_link_or_file(std::string_view path) {
+    return on_host(path, [](const std::string& found, bool) -> Status {
+        struct stat status;
+        if (::lstat(found.c_str(), &status) == 0 && !S_ISLNK(status.st_mode) &&
+            host::is_read_only(status.st_mode))
+            return Error::AccessDenied;
+        return host::status_of(::unlink(found.c_str()));
+    });
+}
+
+Status remove_own_file(std::string_view path) {
+    return on_host(path, [](const std::string& found, bool) -> Status {
+        struct stat status;
+        if (::lstat(found.c_str(), &status) != 0) return errno == ENOENT ? Status() : last_host_error();
+        if (status.st_uid != ::geteuid()) return Error::NotOwner;
+        if (::unlink(found.c_str()) == 0 || errno == ENOENT) return {};
+        return last_host_error();
     });
 }
 

@@ -21,7 +21,9 @@ struct FileId {
 struct FileInfo {
     std::string name;  // as the host spells it
     uint64_t size = 0;
-    int64_t modified = 0;  // as os::now()
+    int64_t modified = 0;              // as os::now()
+    int64_t modified_nanoseconds = 0;  // within that second
+    unsigned permissions = 0;          // the host's bits, for a copy that is to be no more public
     FileId id;
     bool is_directory = false;
     bool is_read_only = false;
@@ -70,11 +72,23 @@ private:
     FileId id_;
 };
 
+// Whether the file's directory, with every symbolic link on the way resolved, is the directory or lies below
+// it, resolved likewise. A directory that doesn't exist yet is taken for where its name puts it.
+bool lies_within(std::string_view path, std::string_view directory);
+
 // The new directory is spelled as given.
 Status make_directory(std::string_view path);
 
 // A read-only file is refused.
 Status remove_file(std::string_view path);
+
+// The same for a name that the program made up: a symbolic link there is removed itself, whatever it leads
+// to.
+Status remove_link_or_file(std::string_view path);
+
+// Removes the name, a link included, only when it is the account's own: another's is refused with NotOwner.
+// A missing one counts as removed.
+Status remove_own_file(std::string_view path);
 
 // Fails with Exists rather than overwrite.
 Status rename_file(std::string_view from, std::string_view to);

@@ -26,6 +26,7 @@ Status admit(int descriptor, OpenMode mode) {
     struct stat info;
     if (::fstat(descriptor, &info) != 0) return last_host_error();
     if (!S_ISREG(info.st_mode)) return Error::AccessDenied;
+    if (mode.owner == Owner::Me && info.st_uid != ::geteuid()) return Error::NotOwner;
     if (mode.access != Access::Read && host::is_read_only(info.st_mode)) return Error::AccessDenied;
     return claim_share(descriptor, mode.access, mode.share);
 }
@@ -40,7 +41,8 @@ Result<File> File::Open(std::string_view path, OpenMode mode) {
 }
 
 Result<File> File::OpenOnHost(const std::string& host_path, OpenMode mode) {
-    File file(::open(host_path.c_str(), open_flags(mode), DEFFILEMODE));
+    File file(::open(host_path.c_str(), open_flags(mode),
+                     mode.owner == Owner::Me ? S_IRUSR | S_IWUSR : DEFFILEMODE));
     if (!file.IsOpen()) {
         return mode.links == Links::Refuse && errno == ELOOP ? Error::SymbolicLink
                                                              : host::error_for(host_path);
@@ -132,6 +134,10 @@ Result<uint64_t> File::Size() const {
 Status File::SetSize(uint64_t size) {
     if (const Status fault = injected_fault(FileCall::Write); !fault) return fault;
     return host::status_of(::ftruncate(descriptor_, static_cast<off_t>(size)));
+}
+
+Status File::SetPermissions(unsigned permissions) {
+    return host::status_of(::fchmod(descriptor_, permissions & ALLPERMS));
 }
 
 bool File::IsAt(std::string_view path) const {

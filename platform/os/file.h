@@ -25,11 +25,16 @@ enum class Creation {
 // Whether the file may be a symbolic link. In the shared directory (drives.h) none is ever followed.
 enum class Links { Follow, Refuse };
 
+// Whose file it may be. A work file in a directory that other accounts share, such as TEMP, must be the
+// user's own, or anyone could read or change it behind the program's back; a new one is its owner's alone.
+enum class Owner { Anyone, Me };
+
 struct OpenMode {
     Access access = Access::Read;
     Share share = Share::DenyNone;
     Creation creation = Creation::OpenExisting;
     Links links = Links::Follow;
+    Owner owner = Owner::Anyone;
 };
 
 constexpr OpenMode kOpenRead{};
@@ -64,6 +69,8 @@ public:
     uint64_t Position() const { return position_; }
     Result<uint64_t> Size() const;
     Status SetSize(uint64_t size);
+    // The host's permission bits, as FileInfo gives them.
+    Status SetPermissions(unsigned permissions);
 
     // Whether the path still leads to this very file: false once it was removed or replaced.
     bool IsAt(std::string_view path) const;
@@ -85,13 +92,21 @@ private:
     uint64_t position_ = 0;
 };
 
+// What a replacement makes of a symbolic link at the file's own name.
+enum class LinkAtName {
+    Follow,   // the user's own file: the file that the link leads to takes the new contents
+    Replace,  // a name that the program made up for itself: the link gives way, and its target is never
+              // opened
+    Refuse,   // Error::SymbolicLink
+};
+
 // New contents for a file, written to a temporary file beside it. Until a commit succeeds the old file
 // is untouched; without one the temporary file is removed. The file keeps its spelling, its permissions
-// and any symbolic link to it.
+// and, unless told otherwise, any symbolic link to it.
 class Replacement {
 public:
     // The file need not exist. Fails when it is read-only, or open somewhere that denies writing.
-    static Result<Replacement> Begin(std::string_view path);
+    static Result<Replacement> Begin(std::string_view path, LinkAtName link = LinkAtName::Follow);
     // The same, already holding the contents of another file.
     static Result<Replacement> BeginCopy(std::string_view from, std::string_view to);
 
@@ -112,7 +127,8 @@ private:
     enum class OldFile { Kept, Replaced };
 
     Replacement() = default;
-    static Result<Replacement> Begin(std::string_view path, unsigned new_permissions, OldFile old_file);
+    static Result<Replacement> Begin(std::string_view path, unsigned new_permissions, OldFile old_file,
+                                     LinkAtName link);
     static Result<Replacement> BeginCopy(std::string_view from, std::string_view to, OldFile old_file);
     Status FinishWriting();
 
@@ -125,7 +141,7 @@ private:
 Result<std::string> read_file(std::string_view path, Share share = Share::DenyNone);
 
 // Creates or safely replaces the file.
-Status replace_file(std::string_view path, std::string_view contents);
+Status replace_file(std::string_view path, std::string_view contents, LinkAtName link = LinkAtName::Follow);
 
 // Creates or safely replaces the destination. A new copy is writable, and no more public than its source.
 Status copy_file(std::string_view from, std::string_view to);

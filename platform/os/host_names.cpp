@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 #include "platform/os/ascii.h"
 #include "platform/os/environment.h"

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "platform/os/clock.h"
 #include "platform/os/drives.h"
@@ -117,19 +118,24 @@ void flush_directory_of(const std::string& path) {
 
 }  // namespace
 
-Result<Replacement> Replacement::Begin(std::string_view path) {
-    return Begin(path, DEFFILEMODE, OldFile::Kept);
+Result<Replacement> Replacement::Begin(std::string_view path, LinkAtName link) {
+    return Begin(path, DEFFILEMODE, OldFile::Kept, link);
 }
 
-Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permissions, OldFile old_file) {
+Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permissions, OldFile old_file,
+                                       LinkAtName link) {
     const auto on_host = host::locate_file(path);
     if (!on_host) return on_host.status();
-    const bool keeps_old = old_file == OldFile::Kept;
-    const auto old = keeps_old ? File::Open(path, {Access::Write}) : Result<File>(Error::NotFound);
+    const bool follows = link == LinkAtName::Follow && !on_host->is_shared;
+    auto old = old_file == OldFile::Kept
+                   ? File::Open(path, {Access::Write, Share::DenyNone, Creation::OpenExisting,
+                                       follows ? Links::Follow : Links::Refuse})
+                   : Result<File>(Error::NotFound);
+    if (!old && old.error() == Error::SymbolicLink && link == LinkAtName::Replace) old = Error::NotFound;
     if (!old && old.error() != Error::NotFound) return old.status();
 
     Replacement replacement;
-    replacement.host_target_ = on_host->is_shared || !keeps_old ? on_host->path : follow_links(on_host->path);
+    replacement.host_target_ = follows ? follow_links(on_host->path) : on_host->path;
     remove_leftovers(host::parent(replacement.host_target_));
     std::string temporary;
     do {
@@ -138,7 +144,8 @@ Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permi
                                         old ? S_IRUSR | S_IWUSR : new_permissions));
     } while (!replacement.file_.IsOpen() && errno == EEXIST);
     if (!replacement.file_.IsOpen()) return host::error_for(temporary);
-    replacement.host_temporary_ = temporary;
+    // A move, which can't run out of memory and leave the file behind with nobody to remove it.
+    replacement.host_temporary_ = std::move(temporary);
 
     struct stat info;
     if (old && ::fstat(old->descriptor_, &info) == 0) {
@@ -185,8 +192,8 @@ Status Replacement::CommitAsNew(std::string_view path) {
     return {};
 }
 
-Status replace_file(std::string_view path, std::string_view contents) {
-    auto replacement = Replacement::Begin(path);
+Status replace_file(std::string_view path, std::string_view contents, LinkAtName link) {
+    auto replacement = Replacement::Begin(path, link);
     if (!replacement) return replacement.status();
     if (const Status written = replacement->file().Write(contents); !written) return written;
     return replacement->Commit();
@@ -201,7 +208,8 @@ Result<Replacement> Replacement::BeginCopy(std::string_view from, std::string_vi
     if (!source) return source.status();
     struct stat info;
     if (::fstat(source->descriptor_, &info) != 0) return last_host_error();
-    auto replacement = Begin(to, (info.st_mode & ACCESSPERMS) | S_IRUSR | S_IWUSR, old_file);
+    auto replacement = Begin(to, (info.st_mode & ACCESSPERMS) | S_IRUSR | S_IWUSR, old_file,
+                             old_file == OldFile::Kept ? LinkAtName::Follow : LinkAtName::Replace);
     if (!replacement) return replacement;
 
     std::string buffer(kCopyBufferSize, '\0');

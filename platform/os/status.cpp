@@ -21,6 +21,7 @@ const char* Status::Text() const {
     case Error::Exists: return "it exists already";
     case Error::BadName: return "the name is not valid";
     case Error::PathTooLong: return "the path is longer than 127 characters";
+    case Error::NotOwner: return "it belongs to another account";
     case Error::SymbolicLink: return "it is a symbolic link, or lies behind one, where others can write";
     }
     return "unknown error";

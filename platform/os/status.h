@@ -23,6 +23,7 @@ enum class Error {
     Exists = 80,
     BadName = 123,
     PathTooLong = 206,
+    NotOwner = 288,       // Windows' code for a thing that belongs to another
     SymbolicLink = 1921,  // Windows' code for a name that can't be resolved
 };
 

@@ -84,6 +84,7 @@ void app_main(WLApp& application) {
     if (application.ForwardToRunningInstance(EditMainFrame::kClassName)) return;
     set_out_of_memory_handler(on_low_memory);
     set_out_of_memory_report(report_out_of_memory);
+    prepare_memory_report();
     set_heap_check_on_free(false);
     if (!os::install_fault_trap()) {
         show_message("Dovik", Icon::Stop, "Can't initialize GP fault handler.");

@@ -68,7 +68,9 @@ std::optional<RunInput> single_source(const std::string& path) {
 
 std::optional<RunInput> whole_project(const std::string& path, CheckerConfig config) {
     const std::string local_options = join_path(directory_part(path), "project.cfg");
-    if (file_exists(local_options)) config.ReadFile(local_options, checker::kProjectCfgLetters);
+    // Anything of that name is meant to be read: a directory or a pipe is a read error, not a missing file.
+    if (!os::file_info(local_options).status().IsMissing())
+        config.ReadFile(local_options, checker::kProjectCfgLetters);
     if (!config.read_status) return std::nullopt;
     std::vector<std::string> files = config.files;
     return RunInput{std::move(config), std::move(files)};
@@ -93,15 +95,23 @@ std::string output_path(const std::string& path, RunMode mode) {
     }
 }
 
+// The run's output, or an empty file where it wrote none. What was planted at the name, a link above all,
+// is never read: it gives way to the empty file.
+bool has_output_file(const std::string& path) {
+    constexpr os::OpenMode kOutput{os::Access::Read, os::Share::DenyNone, os::Creation::OpenExisting,
+                                   os::Links::Refuse};
+    return os::File::Open(path, kOutput) || os::replace_file(path, "", os::LinkAtName::Replace);
+}
+
 // The text stays only if the user saves it, so it goes past the list of recent files.
 void show_output(EditMainFrame& frame, const std::string& path) {
     // Where not even an empty file can be made, the run has reported that already.
-    if (!file_exists(path) && !os::replace_file(path, "")) return;
+    if (!has_output_file(path)) return;
     const bool was_open = frame.FindDocumentFrame(path) != nullptr;
     DocumentFrame* window = frame.Registry().OpenOrActivate(path) ? frame.FindDocumentFrame(path) : nullptr;
     if (!window || (was_open && !window->OpenDocument(path))) return;
 
-    static_cast<void>(os::remove_file(path));  // at worst the next run replaces it
+    static_cast<void>(os::remove_link_or_file(path));  // at worst the next run replaces it
     window->Document()->SetUntitled();
     window->Document()->SetFileName(path);
     window->SetModified(true);

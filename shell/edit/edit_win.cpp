@@ -53,6 +53,7 @@ bool EditWin::AttachView(WLWin& view, const std::string& name, const DocumentPla
 SaveResult EditWin::SaveDocument(const std::string& path, SaveMode mode) {
     if (mode == SaveMode::Copy) return DocumentFrame::SaveDocument(path, mode);
     if (main_frame()->RefuseNameInUse(Document(), path)) return SaveResult::Cancelled;
+    if (!MayReplaceFileOnDisk(path)) return SaveResult::Cancelled;
     SavePrompts version_control(path);
     const bool prompting = mode == SaveMode::Plain;
     if (prompting && !version_control.Before()) return SaveResult::Cancelled;

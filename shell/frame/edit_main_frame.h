@@ -101,8 +101,13 @@ private:
 // Null before there is one, and once it is closed.
 EditMainFrame* main_frame();
 
-// Writes the copies of the changed documents now.
-void autosave_copies(EditMainFrame& frame);
+// Writes the copies of the changed documents now. With `skipped`, a copy for which memory ran out is left
+// out and its document named there, within the room that the text has.
+void autosave_copies(EditMainFrame& frame, std::string* skipped = nullptr);
+void note_skipped_copy(std::string& skipped, const std::string& name);
+
+// Sets aside at start-up what the report below needs, so that it can be given when memory has run out.
+void prepare_memory_report();
 
 // The heap's out-of-memory handler: frees what it can, or else asks the user.
 bool on_low_memory(size_t bytes);

@@ -1,6 +1,7 @@
 // What the workbench does without being asked. There are no threads: all of it runs between messages, and
 // can be entered again from a dialog or a long operation that it started.
 #include <algorithm>
+#include <new>
 
 #include "platform/os/clock.h"
 #include "platform/os/environment.h"
@@ -30,6 +31,7 @@ bool EditMainFrame::Idle() {
     if (print_mode != PrintMode::Off) return !PrintAndClose(now);
     mail_announcer_.Idle(Handle(), now);
     RefreshBar(now);
+    TellOfChangesOnDisk();
     AutosaveWhenDue(now);
     return true;
 }
@@ -70,60 +72,31 @@ void EditMainFrame::AutosaveWhenDue(int64_t now) {
     autosave_copies(*this);
 }
 
-void autosave_copies(EditMainFrame& frame) {
+void autosave_copies(EditMainFrame& frame, std::string* skipped) {
     WLWin& status = *frame.StatusPane();
-    const std::string status_text = status.Text();
+    // The report of a want of memory shows no more than its box.
+    const bool shows_progress = skipped == nullptr;
+    const std::string status_text = shows_progress ? status.Text() : std::string();
     for (WLMDIChild* child : frame.Children()) {
         auto* window = dynamic_cast<DocumentFrame*>(child);
         if (!window || !window->IsModified() || window->Document()->IsAutosaveCurrent()) continue;
-        status.SetText(" Saving . . .");
-        ui::update_window(status.Handle());
-        // A copy that fails is tried again next time; the document itself is in no danger.
-        window->Document()->Autosave().Write(window->GetTitle(), [window](const std::string& path) {
-            return window->ActiveView()->SaveDocument(path, SaveMode::Copy) == SaveResult::Written;
-        });
+        try {
+            if (shows_progress) {
+                status.SetText(" Saving . . .");
+                ui::update_window(status.Handle());
+            }
+            // A copy that fails is tried again next time; the document itself is in no danger.
+            const bool made =
+                window->Document()->Autosave().Write(window->GetTitle(), [window](const std::string& path) {
+                    return window->ActiveView()->SaveDocument(path, SaveMode::Copy) == SaveResult::Written;
+                });
+            if (!made && skipped) note_skipped_copy(*skipped, window->Document()->Title());
+        } catch (const std::bad_alloc&) {
+            if (!skipped) throw;
+            note_skipped_copy(*skipped, window->Document()->Title());
+        }
     }
-    status.SetText(status_text);
-}
-
-namespace {
-
-// True when the user will free some memory and go on; false, with the workbench closing, when not.
-bool ask_about_low_memory() {
-    const bool go_on =
-        show_message(
-            "Memory Seriously Low", Buttons::YesNo,
-            "There is very little memory left in the system. All changed open files have been saved in "
-            "the %s directory. You should free up some memory by closing other applications, then "
-            "choose YES, or choose NO now to close this application",
-            os::temp_directory().c_str()) == Answer::Yes;
-    if (!go_on) ui::post_quit_message(0);
-    return go_on;
-}
-
-}  // namespace
-
-bool on_low_memory(size_t) {
-    static bool handling = false;
-    EditMainFrame* frame = main_frame();
-    if (!frame || handling) return false;
-    // Saving the copies may itself run out of memory, and must not leave the flag behind.
-    const struct Handling {
-        Handling() { handling = true; }
-        ~Handling() { handling = false; }
-    } scope;
-    autosave_copies(*frame);
-    if (std::ranges::any_of(frame->Registry().Documents(), &WLDocument::ClearUndo)) return true;
-    frame->closing_for_want_of_memory_ = !ask_about_low_memory();
-    return !frame->closing_for_want_of_memory_;
-}
-
-void report_out_of_memory() {
-    EditMainFrame* frame = main_frame();
-    if (frame && frame->closing_for_want_of_memory_) return;
-    // The copies come first, since the box says that they have been made.
-    if (frame) autosave_copies(*frame);
-    static_cast<void>(ask_about_low_memory());
+    if (shows_progress) status.SetText(status_text);
 }
 
 }  // namespace shell

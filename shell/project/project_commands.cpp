@@ -28,6 +28,8 @@ public:
     explicit ProjectType(WLMDIFrame& frame)
         : DocumentType(frame, kProjectFactories, kProjectExtension, "projct%02d.dvn") {}
 
+    bool ReportsReadErrors() const override { return true; }
+
     std::string_view Extensions() const override {
         return standing_aside_ ? kMatchesNoName : DocumentType::Extensions();
     }

@@ -40,13 +40,18 @@ bool ProjectDocument::Reread(FileLines lines) {
 
 bool ProjectDocument::ReadProject(const std::string& path, FileLines lines) {
     // The reader takes a file that it can't open for an empty one, which the next write would make true.
-    if (check_file(path, false) != FileCheck::Readable) return false;
+    if (const os::Status readable = os::File::Open(path).status(); !readable) {
+        checker::report_read_error(path, readable);
+        return false;
+    }
+    std::optional<FileStamp> stamp = FileStamp::Of(path);
     ProjectContents contents = read_project(path, is_read_only(path) ? FileLines::AcceptMissing : lines);
     // What a failed read left out would be lost with the next change; the reader has told the user.
     if (!contents.config.read_status) return false;
     ClearUntitled();
     SetFileName(path);
     config_ = std::move(contents.config);
+    StampFile(std::move(stamp));
     SetModified(contents.dropped);
     if (contents.dropped) WriteChanges();
     UpdateAllViews();
@@ -61,6 +66,7 @@ bool ProjectDocument::Save(std::string_view path, bool copy) {
     }
     ClearUntitled();
     SetFileName(path);
+    StampFile();
     SetModified(false);
     Autosave().Discard();
     return true;

@@ -59,6 +59,10 @@ bool ProjectList::OpenDocument(const std::string& path, const DocumentPlacement*
 }
 
 SaveResult ProjectList::SaveDocument(const std::string& path, SaveMode mode) {
+    if (mode != SaveMode::Copy) {
+        auto* window = dynamic_cast<DocumentFrame*>(Parent());
+        if (window && !window->MayReplaceFileOnDisk(path)) return SaveResult::Cancelled;
+    }
     if (!document_.Save(path, mode == SaveMode::Copy)) return SaveResult::Failed;
     document_.UpdateCaptions();
     return SaveResult::Written;

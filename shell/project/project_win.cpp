@@ -1,5 +1,7 @@
 #include "shell/project/project_win.h"
 
+#include <algorithm>
+
 #include "platform/ui/desktop.h"
 #include "shell/bar/pictures.h"
 #include "shell/checking/lint_options_dialog.h"
@@ -106,7 +108,12 @@ void ProjectWin::DeleteSelectedFile() {
                      "Are you sure you want to delete %s?", Project().Files()[row].c_str()) != Answer::Yes) {
         return;
     }
-    Project().RemoveFile(row);
+    // Another program may have changed the list meanwhile, and its lines stay.
+    const std::string name = Project().Files()[row];
+    if (!Project().Reread(checker::FileLines::AcceptMissing)) return;
+    const auto found = std::ranges::find(Project().Files(), name);
+    if (found == Project().Files().end()) return Project().UpdateAllViews();
+    Project().RemoveFile(found - Project().Files().begin());
     Project().UpdateAllViews();
     Project().WriteChanges();
 }
@@ -137,6 +144,7 @@ bool ProjectWin::OnDropFiles(const std::vector<std::string>& paths) {
 
 std::optional<std::string> ProjectWin::AddFiles(const std::vector<std::string>& paths) {
     std::optional<std::string> last;
+    if (!Project().Reread(checker::FileLines::AcceptMissing)) return last;
     for (const std::string& path : paths) {
         if (std::optional<std::string> name = Project().add_project_file(path)) last = std::move(name);
     }

@@ -54,6 +54,11 @@ std::string path_for_codes(const WLDocument& document) {
     return directory_part(path) + '\\' + host_file_name(path);
 }
 
+void report_unreadable_log(const std::string& log_path, os::Status status) {
+    show_message("Run DOS Command", Icon::Exclamation, "Can't read %s: %s.", to_lower(log_path).c_str(),
+                 status.Text());
+}
+
 // The lines of the files that the messages name, as the compiler read them.
 class SourceLines {
 public:
@@ -103,7 +108,13 @@ private:
 void read_log(checker::MessageList& messages, const std::string& log_path, const std::string& directory) {
     FileBuff log;
     // Others may write in TEMP: what a link there leads to is not the command's output.
-    if (!log.Open(log_path, {.share = os::Share::DenyWrite, .links = os::Links::Refuse})) return;
+    // So may another account, whose file would pass for the command's output.
+    if (const os::Status opened = log.Open(
+            log_path, {.share = os::Share::DenyWrite, .links = os::Links::Refuse, .owner = os::Owner::Me});
+        !opened) {
+        if (!opened.IsMissing()) report_unreadable_log(log_path, opened);
+        return;
+    }
     MakeDirectories directories(directory);
     SourceLines sources;
     for (std::string line; log.GetLine(line, {.limit = kLongestEntry});) {
@@ -115,10 +126,7 @@ void read_log(checker::MessageList& messages, const std::string& log_path, const
         }
         messages.Add(line, location.file, location.line, location.column);
     }
-    if (!log.status()) {
-        show_message("Run DOS Command", Icon::Exclamation, "Can't read %s: %s.", to_lower(log_path).c_str(),
-                     log.status().Text());
-    }
+    if (!log.status()) report_unreadable_log(log_path, log.status());
 }
 
 }  // namespace
@@ -139,7 +147,8 @@ void run_dos_command(EditMainFrame& frame, DocumentFrame& window) {
     if (settings.background) return start_in_background(command);
 
     const std::string log_path = join_path(os::temp_directory(), "VERSION.~LG");
-    const bool log_is_ours = remove_old_output(log_path);
+    // Another account's log stays, and the reading below says so.
+    static_cast<void>(remove_old_output(log_path));
     // The output says more about a failure than the status could.
     static_cast<void>(run_in_dos_dialog(line, command));
     if (!settings.get_log) return;
@@ -147,7 +156,7 @@ void run_dos_command(EditMainFrame& frame, DocumentFrame& window) {
     frame.ClearMessages();
     frame.OpenMessageWindow();
     frame.Messages().Add(line);
-    if (log_is_ours) read_log(frame.Messages(), log_path, directory);
+    read_log(frame.Messages(), log_path, directory);
     frame.ShowNewMessages();
 }
 

@@ -155,8 +155,7 @@ int run_in_dos_dialog(const std::string& title, const ToolCommand& command) {
 }
 
 bool remove_old_output(const std::string& path) {
-    const os::Status removed = os::remove_file(path);
-    return removed || removed.IsMissing();
+    return static_cast<bool>(os::remove_own_file(path));
 }
 
 std::string host_file_name(const std::string& path) {

@@ -76,7 +76,7 @@ private:
 
 // Others may write in TEMP, where the reports are: one that is a link is not the tool's.
 os::Result<std::string> read_report(const std::string& report) {
-    os::Result<os::File> file = os::File::Open(report, {.links = os::Links::Refuse});
+    os::Result<os::File> file = os::File::Open(report, {.links = os::Links::Refuse, .owner = os::Owner::Me});
     return file ? file->ReadRest() : file.status();
 }
 
@@ -130,7 +130,8 @@ int run_for_report(const std::string& command, const std::string& file, const os
                    const std::string& report) {
     if (!remove_old_output(report)) return static_cast<int>(os::Error::AccessDenied);
     const int status = run_tool(command, file, arguments);
-    const os::Status left = os::File::Open(report, {.links = os::Links::Refuse}).status();
+    const os::Status left =
+        os::File::Open(report, {.links = os::Links::Refuse, .owner = os::Owner::Me}).status();
     return status == 0 ? static_cast<int>(left.error()) : status;
 }
 

@@ -96,4 +96,52 @@ TEST(Journey, ThePrintSwitchPrintsAndExits) {
     EXPECT_THAT(os::get_profile_keys(kIni, "Positions"), testing::IsEmpty());
 }
 
+// git, make or a second editor change files behind the open windows; pressing Enter at each question keeps
+// what the other program wrote.
+TEST(Journey, WhatAnotherProgramWroteBehindTheWindowsStays) {
+    const std::string dovikw = test::copy_programs();
+    for (const char* name : {"a.c", "b.c", "c.c"})
+        test::write_file(name, "one\r\n");
+    test::write_file("p.dvn", "a.c\r\nc.c\r\n");
+    test::VirtualDesktop desktop;
+    auto workbench = desktop.Launch({dovikw, "p.dvn", "a.c"});
+    desktop.AwaitTitle("Dovik");
+    // Both windows are open once the Window menu leads to the second.
+    desktop.Press("alt+w 2");
+    desktop.Type("mine ");
+    desktop.Press("alt+f s");
+    EXPECT_TRUE(comes_to_hold("a.c", "mine one\r\n"));
+    desktop.Type("more ");
+    // Once the window has copied its line, it is done with the save and the typing before the other program
+    // comes.
+    desktop.Press("Home shift+End ctrl+c");
+    ASSERT_TRUE(test::eventually([&] { return desktop.Clipboard() == "mine more one"; }));
+
+    const auto another_program = [&](const std::string& line) {
+        EXPECT_EQ(desktop.Launch({"sh", "-c", line})->Wait(), 0) << line;
+    };
+    another_program("printf 'two\\r\\n' >> a.c");
+    desktop.Go("alt+f s", "Save");
+    desktop.Go("Return", "Dovik");
+    EXPECT_EQ(test::read_file("a.c"), "mine one\r\ntwo\r\n");
+
+    another_program("printf 'b.c\\r\\n' >> p.dvn");
+    desktop.Press("alt+w 1");
+    desktop.Go("Delete", "Delete Project File");
+    desktop.Go("Return", "Dovik");
+    EXPECT_TRUE(
+        test::eventually([] { return test::read_file("p.dvn").find("\na.c\r") == std::string::npos; }));
+    EXPECT_THAT(test::read_file("p.dvn"), HasSubstr("\nc.c\r\nb.c\r\n"));
+
+    desktop.Press("alt+w 2");
+    desktop.Go("alt+f x", "Dovik");
+    desktop.Go("Return", "Save");
+    desktop.Go("Return", "Dovik");
+    EXPECT_EQ(test::read_file("a.c"), "mine one\r\ntwo\r\n") << "the window stays open with its text";
+    desktop.Go("alt+f x", "Dovik");
+    desktop.Press("alt+n");
+    EXPECT_EQ(workbench->Wait(), 0);
+    EXPECT_EQ(test::read_file("a.c"), "mine one\r\ntwo\r\n");
+}
+
 }  // namespace

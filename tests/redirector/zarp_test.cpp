@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "platform/os/ascii.h"
 #include "platform/os/command_words.h"
@@ -52,6 +54,39 @@ TEST_F(Zarp, WritesNoLogThroughALinkPlantedInTemp) {
     EXPECT_EQ(Run({"echo", "replaced"}).status, 0);
     EXPECT_EQ(Run({"+", "echo", "appended"}).status, 0);
     EXPECT_EQ(read_file("C:\\MINE\\NOTES.TXT"), "mine");
+}
+
+// Another account may share TEMP: whatever it left at the log's name, a file or a link, stays as it was,
+// and the run fails, since the workbench would take that for the command's output.
+TEST_F(Zarp, RefusesALogThatAnotherAccountLeftInTemp) {
+    constexpr uid_t kAnotherAccount = 65534;
+    const std::string log = test::host_path("C:\\TEMP") + "/VERSION.~LG";
+    write_file("C:\\MINE\\NOTES.TXT", "mine");
+    const std::function<void()> plant[] = {
+        [&] { test::write_host_file(log, "planted"); },
+        [&] { ASSERT_EQ(::symlink(test::host_path("C:\\MINE\\NOTES.TXT").c_str(), log.c_str()), 0); },
+    };
+    for (const auto& make : plant) {
+        make();
+        if (::lchown(log.c_str(), kAnotherAccount, kAnotherAccount) != 0)
+            GTEST_SKIP() << "only root gives files away";
+        for (const os::Words& words : {os::Words{"echo", "secret"}, os::Words{"+", "echo", "secret"}}) {
+            const auto result = Run(words);
+            EXPECT_NE(result.status, 0) << words.front();
+            EXPECT_THAT(result.output, testing::HasSubstr("zarp: can't write C:\\TEMP\\VERSION.~LG"));
+            EXPECT_EQ(read_file("C:\\DOVIK\\RESULT.~LG"), "5\r\n");
+        }
+        EXPECT_EQ(read_file("C:\\MINE\\NOTES.TXT"), "mine");
+        struct stat info;
+        ASSERT_EQ(::lstat(log.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, kAnotherAccount);
+        ASSERT_EQ(::unlink(log.c_str()), 0);
+    }
+    EXPECT_EQ(Run({"echo", "mine alone"}).status, 0);
+    struct stat info;
+    ASSERT_EQ(::stat(test::host_path("C:\\TEMP\\VERSION.~LG").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "the output is the user's alone";
+    EXPECT_EQ(Log(), "mine alone\r\n");
 }
 
 TEST_F(Zarp, NeverTakesAFailureForSuccess) {

@@ -1,8 +1,10 @@
 // Running out of memory ends the operation that needed it; the workbench goes on with its documents.
 #include <filesystem>
 
+#include "platform/os/message_box.h"
 #include "platform/ui/loop.h"
 #include "platform/ui/window.h"
+#include "shell/frame/edit_main_frame.h"
 #include "tests/shell/checking_workbench.h"
 #include "tests/support/memory/failing_allocation.h"
 
@@ -49,6 +51,52 @@ TEST(OutOfMemory, EndsTheOpeningOfAFileHandedOverAndTheWorkGoesOn) {
     hand_over_huge_file(user, "No");
     EXPECT_FALSE(user.IsRunning());
     EXPECT_EQ(test::read_file("C:\\TEMP\\a.c"), "unsaved!?\r\n");
+}
+
+// The report runs when memory is short: wherever its own allocations fail, the box is shown all the same,
+// and it names each copy that could not be made.
+TEST(OutOfMemory, TheReportIsGivenWhereverItsOwnMemoryRunsOut) {
+    test::write_file("a.c", "\r\n");
+    test::write_file("b.c", "\r\n");
+    test::Workbench user({"a.c", "b.c"});
+    std::string shown;
+    shown.reserve(8192);
+    long failing = 0;
+    for (const char* name : {"C:\\WORK\\a.c", "C:\\WORK\\b.c"}) {
+        user.Do([&] { user.Frame().OpenDocument(name, nullptr); });
+        user.Type("x");
+    }
+    for (bool failed = true; failed; ++failing) {
+        for (WLMDIChild* window : user.Frame().Children()) {
+            user.Do([&] { window->SetModified(true); });
+        }
+        for (const char* copy : {"C:\\TEMP\\a.c", "C:\\TEMP\\b.c"}) {
+            std::filesystem::remove(test::host_path(copy));
+        }
+        user.Do([&] {
+            const os::MessagePresenter before = os::set_message_presenter([&](const os::MessageBox& box) {
+                shown.assign(box.text);
+                return os::Answer::Yes;
+            });
+            shown.clear();
+            {
+                const test::FailingNthAllocation failure(failing);
+                shell::report_out_of_memory();
+                failed = failure.Happened();
+            }
+            os::set_message_presenter(before);
+        });
+        EXPECT_THAT(shown, HasSubstr(kLowMemory)) << failing;
+        for (const std::string name : {"a.c", "b.c"}) {
+            const bool copied =
+                test::exists("C:\\TEMP\\" + name) && test::read_file("C:\\TEMP\\" + name) == "x\r\n";
+            EXPECT_TRUE(copied || shown.find("c:\\work\\" + name) != std::string::npos)
+                << name << " after " << failing << ": " << shown;
+        }
+    }
+    EXPECT_GT(failing, 10);
+    EXPECT_TRUE(user.IsRunning());
+    user.Do([&] { user.Frame().Abandon(); });
 }
 
 TEST(OutOfMemory, EndsACheckerRunWithWhatItFoundAndTheNextRunWorks) {

@@ -1,8 +1,15 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "platform/os/directory.h"
 #include "platform/os/profile.h"
 #include "platform/ui/window.h"
 #include "shell/checking/message_win.h"
 #include "shell/checking/option_ids.h"
+#include "tests/shell/checking_workbench.h"
 #include "tests/shell/workbench.h"
 #include "tests/support/failing_files.h"
 #include "windoc/view/view.h"
@@ -171,6 +178,42 @@ TEST(Project, ThatCantBeReadIsNeitherOpenedNorWrittenOver) {
     user.Choose("File|Open...");
     user.ChooseFile(kProject);
     EXPECT_THAT(listed(user), ElementsAre("a.c", "b.c"));
+    user.Exit();
+}
+
+TEST(Project, ThatIsNoPlainFileSaysWhyItCantBeRead) {
+    const std::string host = test::host_path(kProject);
+    const std::function<void()> make_unreadable[] = {
+        [&] { std::filesystem::create_directory(host); },
+        [&] { ASSERT_EQ(::mkfifo(host.c_str(), 0644), 0); },
+        [&] {
+            write_project({"a.c"});
+            std::filesystem::permissions(host, std::filesystem::perms::none);
+        },
+    };
+    test::Workbench user;
+    for (const auto& make : make_unreadable) {
+        make();
+        // Root reads any file whatever its mode.
+        if (::access(host.c_str(), R_OK) == 0 && std::filesystem::is_regular_file(host)) continue;
+        user.Do([&] { user.Frame().OpenDocument(kProject, nullptr); });
+        EXPECT_THAT(user.Answer("OK"), testing::StartsWith("Can't read c:\\work\\p.dvn: "));
+        EXPECT_TRUE(user.Frame().Children().empty());
+        std::filesystem::remove(host);
+    }
+    user.Exit();
+}
+
+TEST(Project, RunsNotWhenADirectoryStandsForItsOptions) {
+    write_project({"a.c"});
+    std::filesystem::create_directory(test::host_path("C:\\WORK\\project.cfg"));
+    test::CheckingWorkbench user({"p.dvn"});
+    user.Press("F9");
+    user.WaitUntil([&] { return user.Caption() == "Dovik"; });
+    EXPECT_EQ(user.Answer("OK"), "Can't read c:\\work\\project.cfg: access is denied.");
+    user.AwaitEndOfRun();
+    user.Click("OK");
+    EXPECT_EQ(user.Messages(), "");
     user.Exit();
 }
 

@@ -128,6 +128,29 @@ TEST(Autosave, NeverTouchesAFileThatItDidNotMake) {
     EXPECT_TRUE(test::exists("C:\\TEMP\\main~2.c"));
 }
 
+// TEMP may be shared with other accounts, who must not read a private document's copy.
+TEST(Autosave, ACopyIsNoMorePublicThanItsDocument) {
+    const struct {
+        const char* name;
+        mode_t document;
+        mode_t copy;
+    } cases[] = {{"private.c", 0600, 0600}, {"shared.c", 0644, 0644}, {"frozen.c", 0400, 0600}};
+    test::Workbench user;
+    for (const auto& [name, document, copy] : cases) {
+        test::write_file(name, "\r\n");
+        ASSERT_EQ(::chmod(test::host_path(name).c_str(), document), 0);
+        user.Drop(user.Frame().Handle(), {std::string("C:\\WORK\\") + name});
+        user.Type("secret");
+    }
+    pass_a_minute(user);
+    for (const auto& [name, document, copy] : cases) {
+        struct stat info;
+        ASSERT_EQ(::stat(test::host_path(std::string("C:\\TEMP\\") + name).c_str(), &info), 0) << name;
+        EXPECT_EQ(info.st_mode & 0777, copy) << name;
+    }
+    user.Do([&] { user.Frame().Abandon(); });
+}
+
 TEST(Autosave, KeepsToItsMinutesThoughSomeWentByUnused) {
     test::write_file("a.c", "\r\n");
     test::Workbench user({"a.c"});

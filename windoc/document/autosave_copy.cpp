@@ -7,6 +7,10 @@
 
 namespace {
 
+constexpr unsigned kOwnerOnly = 0600;  // for a document that has no file yet
+constexpr unsigned kOwnerWrites =
+    0200;  // so that the next copy can replace it, though the document is read-only
+
 std::string numbered(const std::string& path, int number) {
     if (number == 1) return path;
     const size_t name_end = std::min(path.find('.', path.rfind('\\') + 1), path.size());
@@ -34,12 +38,19 @@ bool AutosaveCopy::Stamp() {
 
 bool AutosaveCopy::Reserve(std::string_view name) {
     if (!make_directories(os::temp_directory())) return false;
+    const auto document = os::file_info(name);
+    const unsigned permissions = document ? document->permissions : kOwnerOnly;
     for (int number = 1;; ++number) {
         const std::string path = numbered(autosave_copy_path(name), number);
         // A document that lives in the temporary directory may not have been saved yet.
         if (same_path(path, name)) continue;
-        const os::Status made = os::File::Open(path, os::kCreateNew).status();
-        if (made.error() == os::Error::Exists) continue;
+        // Made for the user alone, then given the document's bits: a copy is no more public than its
+        // document, and TEMP may be shared with other accounts.
+        auto file = os::File::Open(path, {os::Access::ReadWrite, os::Share::DenyNone, os::Creation::CreateNew,
+                                          os::Links::Refuse, os::Owner::Me});
+        if (file.error() == os::Error::Exists) continue;
+        const os::Status made = file ? file->SetPermissions(permissions | kOwnerWrites) : file.status();
+        if (file && !made) static_cast<void>(os::remove_file(path));
         path_ = made ? path : std::string();
         return made && Stamp();
     }

@@ -5,12 +5,43 @@
 #include "windoc/types/document_type.h"
 #include "winpp/ui/win.h"
 
+std::optional<FileStamp> FileStamp::Of(std::string_view path) {
+    const auto info = os::file_info(path);
+    if (!info) return info.status().IsMissing() ? std::optional(FileStamp{}) : std::nullopt;
+    return FileStamp{true, info->id, info->size, info->modified, info->modified_nanoseconds};
+}
+
 WLDocument::WLDocument(DocumentType* type) {
     if (type) type->AddDocument(*this);
 }
 
 WLDocument::~WLDocument() {
     if (type_) type_->RemoveDocument(*this);
+}
+
+void WLDocument::StampFile() {
+    StampFile(FileName().empty() ? std::nullopt : FileStamp::Of(FileName()));
+}
+
+void WLDocument::StampFile(std::optional<FileStamp> before_reading) {
+    stamp_ = std::move(before_reading);
+    told_.reset();
+}
+
+DiskChange WLDocument::ChangeOnDisk() const {
+    if (!stamp_ || !stamp_->exists || IsUntitled()) return DiskChange::None;
+    const std::optional<FileStamp> now = FileStamp::Of(FileName());
+    if (!now || *now == *stamp_) return DiskChange::None;
+    return now->exists ? DiskChange::Changed : DiskChange::Deleted;
+}
+
+DiskChange WLDocument::NewChangeOnDisk() {
+    const DiskChange change = ChangeOnDisk();
+    if (change == DiskChange::None) return change;
+    const std::optional<FileStamp> now = FileStamp::Of(FileName());
+    if (now == told_) return DiskChange::None;
+    told_ = now;
+    return change;
 }
 
 std::string WLDocument::InitNew(int number) {

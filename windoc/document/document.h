@@ -3,13 +3,31 @@
 // A document is made with `new` and belongs to its views: the last one to leave deletes it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/os/directory.h"
 #include "windoc/document/autosave_copy.h"
 #include "windoc/document/document_options.h"
 #include "windoc/text/tab_stops.h"
+
+// What is at a path: enough to tell when another program has written, replaced or removed the file.
+struct FileStamp {
+    bool exists = false;
+    os::FileId id;
+    uint64_t size = 0;
+    int64_t modified = 0;
+    int64_t modified_nanoseconds = 0;
+
+    // None when the path can't be looked at.
+    static std::optional<FileStamp> Of(std::string_view path);
+    bool operator==(const FileStamp&) const = default;
+};
+
+enum class DiskChange { None, Changed, Deleted };
 
 class DocumentType;
 class WLTextDocument;
@@ -45,6 +63,15 @@ public:
     // The file name, or the name that an untitled document goes by.
     const std::string& Title() const { return name_; }
     void SetFileName(std::string_view name) { name_ = name; }
+
+    // Remembers the file as it is now, having just been saved; or, for a file just read, as it was before
+    // the reading began, so that another program's writing meanwhile counts as a change.
+    void StampFile();
+    void StampFile(std::optional<FileStamp> before_reading);
+    // What another program has done to the file since then. None for a document without a file.
+    DiskChange ChangeOnDisk() const;
+    // The same, but only once for each state of the file: what the user has been told of comes back None.
+    DiskChange NewChangeOnDisk();
 
     // The copy saved last still holds the text as it stands.
     bool IsAutosaveCurrent() const { return autosave_current_; }
@@ -90,6 +117,8 @@ private:
     bool untitled_ = true;
     bool modified_shown_ = false;
     bool autosave_current_ = false;
+    std::optional<FileStamp> stamp_;  // as loaded or saved
+    std::optional<FileStamp> told_;   // what the user was last told of
     AutosaveCopy autosave_;
     DocumentOptions options_;
     TabStops tabs_{TabStops::kDefaultWidth};

@@ -28,6 +28,7 @@ std::string WLTextDocument::InitNew(int number) {
 
 bool WLTextDocument::Load(std::string_view path) {
     const std::string name = os::to_lower(canonical_path(path));
+    std::optional<FileStamp> stamp = FileStamp::Of(path);
     const Result result = Editor::Load(path, LoadScanner());
     if (result == Result::Ok) {
         undo_log_.Clear();
@@ -35,6 +36,7 @@ bool WLTextDocument::Load(std::string_view path) {
         ClearUntitled();
         SetFileName(name);
         MarkSameAsFile();
+        StampFile(std::move(stamp));
     }
     return Check(result, name);
 }
@@ -51,6 +53,7 @@ bool WLTextDocument::Save(std::string_view path, bool copy) {
         ClearUntitled();
         SetFileName(path);
         MarkSameAsFile();
+        StampFile();
     }
     UpdateCaptions();
     return true;

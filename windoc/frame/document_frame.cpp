@@ -5,6 +5,7 @@
 #include "platform/os/drives.h"
 #include "platform/ui/clipboard.h"
 #include "windoc/view/view.h"
+#include "winpp/base/message.h"
 #include "winpp/base/path.h"
 #include "winpp/base/text.h"
 #include "winpp/ui/app.h"
@@ -70,6 +71,40 @@ bool DocumentFrame::AttachView(WLWin& view, const std::string& name, const Docum
     }
     if (HasFocus()) view.SetFocus();
     return true;
+}
+
+bool DocumentFrame::MayReplaceFileOnDisk(const std::string& path) const {
+    if (!document_ || !same_path(path, document_->FileName())) return true;
+    if (document_->ChangeOnDisk() != DiskChange::Changed) return true;
+    return show_message(
+               "Save", {Buttons::YesNo, Icon::None, kNoByDefault},
+               "'%s' has been changed by another program since it was opened. Replace it with this window's "
+               "text?",
+               document_->FileName().c_str()) == Answer::Yes;
+}
+
+void DocumentFrame::TellOfChangeOnDisk() {
+    if (!document_) return;
+    const std::string name = document_->FileName();
+    switch (document_->NewChangeOnDisk()) {
+    case DiskChange::None: return;
+    case DiskChange::Deleted:
+        show_message(GetTitle().c_str(), Icon::Exclamation,
+                     "'%s' has been deleted by another program. Save puts this window's text there again.",
+                     name.c_str());
+        return;
+    case DiskChange::Changed: break;
+    }
+    if (IsModified()) {
+        show_message(GetTitle().c_str(), Icon::Exclamation,
+                     "'%s' has been changed by another program since it was opened. This window keeps its "
+                     "own changes, and Save will ask before it replaces the file.",
+                     name.c_str());
+    } else if (show_message(GetTitle().c_str(), Buttons::YesNo,
+                            "'%s' has been changed by another program. Load it again?",
+                            name.c_str()) == Answer::Yes) {
+        if (OpenDocument(name)) UpdateCaption();
+    }
 }
 
 DocumentPlacement DocumentFrame::Placement() const {

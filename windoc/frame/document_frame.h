@@ -29,6 +29,13 @@ public:
                                           const DocumentPlacement* placement = nullptr);
     DocumentPlacement Placement() const;
 
+    // Before the document is written to that path: false when it is its own file, another program has
+    // changed that since it was loaded or saved, and the user would rather keep the other program's text.
+    bool MayReplaceFileOnDisk(const std::string& path) const;
+    // Offers to load a file that another program has changed again, or tells of the change, once for
+    // each state of the file.
+    void TellOfChangeOnDisk();
+
     // File, Print. The kinds of window that are printable override it.
     using WLMDIDocChild::Print;
     virtual bool Print(WLTextPrinter&) { return false; }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/os/environment.h"
+#include "platform/ui/dialog.h"
 #include "windoc/commands/command_ids.h"
 #include "windoc/document/refresh_flags.h"
 #include "windoc/frame/document_frame.h"
@@ -183,7 +184,20 @@ bool DocumentMainFrame::OnMessage(WLMessage& message) {
 
 void DocumentMainFrame::OnActivateApp(bool active) {
     app_inactive_flag = !active;
+    if (active) disk_check_due_ = true;
     app().SetIdlePeriod(active ? kActiveIdlePeriod : kInactiveIdlePeriod);
+}
+
+void DocumentMainFrame::TellOfChangesOnDisk() {
+    if (!disk_check_due_ || app_inactive_flag || menu_loop_flag || ui::is_modal_open()) return;
+    disk_check_due_ = false;
+    std::vector<ui::Window> windows;
+    for (const WLMDIChild* child : Children())
+        windows.push_back(child->Handle());
+    // A box lets the user close windows meanwhile.
+    for (const ui::Window window : windows) {
+        if (auto* frame = dynamic_cast<DocumentFrame*>(GetWin(window))) frame->TellOfChangeOnDisk();
+    }
 }
 
 void DocumentMainFrame::OpenRecentFile(size_t index) {

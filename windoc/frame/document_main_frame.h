@@ -35,6 +35,11 @@ public:
 
     // True, with the user told, when a document other than this one has the name.
     bool RefuseNameInUse(const WLDocument* document, const std::string& path) const;
+    // For the idle operation: once the program is active again, each window whose file another program has
+    // changed meanwhile says so, outside any dialog or menu. The activation is also that of a test.
+    void TellOfChangesOnDisk();
+    void OnActivateApp(bool active);
+
     // Files the document under the type of the name that it was saved by.
     void DocumentSaved(WLDocument& document, const std::string& path);
 
@@ -55,7 +60,6 @@ private:
     void AddRecentFile(const std::string& path);
     void ListRecentFiles(std::vector<ui::MenuItem>& file_menu) const;
     void EnableCommands(const ui::Menu& menu);
-    void OnActivateApp(bool active);
 
     void OpenRecentFile(size_t index);
     void SaveAll();
@@ -70,4 +74,5 @@ private:
     FileTypeRegistry file_types_;
     HistoryList recent_files_;
     SearchCommands search_;
+    bool disk_check_due_ = false;
 };

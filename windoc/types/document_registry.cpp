@@ -29,7 +29,8 @@ void activate(DocumentFrame& frame) {
 bool open_missing_file(DocumentType& type, const std::string& path, const DocumentPlacement* placement) {
     const bool made = static_cast<bool>(os::File::Open(path, os::kCreateNew));
     DocumentFrame* frame = type.OpenNew(path, placement);
-    if (made) (void)os::remove_file(path);  // at worst an empty file stays
+    if (made) (void)os::remove_file(path);                           // at worst an empty file stays
+    if (frame && frame->Document()) frame->Document()->StampFile();  // the file is not there yet
     if (frame) frame->SetModified(true);
     return frame != nullptr;
 }
@@ -76,7 +77,9 @@ bool DocumentRegistry::OpenOrActivate(const std::string& path, const DocumentPla
 
     const std::string full_path = canonical_path(path);
     DocumentType* type = TypeForPath(full_path);
-    const FileCheck state = type ? check_file(full_path, true) : FileCheck::Failed;
+    const FileCheck state = !type                       ? FileCheck::Failed
+                            : type->ReportsReadErrors() ? quiet_check_file(full_path)
+                                                        : check_file(full_path, true);
     if (state != FileCheck::Readable)
         return state == FileCheck::Missing && open_missing_file(*type, full_path, placement);
 
@@ -107,6 +110,11 @@ WLDocument* find_open_document(const DocumentRegistry& registry, std::string_vie
 DocumentFrame* first_frame_of(const WLDocument& document) {
     return document.Views().empty() ? nullptr
                                     : dynamic_cast<DocumentFrame*>(document.Views().front()->Parent());
+}
+
+FileCheck quiet_check_file(const std::string& path) {
+    const os::Status status = os::File::Open(path).status();
+    return status.IsMissing() ? FileCheck::Missing : FileCheck::Readable;
 }
 
 FileCheck check_file(const std::string& path, bool quiet) {

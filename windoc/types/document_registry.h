@@ -51,3 +51,5 @@ enum class FileCheck { Failed, Missing, Readable };
 
 // Tries the file, and tells the user what is wrong with it. With `quiet`, being missing is not wrong.
 FileCheck check_file(const std::string& path, bool quiet);
+// Readable for whatever is there, even when it can't be read; the loading then says why.
+FileCheck quiet_check_file(const std::string& path);

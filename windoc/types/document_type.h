@@ -43,6 +43,8 @@ public:
 
     // Null for a type that is built into the program.
     virtual FileType* AsFileType() { return nullptr; }
+    // Whether its documents tell the user themselves why a file that is there can't be read.
+    virtual bool ReportsReadErrors() const { return false; }
 
     // Opens a window on a new document, untitled if `path` is empty. Null if that failed.
     DocumentFrame* OpenNew(const std::string& path, const DocumentPlacement* placement = nullptr);

@@ -46,9 +46,9 @@ os::Status File::Open(std::string_view path, os::OpenMode mode) {
     return status_ = opened.status();
 }
 
-os::Status File::Replace(std::string_view path) {
+os::Status File::Replace(std::string_view path, os::LinkAtName link) {
     if (const os::Status closed = IsOpen() ? Close() : os::Status(); !closed) return closed;
-    auto begun = os::Replacement::Begin(path);
+    auto begun = os::Replacement::Begin(path, link);
     if (begun) replacement_.emplace(std::move(*begun));
     writing_ = static_cast<bool>(begun);
     return status_ = begun.status();

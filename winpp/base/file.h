@@ -20,7 +20,7 @@ public:
 
     os::Status Open(std::string_view path, os::OpenMode mode = os::kOpenRead);
     // Opens for writing new contents, which take the old file's place only when Close succeeds.
-    os::Status Replace(std::string_view path);
+    os::Status Replace(std::string_view path, os::LinkAtName link = os::LinkAtName::Follow);
     virtual os::Status Close();
 
     bool IsOpen() const { return replacement_ || file_.IsOpen(); }

@@ -242,6 +242,75 @@ TEST(Job, AProjectsOwnOutputsStayInItsDirectory) {
     }
 }
 
+// A file of the user's, outside the working directory, that a planted link leads to.
+constexpr char kPrecious[] = "C:\\HOME\\bashrc";
+constexpr char kPreciousText[] = "export PATH=/usr/bin\n";
+
+void plant_link(const std::string& name, const std::string& target = kPrecious) {
+    std::filesystem::create_symlink(test::host_path(target), test::host_path(name));
+}
+
+bool is_link(const std::string& name) {
+    return std::filesystem::is_symlink(test::host_path(name));
+}
+
+// A source tree from an archive may hold links at the names that a run makes up for its own files.
+TEST(Job, NamesThatARunMakesUpAreNeverWrittenThroughALink) {
+    write_file("a.c", "int a;\n");
+    const struct {
+        const char* name;
+        void (CheckerJob::*operation)(std::string_view);
+        const char* output;
+        const char* options;
+    } cases[] = {
+        {"dovik.~tp", &CheckerJob::Check, "", ""},
+        {"a.~pr", &CheckerJob::Check, "a.~pr", ""},
+        {"a.~pp", &CheckerJob::Preprocess, "a.~pp", ""},
+        {"a.~mk", &CheckerJob::WriteDependencies, "a.~mk", ""},
+        {"tmp.~rf", &CheckerJob::Check, "", "-X"},
+    };
+    for (const auto& [name, operation, output, options] : cases) {
+        write_file(kPrecious, kPreciousText);
+        plant_link(name);
+        CheckerRun run({"a.c"}, options);
+        (run.job.*operation)(output);
+        EXPECT_EQ(test::read_file(kPrecious), kPreciousText) << name;
+        EXPECT_THAT(run.Lines(), testing::Not(testing::HasSubstr("can't write"))) << name;
+        EXPECT_FALSE(is_link(name)) << name;
+        if (*output || *options) {
+            EXPECT_TRUE(test::exists(name)) << name;
+        }
+        static_cast<void>(std::filesystem::remove(test::host_path(name)));
+    }
+    EXPECT_EQ(test::list_directory("."), std::vector<std::string>{"a.c"});
+}
+
+// git and tar keep links, so a project's own outputs are placed by where the links lead.
+TEST(Job, AProjectsOwnOutputsAreNeverWrittenThroughALink) {
+    write_file("C:\\WORK\\PROJ\\a.c", kCleanProgram);
+    write_file("C:\\ELSEWHERE\\file", "kept");
+    std::filesystem::create_directory_symlink(test::host_path("C:\\ELSEWHERE"),
+                                              test::host_path("C:\\WORK\\PROJ\\out"));
+    plant_link("C:\\WORK\\PROJ\\protos.txt", "C:\\ELSEWHERE\\file");
+    const struct {
+        const char* project_word;
+        const char* message;
+    } cases[] = {
+        {"-pprotos.txt", "protos.txt': it is a symbolic link, or lies behind one, where others can write"},
+        {"-pout\\file", "c:\\work\\proj\\out\\file': -p in the project names a place outside its directory"},
+        {"-Xout\\xref", "c:\\work\\proj\\out\\xref': -X in the project names a place outside its directory"},
+        {"-Lprotos.txt", "protos.txt': it is a symbolic link, or lies behind one, where others can write"},
+    };
+    for (const auto& [word, message] : cases) {
+        write_file("C:\\WORK\\PROJ\\P.DVN", std::string(word) + "\r\na.c\r\n");
+        EXPECT_THAT(check_project("C:\\WORK\\PROJ"),
+                    testing::Contains("Error : can't write file '" + std::string(message)))
+            << word;
+        EXPECT_EQ(test::read_file("C:\\ELSEWHERE\\file"), "kept") << word;
+        EXPECT_EQ(test::list_directory("C:\\ELSEWHERE"), std::vector<std::string>{"file"}) << word;
+    }
+}
+
 // A project that came by mail opens where it was received, among the user's mail folders.
 TEST(Job, AProjectsOwnOutputsNeverGoToTheMailDirectory) {
     write_file("C:\\DOVIK\\MAIL\\inbask.~fl", "the user's mail");

@@ -240,6 +240,24 @@ TEST(DosCommand, WhoseOutputCantBeReadSaysSo) {
     EXPECT_THAT(messages(user), ElementsAre("hello"));
 }
 
+// TEMP may be shared: what another account left at the log's name is neither removed nor taken for output.
+TEST(DosCommand, TakesNoOtherAccountsLogForItsOutput) {
+    test::install_tools();
+    write_file("a.mak", "");
+    write_file("hello.bat", "echo hello");
+    write_file("C:\\TEMP\\VERSION.~LG", "Error planted.c 1: planted\r\n");
+    if (::chown(test::host_path("C:\\TEMP\\VERSION.~LG").c_str(), 65534, 65534) != 0)
+        GTEST_SKIP() << "only root gives files away";
+    test::Workbench user({"c:\\work\\a.mak"});
+    user.Choose(cmd::kDosCommand);
+    user.Fill(kCommand, "hello");
+    user.Click(ui::IDOK);
+    await_end(user);
+    EXPECT_EQ(user.Answer("OK"), "Can't read c:\\temp\\version.~lg: it belongs to another account.");
+    EXPECT_THAT(messages(user), ElementsAre("hello"));
+    EXPECT_EQ(test::read_file("C:\\TEMP\\VERSION.~LG"), "Error planted.c 1: planted\r\n");
+}
+
 TEST(DosCommand, InTheBackgroundOutlivesTheMenuCommand) {
     test::install_tools();
     write_file("a.mak", "");

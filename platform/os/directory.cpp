@@ -59,6 +59,15 @@ bool leads_elsewhere(const std::string& name, const std::vector<std::string>& so
     return lower != name && std::binary_search(sorted_names.begin(), sorted_names.end(), lower);
 }
 
+Status settle_new_directory(const host::HostFile& made) {
+    if (!made.is_shared) return {};
+    const int directory = ::open(made.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    Status settled = directory < 0 ? host::error_for(made.path) : host::settle_new_entry(directory, made);
+    if (directory >= 0) ::close(directory);
+    if (!settled) ::rmdir(made.path.c_str());
+    return settled;
+}
+
 template <class Action>
 Status on_host(std::string_view path, Action action) {
     const auto found = host::locate_file(path);
@@ -109,12 +118,13 @@ Result<DirectoryScan> DirectoryScan::Open(std::string_view path) {
     const auto dos = full_path(path);
     if (!dos) return dos.status();
     const size_t before_names = dos->size() + (dos->ends_with('\\') ? 0 : 1);
-    return DirectoryScan(found->path, before_names, found->holds_shared, info->id);
+    return DirectoryScan(found->path, before_names, found->shared_directory, info->id);
 }
 
 Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
     DIR* stream = ::opendir(host_path_.c_str());
     if (!stream) return host::error_for(host_path_);
+    const bool holds_shared = !shared_directory_.empty();
     std::vector<std::string> names;
     std::vector<Entry> entries;
     while (const dirent* entry = ::readdir(stream)) {
@@ -125,7 +135,7 @@ Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
         unsigned type = entry->d_type;
         if (type == DT_LNK || type == DT_UNKNOWN) {
             struct stat status;
-            if ((holds_shared_ ? ::lstat : ::stat)(host::join(host_path_, name).c_str(), &status) != 0)
+            if ((holds_shared ? ::lstat : ::stat)(host::join(host_path_, name).c_str(), &status) != 0)
                 continue;
             type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
         }
@@ -148,19 +158,21 @@ Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
 Result<File> DirectoryScan::OpenFile(const Entry& entry, OpenMode mode) const {
     if (entry.is_ambiguous) return Error::AmbiguousName;
     if (before_names_ + entry.name.size() > kMaxPath) return Error::PathTooLong;
-    if (holds_shared_) mode.links = Links::Refuse;
-    return File::OpenOnHost(host::join(host_path_, entry.name), mode);
+    const bool holds_shared = !shared_directory_.empty();
+    if (holds_shared) mode.links = Links::Refuse;
+    return File::OpenOnHost(
+        {host::join(host_path_, entry.name), holds_shared, holds_shared, shared_directory_}, mode);
 }
 
 Status make_directory(std::string_view path) {
-    return on_host(path, [path](const std::string& found, bool) -> Status {
-        if (host::exists(found)) return Error::Exists;
-        const std::string full = *full_path(path);
-        const size_t length = found.size() - found.rfind('/') - 1;
-        const std::string spelled =
-            host::join(host::parent(found), full.substr(full.rfind('\\') + 1, length));
-        return ::mkdir(spelled.c_str(), ACCESSPERMS) == 0 ? Error::None : host::error_for(spelled);
-    });
+    auto found = host::locate_file(path);
+    if (!found) return found.status();
+    if (host::exists(found->path)) return Error::Exists;
+    const std::string full = *full_path(path);
+    const size_t length = found->path.size() - found->path.rfind('/') - 1;
+    found->path = host::join(host::parent(found->path), full.substr(full.rfind('\\') + 1, length));
+    if (::mkdir(found->path.c_str(), ACCESSPERMS) != 0) return host::error_for(found->path);
+    return settle_new_directory(*found);
 }
 
 Status remove_file(std::string_view path) {

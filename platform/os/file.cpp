@@ -30,21 +30,47 @@ Status admit(int descriptor, OpenMode mode) {
     return claim_share(descriptor, mode.access, mode.share);
 }
 
+Error open_error(const std::string& path, int flags) {
+    return (flags & O_NOFOLLOW) && errno == ELOOP ? Error::SymbolicLink : host::error_for(path);
+}
+
 }  // namespace
 
 Result<File> File::Open(std::string_view path, OpenMode mode) {
     const auto on_host = host::locate_file(path);
     if (!on_host) return on_host.status();
     if (on_host->is_shared) mode.links = Links::Refuse;
-    return OpenOnHost(on_host->path, mode);
+    return OpenOnHost(*on_host, mode);
 }
 
-Result<File> File::OpenOnHost(const std::string& host_path, OpenMode mode) {
-    File file(::open(host_path.c_str(), open_flags(mode), DEFFILEMODE));
-    if (!file.IsOpen()) {
-        return mode.links == Links::Refuse && errno == ELOOP ? Error::SymbolicLink
-                                                             : host::error_for(host_path);
+Result<File> File::Make(const host::HostFile& target, int flags, unsigned permissions) {
+    File file(::open(target.path.c_str(), flags | O_CREAT | O_EXCL, permissions));
+    if (!file.IsOpen()) return open_error(target.path, flags);
+    if (const Status settled = host::settle_new_entry(file.descriptor_, target); !settled) {
+        ::unlink(target.path.c_str());
+        return settled;
     }
+    return file;
+}
+
+// Only a file that this very call made may be settled, so below the shared directory the making is tried
+// on its own first, and an existing file opened after.
+Result<File> File::OpenOnHost(const host::HostFile& target, OpenMode mode) {
+    const int flags = open_flags(mode);
+    const bool makes_first =
+        mode.creation == Creation::CreateNew || (mode.creation != Creation::OpenExisting && target.is_shared);
+    for (;;) {
+        Result<File> opened = makes_first ? Make(target, flags, DEFFILEMODE) : Error::Exists;
+        if (opened) return Admit(std::move(*opened), mode);
+        if (opened.error() != Error::Exists || mode.creation == Creation::CreateNew) return opened;
+        File file(::open(target.path.c_str(), makes_first ? flags & ~O_CREAT : flags, DEFFILEMODE));
+        if (file.IsOpen()) return Admit(std::move(file), mode);
+        // Removed between the two tries.
+        if (!makes_first || errno != ENOENT) return open_error(target.path, flags);
+    }
+}
+
+Result<File> File::Admit(File file, OpenMode mode) {
     if (const Status admitted = admit(file.descriptor_, mode); !admitted) return admitted;
     if (mode.creation == Creation::CreateOrTruncate && ::ftruncate(file.descriptor_, 0) != 0) {
         return last_host_error();

@@ -8,6 +8,9 @@
 #include "platform/os/status.h"
 
 namespace os {
+namespace host {
+struct HostFile;
+}
 
 enum class Access { Read, Write, ReadWrite };
 
@@ -79,7 +82,10 @@ private:
     friend class Replacement;
     friend class DirectoryScan;
     explicit File(int descriptor) : descriptor_(descriptor) {}
-    static Result<File> OpenOnHost(const std::string& host_path, OpenMode mode);
+    static Result<File> OpenOnHost(const host::HostFile& target, OpenMode mode);
+    // Makes a file that must not exist yet; every file of this layer is made here (host::settle_new_entry).
+    static Result<File> Make(const host::HostFile& target, int flags, unsigned permissions);
+    static Result<File> Admit(File file, OpenMode mode);
 
     int descriptor_ = -1;
     uint64_t position_ = 0;

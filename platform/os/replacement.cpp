@@ -15,6 +15,7 @@
 #include "platform/os/file.h"
 #include "platform/os/file_faults.h"
 #include "platform/os/host_names.h"
+#include "platform/os/share_claims.h"
 
 namespace os {
 namespace {
@@ -125,14 +126,20 @@ Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permi
     Replacement replacement;
     replacement.host_target_ = on_host->is_shared || !keeps_old ? on_host->path : follow_links(on_host->path);
     remove_leftovers(host::parent(replacement.host_target_));
-    std::string temporary;
-    do {
-        temporary = host::join(host::parent(replacement.host_target_), temporary_name());
-        replacement.file_ = File(::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                                        old ? S_IRUSR | S_IWUSR : new_permissions));
-    } while (!replacement.file_.IsOpen() && errno == EEXIST);
-    if (!replacement.file_.IsOpen()) return host::error_for(temporary);
-    replacement.host_temporary_ = temporary;
+    host::HostFile temporary = *on_host;
+    Result<File> made = Error::Exists;
+    while (made.error() == Error::Exists) {
+        temporary.path = host::join(host::parent(replacement.host_target_), temporary_name());
+        made = File::Make(temporary, O_RDWR | O_CLOEXEC, old ? S_IRUSR | S_IWUSR : new_permissions);
+    }
+    if (!made) return made.status();
+    replacement.file_ = std::move(*made);
+    replacement.host_temporary_ = temporary.path;
+    // Held while it is written, so that whoever comes across it can tell a live one from a leftover.
+    if (const Status claimed =
+            claim_share(replacement.file_.descriptor_, Access::ReadWrite, Share::Exclusive);
+        !claimed)
+        return claimed;
 
     struct stat info;
     if (old && ::fstat(old->descriptor_, &info) == 0) {

@@ -10,6 +10,7 @@
 
 #include "platform/os/ascii.h"
 #include "platform/os/drives.h"
+#include "platform/os/file_faults.h"
 #include "platform/os/host_names.h"
 
 namespace os {
@@ -203,6 +204,7 @@ Status flush_directory(std::string_view path) {
 
 Status set_read_only(std::string_view path, bool read_only) {
     return on_host(path, [read_only](const std::string& found, bool is_shared) -> Status {
+        if (const Status fault = injected_fault(FileCall::SetAttributes); !fault) return fault;
         struct stat info;
         if ((is_shared ? ::lstat : ::stat)(found.c_str(), &info) != 0) return host::error_for(found);
         if (S_ISLNK(info.st_mode)) return Error::SymbolicLink;

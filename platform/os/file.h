@@ -28,6 +28,9 @@ enum class Creation {
 // Whether the file may be a symbolic link. In the shared directory (drives.h) none is ever followed.
 enum class Links { Follow, Refuse };
 
+// What a copy allows once it is made.
+enum class CopyAccess { Writable, ReadOnly };
+
 struct OpenMode {
     Access access = Access::Read;
     Share share = Share::DenyNone;
@@ -113,7 +116,7 @@ public:
     Status CommitAsNew(std::string_view path);
 
 private:
-    friend Status copy_to_new_file(std::string_view from, std::string_view to);
+    friend Status copy_to_new_file(std::string_view from, std::string_view to, CopyAccess access);
     // Whether the file keeps its owner, permissions and link, or a new one takes its place.
     enum class OldFile { Kept, Replaced };
 
@@ -121,6 +124,7 @@ private:
     static Result<Replacement> Begin(std::string_view path, unsigned new_permissions, OldFile old_file);
     static Result<Replacement> BeginCopy(std::string_view from, std::string_view to, OldFile old_file);
     Status FinishWriting();
+    Status MakeReadOnly();
 
     File file_;
     std::string host_target_;
@@ -136,7 +140,8 @@ Status replace_file(std::string_view path, std::string_view contents);
 // Creates or safely replaces the destination. A new copy is writable, and no more public than its source.
 Status copy_file(std::string_view from, std::string_view to);
 // The same, but the copy is always a new file: what was there before, even a read-only file or a link, is
-// left as it was until the copy takes its place in one rename.
-Status copy_to_new_file(std::string_view from, std::string_view to);
+// left as it was until the copy takes its place in one rename, whoever owns it. A read-only copy is read-only
+// before it appears.
+Status copy_to_new_file(std::string_view from, std::string_view to, CopyAccess access = CopyAccess::Writable);
 
 }  // namespace os

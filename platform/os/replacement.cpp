@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kLongestLinkChain = 40;
 constexpr size_t kCopyBufferSize = 256 * 1024;
+constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // Where the symbolic links lead, even when nothing is there yet.
 std::string follow_links(std::string path) {
@@ -220,9 +221,20 @@ Status copy_file(std::string_view from, std::string_view to) {
     return copy ? copy->Commit() : copy.status();
 }
 
-Status copy_to_new_file(std::string_view from, std::string_view to) {
+Status copy_to_new_file(std::string_view from, std::string_view to, CopyAccess access) {
     auto copy = Replacement::BeginCopy(from, to, Replacement::OldFile::Replaced);
-    return copy ? copy->Commit() : copy.status();
+    if (!copy) return copy.status();
+    if (access == CopyAccess::ReadOnly) {
+        if (const Status made = copy->MakeReadOnly(); !made) return made;
+    }
+    return copy->Commit();
+}
+
+Status Replacement::MakeReadOnly() {
+    struct stat info;
+    const Status status = host::status_of(::fstat(file_.descriptor_, &info));
+    return status ? host::status_of(::fchmod(file_.descriptor_, info.st_mode & ALLPERMS & ~kAnyWrite))
+                  : status;
 }
 
 }  // namespace os

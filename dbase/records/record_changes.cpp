@@ -168,7 +168,8 @@ Verdict begin_record_change(const RecordContext& context, int index, RecordEdit&
 StoreOutcome store_record(const RecordContext& context, const RecordEdit& edit, OnConflict on_conflict) {
     if (!(edit.IsNew() ? rights_to_submit() : rights_to_change(edit.original)).store)
         return {context.Failure("You are not permitted to store this record in '%s'.")};
-    if (!context.database.Lock()) return {context.Failure("Can't open database for '%s'.")};
+    if (const os::Status locked = context.database.Lock(); !locked)
+        return {context.Refusal("Can't open database for '%s'.", context.database.Path(), locked)};
     RecordWriter writer(context, edit);
     StoreOutcome outcome = edit.IsNew() ? writer.Add() : writer.Change(on_conflict);
     context.database.Unlock();

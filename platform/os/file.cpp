@@ -187,4 +187,20 @@ Result<std::string> read_file(std::string_view path, Share share) {
     return file->ReadRest();
 }
 
+Result<std::string> read_past_claims(std::string_view path, size_t length) {
+    const auto on_host = host::locate_file(path);
+    if (!on_host) return on_host.status();
+    const int flags = open_flags({.links = on_host->is_shared ? Links::Refuse : Links::Follow});
+    File file(::open(on_host->path.c_str(), flags));
+    if (!file.IsOpen()) return open_error(on_host->path, flags);
+    struct stat info;
+    if (::fstat(file.descriptor_, &info) != 0) return last_host_error();
+    if (!S_ISREG(info.st_mode)) return Error::AccessDenied;
+    std::string bytes(length, '\0');
+    const Result<size_t> read = file.Read(bytes.data(), length);
+    if (!read) return read.status();
+    bytes.resize(*read);
+    return bytes;
+}
+
 }  // namespace os

@@ -84,6 +84,7 @@ public:
 private:
     friend class Replacement;
     friend class DirectoryScan;
+    friend Result<std::string> read_past_claims(std::string_view path, size_t length);
     explicit File(int descriptor) : descriptor_(descriptor) {}
     static Result<File> OpenOnHost(const host::HostFile& target, OpenMode mode);
     // Makes a file that must not exist yet; every file of this layer is made here (host::settle_new_entry).
@@ -133,6 +134,10 @@ private:
 };
 
 Result<std::string> read_file(std::string_view path, Share share = Share::DenyNone);
+
+// The first bytes of a file, read past any share claim: what a holder that keeps everyone out has written
+// there for others to see, such as who holds a lock. It may be changing as it is read.
+Result<std::string> read_past_claims(std::string_view path, size_t length);
 
 // Creates or safely replaces the file.
 Status replace_file(std::string_view path, std::string_view contents);

@@ -64,6 +64,17 @@ TEST_F(MailTransport, EveryoneGetsOneCopyAndNobodySeesTheBlindOnes) {
     EXPECT_FALSE(Send({"Hi", {{"bob"}}, {"C:\\WORK\\missing"}}).verdict);
 }
 
+// As where the recipient's drop directory can't be made the team's, or written in.
+TEST_F(MailTransport, AnUndeliveredMessageSaysWhy) {
+    os::set_file_fault_hook([](os::FileCall call) {
+        return call == os::FileCall::SetMode ? os::Error::AccessDenied : os::Error::None;
+    });
+    const Delivery delivery = Send({"Hi", {{"bob", "nobody"}}});
+    os::set_file_fault_hook({});
+    EXPECT_EQ(delivery.verdict.refusal,
+              "The message could not be delivered to: bob (access to 'c:\\team\\bob' is denied), nobody.");
+}
+
 TEST_F(MailTransport, AFolderFileHasItsDocumentedLayout) {
     for (const Time sent : {2, 3, 1})
         ASSERT_TRUE(store_in_folder({.sent = sent}, "text", kSentMail));

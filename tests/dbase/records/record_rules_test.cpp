@@ -6,6 +6,7 @@
 #include "dbase/records/record_changes.h"
 #include "dbase/records/record_printing.h"
 #include "dbase/records/record_rights.h"
+#include "dbase/store/lock_file.h"
 #include "platform/os/clock.h"
 #include "tests/dbase/records/small_team.h"
 #include "tests/dbase/store/store_test.h"
@@ -48,6 +49,16 @@ protected:
     std::unique_ptr<RecordDatabase> database_;
     std::optional<RecordContext> context_;
 };
+
+TEST_F(RecordRules, ALockedDatabaseNamesWhoHoldsItAndSince) {
+    LockFile held;
+    ASSERT_TRUE(held.Take(database_->Path(), "BOB"));
+    const std::string line = test::read_file("C:\\TEAM\\APOLLO.~PR\\CORE.~LK");
+    RecordEdit edit = begin_new_record(*context_);
+    EXPECT_EQ(store_record(*context_, edit).verdict.refusal,
+              "Can't open database for 'Apollo': 'c:\\team\\apollo.~pr\\core.~db' is in use by BOB since " +
+                  line.substr(4, line.find('\r') - 4) + ".");
+}
 
 TEST_F(RecordRules, EachRightFollowsItsOwnBits) {
     const struct {

@@ -1,0 +1,64 @@
+#include "dbase/store/refusal.h"
+
+#include "dbase/store/team_files.h"
+#include "platform/os/drives.h"
+#include "platform/os/file.h"
+#include "winpp/base/path.h"
+#include "winpp/base/text.h"
+
+namespace dbase {
+namespace {
+
+constexpr std::size_t kLongestLockLine = 127;
+
+std::string shown_path(std::string_view path) {
+    return to_lower(os::full_path(path).value_or(std::string(path)));
+}
+
+// Where a lock file can't be read, the data file is what the user knows.
+std::string refused_path(std::string_view data_path) {
+    const std::string lock = set_extension(canonical_path(data_path), kLockExtension);
+    const os::Result<std::string> line = os::read_past_claims(lock, 1);
+    return line.error() == os::Error::AccessDenied ? lock : std::string(data_path);
+}
+
+}  // namespace
+
+std::string refusal_cause(std::string_view path, os::Status status) {
+    if (path.empty()) return {};
+    const std::string shown = shown_path(path);
+    switch (status.error()) {
+    case os::Error::BadFormat:
+    case os::Error::BadName: return {};
+    case os::Error::AccessDenied:
+        return format_text("access to '%s' is denied", shown_path(refused_path(path)).c_str());
+    case os::Error::SharingViolation:
+        if (const std::optional<LockHolder> holder = lock_holder(path)) {
+            return format_text("'%s' is in use by %s since %s", shown.c_str(), holder->user_id.c_str(),
+                               holder->since.c_str());
+        }
+        return format_text("'%s' is in use", shown.c_str());
+    default: return format_text("'%s': %s", shown.c_str(), status.Text());
+    }
+}
+
+std::optional<LockHolder> lock_holder(std::string_view data_path) {
+    const std::string lock = set_extension(canonical_path(data_path), kLockExtension);
+    const os::Result<std::string> start = os::read_past_claims(lock, kLongestLockLine);
+    if (!start) return std::nullopt;
+    // A line still being written has no end yet.
+    const std::size_t end = start->find_first_of("\r\n");
+    if (end == std::string::npos) return std::nullopt;
+    const std::string line = start->substr(0, end);
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    return LockHolder{line.substr(0, colon), line.substr(colon + 1)};
+}
+
+std::string with_cause(std::string_view message, std::string_view path, os::Status status) {
+    const std::string why = refusal_cause(path, status);
+    if (why.empty() || !message.ends_with('.')) return std::string(message);
+    return std::string(message.substr(0, message.size() - 1)) + ": " + why + ".";
+}
+
+}  // namespace dbase

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/os/clock.h"
+#include "platform/os/directory.h"
 #include "platform/os/drives.h"
 #include "platform/os/file.h"
 #include "platform/os/file_faults.h"
@@ -185,6 +186,17 @@ Status Replacement::CommitAsNew(std::string_view path) {
     host_temporary_.clear();
     flush_directory_of(*target);
     return {};
+}
+
+void remove_abandoned_temporaries(std::string_view directory, int64_t seconds) {
+    const std::string pattern = std::string(directory) + '\\' + std::string(kTemporaryPrefix) + '*';
+    for (const FileInfo& found : find_files(pattern).value_or({})) {
+        const std::string path = std::string(directory) + '\\' + found.name;
+        const Result<File> unheld = File::Open(path, {Access::Read, Share::Exclusive});
+        if (found.is_directory || !unheld || !unheld->IsAt(path) || now() - found.modified <= seconds)
+            continue;
+        static_cast<void>(remove_file(path));
+    }
 }
 
 Status replace_file(std::string_view path, std::string_view contents) {

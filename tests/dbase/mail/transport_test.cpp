@@ -243,6 +243,48 @@ TEST_F(MailTransport, AKilledSendersWholeMessageIsDeliveredAndAPartialOneRemoved
     EXPECT_THAT(leftovers_seen, ElementsAre(".~ml.~tp", ".~tp"));
 }
 
+// Whatever a sender or a collector killed at any call leaves in the drop directory, the collection a minute
+// later delivers or removes, and nothing arrives twice.
+TEST_F(MailTransport, WhatKilledSendersAndCollectorsLeaveIsClearedAMinuteLater) {
+    static_cast<void>(Collect());
+    test::write_file("C:\\WORK\\PLAN.TXT", "plan");
+    const auto send = [](const std::string& subject) {
+        return Send({subject, {.to = {"admin"}, .body = subject}, {"C:\\WORK\\PLAN.TXT"}}).verdict ? 0 : 1;
+    };
+    std::set<std::string> sent;
+    for (const bool collector_dies : {false, true}) {
+        for (int last_call = 1;; ++last_call) {
+            const std::string subject = format_text("%d-%d", collector_dies, last_call);
+            if (collector_dies) ASSERT_EQ(send(subject), 0);
+            test::ChildProcess child([&] {
+                os::set_file_fault_hook([&, calls = 0](os::FileCall) mutable {
+                    if (++calls == last_call) raise(SIGKILL);
+                    return os::Error::None;
+                });
+                return collector_dies ? static_cast<int>(!Collect().troubles.empty()) : send(subject);
+            });
+            const int status = child.Wait();
+            if (collector_dies || status == 0) sent.insert(subject);
+            os::advance_clock(61'000);
+            EXPECT_THAT(Collect().troubles, IsEmpty()) << subject;
+            if (test::exists("C:\\TEAM\\ADMIN"))
+                EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty()) << subject;
+
+            std::multiset<std::string> received;
+            for (const MailRecord& message : basket_->Messages()) {
+                received.insert(message.subject);
+                ASSERT_EQ(message.attachments.size(), 1u) << message.subject;
+                EXPECT_EQ(Attached(message), "plan") << message.subject;
+            }
+            // A sender killed after its message arrived has sent it all the same.
+            if (received.contains(subject)) sent.insert(subject);
+            EXPECT_EQ(std::set<std::string>(received.begin(), received.end()), sent) << subject;
+            EXPECT_EQ(received.size(), sent.size()) << subject;
+            if (status == 0) break;
+        }
+    }
+}
+
 TEST_F(MailTransport, AFileOnItsWayIsLeftAloneWhileItsWriterLives) {
     const std::string message = encode_mail_header({.sender = "BOB", .subject = "Late"}) + "\r\n\r\n\r\n";
     for (const char* name : {"00000001.~ml.~tp", "00000002.~tp"}) {

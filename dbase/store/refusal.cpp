@@ -15,11 +15,13 @@ std::string shown_path(std::string_view path) {
     return to_lower(os::full_path(path).value_or(std::string(path)));
 }
 
-// Where a lock file can't be read, the data file is what the user knows.
+// The data file is what the user knows, unless only its lock keeps them out.
 std::string refused_path(std::string_view data_path) {
     const std::string lock = set_extension(canonical_path(data_path), kLockExtension);
-    const os::Result<std::string> line = os::read_past_claims(lock, 1);
-    return line.error() == os::Error::AccessDenied ? lock : std::string(data_path);
+    const auto is_denied = [](std::string_view path) {
+        return os::read_past_claims(path, 1).error() == os::Error::AccessDenied;
+    };
+    return !is_denied(data_path) && is_denied(lock) ? lock : std::string(data_path);
 }
 
 }  // namespace

@@ -1,13 +1,25 @@
 // The team's files belong to the team's group, whatever the umask of the member who made them.
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "dbase/mail/delivery.h"
+#include "dbase/mail/drop_directory.h"
+#include "dbase/mail/in_basket.h"
 #include "dbase/records/record_changes.h"
 #include "dbase/store/lock_file.h"
+#include "dbase/store/login.h"
+#include "platform/os/directory.h"
+#include "platform/os/drives.h"
 #include "tests/dbase/records/small_team.h"
 #include "tests/dbase/store/store_test.h"
+#include "tests/support/child_process.h"
 
 namespace dbase {
 namespace {
@@ -79,6 +91,139 @@ TEST_F(TeamModes, EveryFileAndDirectoryIsTheGroupsWhateverTheUmask) {
         session() = {};
         session().team_settings = {"C:\\TEAM", "ADMIN", "Vp&Qmurk5308"};
     }
+}
+
+constexpr gid_t kTeamGroup = 47000;
+constexpr gid_t kOtherGroup = 47009;
+
+struct Account {
+    uid_t uid;
+    mode_t umask;
+    const char* id;
+    gid_t group = kTeamGroup;
+};
+constexpr Account kAda{47001, 0022, "ADMIN"};
+constexpr Account kBob{47002, 0077, "BOB"};
+constexpr Account kEve{47003, 0022, "EVE", kOtherGroup};
+
+// Two accounts of the team's group, one with the desktop's usual umask and one with a private one, and an
+// account outside the group, each on a workstation of its own. Being them takes root; the accounts need not
+// exist on the host.
+class TwoAccounts : public StoreTest {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "only root can act as other accounts";
+        StoreTest::SetUp();
+        ASSERT_EQ(::chmod(root_.c_str(), 0711), 0);
+        ASSERT_TRUE(std::filesystem::create_directory(root_ + "/team"));
+        ASSERT_EQ(::chown((root_ + "/team").c_str(), 0, kTeamGroup), 0);
+        ASSERT_EQ(::chmod((root_ + "/team").c_str(), S_ISGID | 0770), 0);
+        for (const Account& account : {kAda, kBob, kEve}) {
+            const std::string drive = root_ + "/" + account.id;
+            ASSERT_TRUE(std::filesystem::create_directory(drive));
+            ASSERT_EQ(::chown(drive.c_str(), account.uid, account.group), 0);
+        }
+    }
+
+    // Runs the step as that account, on its own drive C:, with T: as the team directory; true when it
+    // succeeded and no expectation failed.
+    bool As(const Account& account, const std::function<bool()>& step) {
+        test::ChildProcess child([&] {
+            const gid_t group = account.group;
+            if (::setgroups(1, &group) != 0 || ::setgid(group) != 0 || ::setuid(account.uid) != 0) return 2;
+            ::umask(account.umask);
+            ::setenv("DOVIK_DRIVE_C", (root_ + "/" + account.id).c_str(), 1);
+            ::setenv("DOVIK_DRIVE_T", (root_ + "/team").c_str(), 1);
+            os::reload_drives();
+            session() = {};
+            session().team_settings = {"T:\\", account.id, "Vp&Qmurk5308"};
+            const bool done = step();
+            return done && !HasFailure() ? 0 : 1;
+        });
+        return child.Wait() == 0;
+    }
+
+    static bool LogIn() {
+        if (authenticate("Test", {}) != Login::Done) return false;
+        become(session().team_settings.user_id);
+        return true;
+    }
+
+    static ProjectRecord Apollo() { return *session().user_database->FindProject("APOLLO"); }
+
+    static bool Store(const std::string& description, int index = kNewRecord) {
+        const ProjectRecord project = Apollo();
+        std::unique_ptr<RecordDatabase> records = open_record_database(project, 0, "");
+        if (!records) return false;
+        const RecordContext context{*session().user_database, *records, project, 0};
+        RecordEdit edit = begin_new_record(context);
+        if (index != kNewRecord && !begin_record_change(context, index, edit)) return false;
+        edit.description = description;
+        return static_cast<bool>(store_record(context, edit).verdict);
+    }
+
+    static bool Mail(const std::string& to, const std::string& subject) {
+        test::write_file("C:\\PLAN.TXT", subject);
+        return static_cast<bool>(
+            send_message(*session().user_database, {subject, {.to = {to}, .body = subject}, {"C:\\PLAN.TXT"}})
+                .verdict);
+    }
+
+    static bool Receives(const std::string& subject) {
+        std::unique_ptr<MailFolder> basket = std::move(*open_mail_folder(kInBasket));
+        const Arrivals arrivals = collect_new_mail(*basket);
+        EXPECT_THAT(arrivals.troubles, testing::IsEmpty());
+        return basket->Messages().size() == 1 && basket->Messages()[0].subject == subject &&
+               arrivals.attached_files == 1;
+    }
+
+    // As a collection takes them: Bob's submission and Ada's own change.
+    static bool TakesTheItems() {
+        const std::vector<std::string> items = waiting_files(kItemExtension);
+        return items.size() == 2 && std::ranges::all_of(items, [](const std::string& path) {
+                   return os::read_file(path) && os::remove_file(path);
+               });
+    }
+
+    static bool RenamesThemself(const std::string& name) {
+        UserRecord edited = session().current_user;
+        edited.name = name;
+        return static_cast<bool>(save_user(*session().user_database, session().current_user, edited));
+    }
+
+    const std::string root_ = test::sandbox_root();
+};
+
+TEST_F(TwoAccounts, RunATeamsDayWhateverTheirUmasks) {
+    ASSERT_TRUE(As(kAda, [] {
+        const ProjectRecord project = found_small_team();
+        return static_cast<bool>(open_record_database(project, 0, ""));
+    }));
+    ASSERT_TRUE(
+        As(kBob, [] { return LogIn() && Store("first") && Mail("admin", "plan") && RenamesThemself("B"); }));
+    ASSERT_TRUE(As(kAda, [] {
+        const std::string before = test::read_file("T:\\USERS.DDB");
+        return LogIn() && Store("changed", 0) && Receives("plan") && TakesTheItems() &&
+               Mail("bob", "reply") && RenamesThemself("Ada") && test::read_file("T:\\USERS.BAK") == before;
+    }));
+    // Killed while it holds the records' lock and the users file's.
+    EXPECT_FALSE(As(kBob, [] {
+        LogIn();
+        std::unique_ptr<RecordDatabase> records = open_record_database(Apollo(), 0, "", KeepLock::Yes);
+        UserDatabase users("T:\\USERS.DDB", "BOB");
+        if (records && users.Open(KeepLock::Yes)) std::raise(SIGKILL);
+        return false;
+    }));
+    EXPECT_TRUE(std::filesystem::exists(root_ + "/team/users.~lk"));
+    EXPECT_TRUE(std::filesystem::exists(root_ + "/team/APOLLO.~pr/core.~lk"));
+    ASSERT_TRUE(As(kAda, [] { return LogIn() && Store("again", 0) && RenamesThemself("Ada Admin"); }));
+    ASSERT_TRUE(As(kBob, [] { return LogIn() && Receives("reply") && Store("second"); }));
+
+    EXPECT_TRUE(As(kEve, [this] {
+        EXPECT_EQ(authenticate("Test", {}), Login::Failed);
+        return boxes_.TakeTexts() ==
+               std::vector<std::string>{"Can't open user database: access to 't:\\users.ddb' is denied."};
+    }));
 }
 
 }  // namespace

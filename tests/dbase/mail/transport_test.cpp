@@ -255,7 +255,9 @@ TEST_F(MailTransport, WhatKilledSendersAndCollectorsLeaveIsClearedAMinuteLater) 
     for (const bool collector_dies : {false, true}) {
         for (int last_call = 1;; ++last_call) {
             const std::string subject = format_text("%d-%d", collector_dies, last_call);
-            if (collector_dies) ASSERT_EQ(send(subject), 0);
+            if (collector_dies) {
+                ASSERT_EQ(send(subject), 0);
+            }
             test::ChildProcess child([&] {
                 os::set_file_fault_hook([&, calls = 0](os::FileCall) mutable {
                     if (++calls == last_call) raise(SIGKILL);
@@ -267,8 +269,9 @@ TEST_F(MailTransport, WhatKilledSendersAndCollectorsLeaveIsClearedAMinuteLater) 
             if (collector_dies || status == 0) sent.insert(subject);
             os::advance_clock(61'000);
             EXPECT_THAT(Collect().troubles, IsEmpty()) << subject;
-            if (test::exists("C:\\TEAM\\ADMIN"))
+            if (test::exists("C:\\TEAM\\ADMIN")) {
                 EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty()) << subject;
+            }
 
             std::multiset<std::string> received;
             for (const MailRecord& message : basket_->Messages()) {

@@ -58,10 +58,6 @@ void recover(std::string_view directory, const os::FileInfo& leftover) {
     }
 }
 
-bool is_on_its_way(const os::FileInfo& file) {
-    return file.is_hidden || ends_with_ignoring_case(file.name, std::string(".") + kOnItsWay);
-}
-
 bool is_message(std::string_view name) {
     return ends_with_ignoring_case(name, std::string(".") + kMessageExtension) ||
            ends_with_ignoring_case(name, std::string(".") + kReceivedExtension);
@@ -85,23 +81,39 @@ std::optional<std::set<std::string>> attached_files(std::string_view directory,
     return names;
 }
 
+bool is_young(const os::FileInfo& file) {
+    return os::now() - file.modified <= kSecondsToClaim;
+}
+
+bool is_held(std::string_view directory, const os::FileInfo& file) {
+    const std::string path = join_path(directory, file.name);
+    const os::Result<os::File> unheld = os::File::Open(path, {os::Access::Read, os::Share::Exclusive});
+    return !unheld || !unheld->IsAt(path);
+}
+
+// A file that a writer is still at: one on its way in, or a temporary file of a copy.
+bool is_being_written(std::string_view directory, const os::FileInfo& file) {
+    if (ends_with_ignoring_case(file.name, std::string(".") + kOnItsWay)) return true;
+    return file.is_hidden && (is_young(file) || is_held(directory, file));
+}
+
 // An attached file that no message names was left by a sender or a collector that died: the sender stores
 // the files before the message that names them, and the collector removes the message before its files.
 // While anything is on its way in, a sender may be at work, so nothing is removed until it has arrived.
 void remove_orphans(std::string_view directory) {
     const std::vector<os::FileInfo> files = os::find_files(join_path(directory, "*")).value_or({});
-    if (std::ranges::any_of(files, is_on_its_way)) return;
+    if (std::ranges::any_of(files,
+                            [&](const os::FileInfo& file) { return is_being_written(directory, file); }))
+        return;
     const std::optional<std::set<std::string>> attached = attached_files(directory, files);
     if (!attached) return;
     for (const os::FileInfo& file : files) {
         const bool is_ours =
             is_message(file.name) || ends_with_ignoring_case(file.name, std::string(".") + kItemExtension);
-        if (file.is_directory || is_ours || attached->contains(to_lower(file.name)) ||
-            os::now() - file.modified <= kSecondsToClaim)
+        if (file.is_directory || is_ours || attached->contains(to_lower(file.name)) || is_young(file) ||
+            is_held(directory, file))
             continue;
-        const std::string path = join_path(directory, file.name);
-        const os::Result<os::File> unheld = os::File::Open(path, {os::Access::Read, os::Share::Exclusive});
-        if (unheld && unheld->IsAt(path)) static_cast<void>(os::remove_file(path));
+        static_cast<void>(os::remove_file(join_path(directory, file.name)));
     }
 }
 

@@ -172,6 +172,24 @@ Status make_directory(std::string_view path) {
     const std::string full = *full_path(path);
     const size_t length = found->path.size() - found->path.rfind('/') - 1;
     found->path = host::join(host::parent(found->path), full.substr(full.rfind('\\') + 1, length));
+    if (!found->is_shared) {
+        return ::mkdir(found->path.c_str(), ACCESSPERMS) == 0 ? Error::None : host::error_for(found->path);
+    }
+    // As a file there (File::Make), the directory gets its name only once it has its mode.
+    host::HostFile made = *found;
+    made.path = host::join(host::parent(found->path), host::temporary_name());
+    if (::mkdir(made.path.c_str(), ACCESSPERMS) != 0) return host::error_for(made.path);
+    if (const Status settled = settle_new_directory(made); !settled) return settled;
+    if (::renameat2(AT_FDCWD, made.path.c_str(), AT_FDCWD, found->path.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    const int renamed = errno;
+    ::rmdir(made.path.c_str());
+    if (renamed == EEXIST || renamed == ENOTEMPTY) return Error::Exists;
+    if (renamed != EINVAL && renamed != ENOSYS) {
+        errno = renamed;
+        return host::error_for(found->path);
+    }
+    // A file system without the flag: the directory is made under its own name and given its mode after.
     if (::mkdir(found->path.c_str(), ACCESSPERMS) != 0) return host::error_for(found->path);
     return settle_new_directory(*found);
 }

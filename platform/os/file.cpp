@@ -43,7 +43,7 @@ Result<File> File::Open(std::string_view path, OpenMode mode) {
     return OpenOnHost(*on_host, mode);
 }
 
-Result<File> File::Make(const host::HostFile& target, int flags, unsigned permissions) {
+Result<File> File::MakeNamed(const host::HostFile& target, int flags, unsigned permissions) {
     File file(::open(target.path.c_str(), flags | O_CREAT | O_EXCL, permissions));
     if (!file.IsOpen()) return open_error(target.path, flags);
     if (const Status settled = host::settle_new_entry(file.descriptor_, target); !settled) {
@@ -53,20 +53,45 @@ Result<File> File::Make(const host::HostFile& target, int flags, unsigned permis
     return file;
 }
 
-// Only a file that this very call made may be settled, so below the shared directory the making is tried
-// on its own first, and an existing file opened after.
+// Below the shared directory a file gets its own name only once it has its mode, so that none is ever found
+// there with its maker's umask, not even when the maker died in between: what such a death leaves is a
+// temporary file, which the next replacement in the directory removes.
+Result<File> File::Make(const host::HostFile& target, int flags, unsigned permissions, Naming naming) {
+    if (!target.is_shared || naming == Naming::AtOnce) return MakeNamed(target, flags, permissions);
+    host::HostFile temporary = target;
+    temporary.path = host::join(host::parent(target.path), host::temporary_name());
+    Result<File> made = MakeNamed(temporary, flags, permissions);
+    if (!made) return made;
+    const int linked = ::link(temporary.path.c_str(), target.path.c_str()) == 0 ? 0 : errno;
+    ::unlink(temporary.path.c_str());
+    if (linked == 0) return made;
+    if (linked == EEXIST) return Error::Exists;
+    // A file system without links: the file is made under its own name and given its mode straight after.
+    if (linked == EPERM || linked == EOPNOTSUPP || linked == ENOSYS)
+        return MakeNamed(target, flags, permissions);
+    errno = linked;
+    return host::error_for(target.path);
+}
+
+// Only a file that this very call made may be settled, so below the shared directory an existing file is
+// opened, and a missing one made, apart.
 Result<File> File::OpenOnHost(const host::HostFile& target, OpenMode mode) {
     const int flags = open_flags(mode);
-    const bool makes_first =
-        mode.creation == Creation::CreateNew || (mode.creation != Creation::OpenExisting && target.is_shared);
+    if (!target.is_shared || mode.creation == Creation::OpenExisting) {
+        File file(::open(target.path.c_str(), flags, DEFFILEMODE));
+        if (!file.IsOpen()) return open_error(target.path, flags);
+        return Admit(std::move(file), mode);
+    }
     for (;;) {
-        Result<File> opened = makes_first ? Make(target, flags, DEFFILEMODE) : Error::Exists;
-        if (opened) return Admit(std::move(*opened), mode);
-        if (opened.error() != Error::Exists || mode.creation == Creation::CreateNew) return opened;
-        File file(::open(target.path.c_str(), makes_first ? flags & ~O_CREAT : flags, DEFFILEMODE));
-        if (file.IsOpen()) return Admit(std::move(file), mode);
-        // Removed between the two tries.
-        if (!makes_first || errno != ENOENT) return open_error(target.path, flags);
+        if (mode.creation != Creation::CreateNew) {
+            File file(::open(target.path.c_str(), flags & ~O_CREAT, DEFFILEMODE));
+            if (file.IsOpen()) return Admit(std::move(file), mode);
+            if (errno != ENOENT) return open_error(target.path, flags);
+        }
+        Result<File> made = Make(target, flags, DEFFILEMODE);
+        if (made) return Admit(std::move(*made), mode);
+        // Otherwise another made it between the two tries.
+        if (made.error() != Error::Exists || mode.creation == Creation::CreateNew) return made;
     }
 }
 

@@ -87,8 +87,12 @@ private:
     friend Result<std::string> read_past_claims(std::string_view path, size_t length);
     explicit File(int descriptor) : descriptor_(descriptor) {}
     static Result<File> OpenOnHost(const host::HostFile& target, OpenMode mode);
+    // Whether the file may show under its name before it has its mode: a temporary file may.
+    enum class Naming { AtOnce, WhenSettled };
     // Makes a file that must not exist yet; every file of this layer is made here (host::settle_new_entry).
-    static Result<File> Make(const host::HostFile& target, int flags, unsigned permissions);
+    static Result<File> Make(const host::HostFile& target, int flags, unsigned permissions,
+                             Naming naming = Naming::WhenSettled);
+    static Result<File> MakeNamed(const host::HostFile& target, int flags, unsigned permissions);
     static Result<File> Admit(File file, OpenMode mode);
 
     int descriptor_ = -1;

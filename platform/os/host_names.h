@@ -25,6 +25,9 @@ Result<HostFile> locate_file(std::string_view path);
 // shared directory itself grants them. Elsewhere it keeps what the umask gave it.
 Status settle_new_entry(int descriptor, const HostFile& file);
 
+// A name for a file or directory that is being made, ".dovik-PID-TICKS-SERIAL-HOST", unique on the disk.
+std::string temporary_name();
+
 // Without following a final symbolic link.
 bool exists(const std::string& path);
 

@@ -55,12 +55,6 @@ const std::string& host_name() {
     return name;
 }
 
-std::string temporary_name() {
-    static unsigned serial = 0;
-    return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + '-' + std::to_string(ticks()) + '-' +
-           std::to_string(++serial) + '-' + host_name();
-}
-
 // The process that made a temporary file of that name, if it was on this host; else nothing.
 std::optional<pid_t> maker_on_this_host(std::string_view name) {
     if (!name.starts_with(kTemporaryPrefix)) return std::nullopt;
@@ -86,7 +80,9 @@ void remove_leftovers(const std::string& directory) {
     const auto names = host::list_names(directory);
     for (const std::string& name : names.value_or({})) {
         const std::optional<pid_t> maker = maker_on_this_host(name);
-        if (maker && is_gone(*maker)) ::unlink(host::join(directory, name).c_str());
+        const std::string path = host::join(directory, name);
+        // A directory is left of one that was being made (directory.cpp).
+        if (maker && is_gone(*maker) && ::unlink(path.c_str()) != 0 && errno == EISDIR) ::rmdir(path.c_str());
     }
 }
 
@@ -114,6 +110,12 @@ void flush_directory_of(const std::string& path) {
 
 }  // namespace
 
+std::string host::temporary_name() {
+    static unsigned serial = 0;
+    return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + '-' + std::to_string(ticks()) + '-' +
+           std::to_string(++serial) + '-' + host_name();
+}
+
 Result<Replacement> Replacement::Begin(std::string_view path) {
     return Begin(path, DEFFILEMODE, OldFile::Kept);
 }
@@ -131,8 +133,9 @@ Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permi
     host::HostFile temporary = *on_host;
     Result<File> made = Error::Exists;
     while (made.error() == Error::Exists) {
-        temporary.path = host::join(host::parent(replacement.host_target_), temporary_name());
-        made = File::Make(temporary, O_RDWR | O_CLOEXEC, old ? S_IRUSR | S_IWUSR : new_permissions);
+        temporary.path = host::join(host::parent(replacement.host_target_), host::temporary_name());
+        made = File::Make(temporary, O_RDWR | O_CLOEXEC, old ? S_IRUSR | S_IWUSR : new_permissions,
+                          File::Naming::AtOnce);
     }
     if (!made) return made.status();
     replacement.file_ = std::move(*made);

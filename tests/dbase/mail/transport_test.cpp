@@ -207,7 +207,11 @@ TEST_F(MailTransport, EightSendersAndACollectorThatKeepsDying) {
 // What a sender that is killed on its way leaves in the drop directory.
 TEST_F(MailTransport, AKilledSendersWholeMessageIsDeliveredAndAPartialOneRemoved) {
     static_cast<void>(Collect());
-    const auto on_its_way = [] { return test::list_directory("C:\\TEAM\\ADMIN"); };
+    // A sender killed while it made the drop directory leaves none.
+    const auto on_its_way = [] {
+        return test::exists("C:\\TEAM\\ADMIN") ? test::list_directory("C:\\TEAM\\ADMIN")
+                                               : std::vector<std::string>();
+    };
     std::set<std::string> leftovers_seen;
     std::size_t delivered = 0;
     for (int last_call = 1;; ++last_call) {
@@ -222,7 +226,8 @@ TEST_F(MailTransport, AKilledSendersWholeMessageIsDeliveredAndAPartialOneRemoved
         const std::vector<std::string> left = on_its_way();
         ASSERT_LE(left.size(), 1u);
         const bool is_whole = status == 0 || (!left.empty() && left[0].ends_with(".~ml.~tp"));
-        if (status != 0 && !left.empty()) leftovers_seen.insert(left[0].substr(8));
+        if (status != 0 && !left.empty())
+            leftovers_seen.insert(left[0].starts_with(".dovik-") ? "a file being made" : left[0].substr(8));
 
         // One that is still being written may not have been claimed yet.
         if (!left.empty() && !is_whole) {
@@ -240,7 +245,7 @@ TEST_F(MailTransport, AKilledSendersWholeMessageIsDeliveredAndAPartialOneRemoved
         EXPECT_THAT(on_its_way(), IsEmpty());
         if (status == 0) break;
     }
-    EXPECT_THAT(leftovers_seen, ElementsAre(".~ml.~tp", ".~tp"));
+    EXPECT_THAT(leftovers_seen, ElementsAre(".~ml.~tp", ".~tp", "a file being made"));
 }
 
 // Whatever a sender or a collector killed at any call leaves in the drop directory, the collection a minute

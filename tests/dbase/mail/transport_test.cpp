@@ -316,6 +316,26 @@ TEST_F(MailTransport, AFileOnItsWayIsLeftAloneWhileItsWriterLives) {
     EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty());
 }
 
+// A sender in another process that is still at an attached file keeps its temporary file, however old.
+TEST_F(MailTransport, ALiveSendersTemporaryFileIsKeptHoweverOld) {
+    ASSERT_TRUE(make_drop_directory("ADMIN"));
+    const auto temporaries = [] { return test::list_directory("C:\\TEAM\\ADMIN"); };
+    test::ChildProcess sender([] {
+        const os::Result<os::Replacement> copy = os::Replacement::Begin("C:\\TEAM\\ADMIN\\PLAN.TXT");
+        ::pause();
+        return copy ? 0 : 1;
+    });
+    ASSERT_TRUE(test::eventually([&] { return temporaries().size() == 1; }));
+    const std::string path = "C:\\TEAM\\ADMIN\\" + temporaries()[0];
+    ASSERT_TRUE(os::set_modified_time(path, os::now() - 3600));
+    os::advance_clock(61'000);
+    EXPECT_THAT(Collect().troubles, IsEmpty());
+    EXPECT_TRUE(test::exists(path));
+    sender.Kill();
+    EXPECT_THAT(Collect().troubles, IsEmpty());
+    EXPECT_THAT(temporaries(), IsEmpty());
+}
+
 // Where nobody's claim can be seen, a whole one might still be held by its writer until it is a minute old.
 TEST_F(MailTransport, WhereClaimsAreNotHeldAWholeLeftoverIsDeliveredOnceAMinuteOld) {
     const test::UnheldClaims no_locks;

@@ -147,8 +147,9 @@ Result<std::string> read_past_claims(std::string_view path, size_t length);
 Status replace_file(std::string_view path, std::string_view contents);
 
 // Removes what replacements that are gone left in the directory, whatever host they ran on: a temporary file
-// that nobody holds and that has not been written for that many seconds. Where the file system can't show
-// who holds a file, its age alone tells.
+// that nobody holds, or that this account can't read since its maker died before giving it the team's mode,
+// and that has not been written for that many seconds. Where the file system can't show who holds a file,
+// its age alone tells.
 void remove_abandoned_temporaries(std::string_view directory, int64_t seconds);
 
 // Creates or safely replaces the destination. A new copy is writable, and no more public than its source.

@@ -195,9 +195,12 @@ void remove_abandoned_temporaries(std::string_view directory, int64_t seconds) {
     const std::string pattern = std::string(directory) + '\\' + std::string(kTemporaryPrefix) + '*';
     for (const FileInfo& found : find_files(pattern).value_or({})) {
         const std::string path = std::string(directory) + '\\' + found.name;
+        if (found.is_directory || now() - found.modified <= seconds) continue;
         const Result<File> unheld = File::Open(path, {Access::Read, Share::Exclusive});
-        if (found.is_directory || !unheld || !unheld->IsAt(path) || now() - found.modified <= seconds)
-            continue;
+        // Its maker gives it the team's mode the moment it is made, so one that can't be read was left by a
+        // maker that died before that (File::Make).
+        const bool is_unsettled = unheld.error() == Error::AccessDenied;
+        if (!is_unsettled && (!unheld || !unheld->IsAt(path))) continue;
         static_cast<void>(remove_file(path));
     }
 }

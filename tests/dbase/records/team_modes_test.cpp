@@ -15,8 +15,10 @@
 #include "dbase/records/record_changes.h"
 #include "dbase/store/lock_file.h"
 #include "dbase/store/login.h"
+#include "platform/os/clock.h"
 #include "platform/os/directory.h"
 #include "platform/os/drives.h"
+#include "platform/os/file_faults.h"
 #include "tests/dbase/records/small_team.h"
 #include "tests/dbase/store/store_test.h"
 #include "tests/support/child_process.h"
@@ -224,6 +226,41 @@ TEST_F(TwoAccounts, RunATeamsDayWhateverTheirUmasks) {
         return boxes_.TakeTexts() ==
                std::vector<std::string>{"Can't open user database: access to 't:\\users.ddb' is denied."};
     }));
+}
+
+// What a sender with a private umask leaves when it is killed before its file has the team's mode, the
+// recipient's collection a minute later removes, though it can't open it.
+TEST_F(TwoAccounts, AKilledSendersUnsettledFileGoesAMinuteLater) {
+    ASSERT_TRUE(As(kAda, [] {
+        found_small_team();
+        return static_cast<bool>(make_drop_directory("ADMIN"));
+    }));
+    EXPECT_FALSE(As(kBob, [] {
+        if (!LogIn()) return false;
+        os::set_file_fault_hook([](os::FileCall call) {
+            if (call == os::FileCall::SetMode) std::raise(SIGKILL);
+            return os::Error::None;
+        });
+        return Mail("admin", "plan");
+    }));
+    const auto left = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root_ + "/team")) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with(".dovik-") || entry.path().parent_path().filename() == "ADMIN")
+                names.push_back(name);
+        }
+        return names;
+    };
+    ASSERT_EQ(left().size(), 1u);
+    EXPECT_TRUE(left()[0].starts_with(".dovik-"));
+    ASSERT_TRUE(As(kAda, [] {
+        os::advance_clock(61'000);
+        if (!LogIn()) return false;
+        std::unique_ptr<MailFolder> basket = std::move(*open_mail_folder(kInBasket));
+        return collect_new_mail(*basket).troubles.empty() && basket->Messages().empty();
+    }));
+    EXPECT_THAT(left(), testing::IsEmpty());
 }
 
 }  // namespace

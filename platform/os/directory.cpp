@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 
 #include "platform/os/ascii.h"
 #include "platform/os/drives.h"
@@ -60,13 +61,42 @@ bool leads_elsewhere(const std::string& name, const std::vector<std::string>& so
     return lower != name && std::binary_search(sorted_names.begin(), sorted_names.end(), lower);
 }
 
-Status settle_new_directory(const host::HostFile& made) {
-    if (!made.is_shared) return {};
-    const int directory = ::open(made.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    Status settled = directory < 0 ? host::error_for(made.path) : host::settle_new_entry(directory, made);
+// Gives a directory that was just made its mode; one that won't take it is removed again.
+Status settle_new_directory(const std::string& path, const std::function<Status(int)>& settle) {
+    const int directory = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    Status settled = directory < 0 ? host::error_for(path) : settle(directory);
     if (directory >= 0) ::close(directory);
-    if (!settled) ::rmdir(made.path.c_str());
+    if (!settled) ::rmdir(path.c_str());
     return settled;
+}
+
+// As a file that others share (File::Make), the directory gets its name only once it has its mode.
+Status make_settled_directory(const std::string& path, const std::function<Status(int)>& settle) {
+    const std::string made = host::join(host::parent(path), host::temporary_name());
+    if (::mkdir(made.c_str(), ACCESSPERMS) != 0) return host::error_for(made);
+    if (const Status settled = settle_new_directory(made, settle); !settled) return settled;
+    if (::renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return {};
+    const int renamed = errno;
+    ::rmdir(made.c_str());
+    if (renamed == EEXIST || renamed == ENOTEMPTY) return Error::Exists;
+    if (renamed != EINVAL && renamed != ENOSYS) {
+        errno = renamed;
+        return host::error_for(path);
+    }
+    // A file system without the flag: the directory is made under its own name and given its mode after.
+    if (::mkdir(path.c_str(), ACCESSPERMS) != 0) return host::error_for(path);
+    return settle_new_directory(path, settle);
+}
+
+// Where a new directory goes, spelled as the user typed its last name.
+Result<host::HostFile> new_directory(std::string_view path) {
+    auto found = host::locate_file(path);
+    if (!found) return found.status();
+    if (host::exists(found->path)) return Error::Exists;
+    const std::string full = *full_path(path);
+    const size_t length = found->path.size() - found->path.rfind('/') - 1;
+    found->path = host::join(host::parent(found->path), full.substr(full.rfind('\\') + 1, length));
+    return found;
 }
 
 template <class Action>
@@ -166,32 +196,23 @@ Result<File> DirectoryScan::OpenFile(const Entry& entry, OpenMode mode) const {
 }
 
 Status make_directory(std::string_view path) {
-    auto found = host::locate_file(path);
+    const Result<host::HostFile> found = new_directory(path);
     if (!found) return found.status();
-    if (host::exists(found->path)) return Error::Exists;
-    const std::string full = *full_path(path);
-    const size_t length = found->path.size() - found->path.rfind('/') - 1;
-    found->path = host::join(host::parent(found->path), full.substr(full.rfind('\\') + 1, length));
     if (!found->is_shared) {
         return ::mkdir(found->path.c_str(), ACCESSPERMS) == 0 ? Error::None : host::error_for(found->path);
     }
-    // As a file there (File::Make), the directory gets its name only once it has its mode.
-    host::HostFile made = *found;
-    made.path = host::join(host::parent(found->path), host::temporary_name());
-    if (::mkdir(made.path.c_str(), ACCESSPERMS) != 0) return host::error_for(made.path);
-    if (const Status settled = settle_new_directory(made); !settled) return settled;
-    if (::renameat2(AT_FDCWD, made.path.c_str(), AT_FDCWD, found->path.c_str(), RENAME_NOREPLACE) == 0)
-        return {};
-    const int renamed = errno;
-    ::rmdir(made.path.c_str());
-    if (renamed == EEXIST || renamed == ENOTEMPTY) return Error::Exists;
-    if (renamed != EINVAL && renamed != ENOSYS) {
-        errno = renamed;
-        return host::error_for(found->path);
-    }
-    // A file system without the flag: the directory is made under its own name and given its mode after.
-    if (::mkdir(found->path.c_str(), ACCESSPERMS) != 0) return host::error_for(found->path);
-    return settle_new_directory(*found);
+    return make_settled_directory(found->path,
+                                  [&](int directory) { return host::settle_new_entry(directory, *found); });
+}
+
+Status make_team_directory(std::string_view path) {
+    const Result<host::HostFile> found = new_directory(path);
+    if (!found) return found.status();
+    if (found->is_shared) return make_directory(path);
+    return make_settled_directory(found->path, [](int directory) -> Status {
+        if (const Status fault = injected_fault(FileCall::SetMode); !fault) return fault;
+        return host::status_of(::fchmod(directory, S_ISGID | S_IRWXU | S_IRWXG));
+    });
 }
 
 Status remove_file(std::string_view path) {

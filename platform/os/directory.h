@@ -74,6 +74,10 @@ private:
 
 // The new directory is spelled as given.
 Status make_directory(std::string_view path);
+// Makes a directory for a team to share: its group may do in it what its owner may, what is made in it takes
+// its group (setgid), and other accounts may not even enter it, whatever the umask. Below the shared
+// directory it is made as any other there.
+Status make_team_directory(std::string_view path);
 
 // A read-only file is refused.
 Status remove_file(std::string_view path);

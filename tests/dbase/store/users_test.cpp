@@ -2,6 +2,7 @@
 #include "dbase/store/lock_file.h"
 #include "dbase/store/login.h"
 #include "dbase/store/new_team.h"
+#include "dbase/store/refusal.h"
 #include "platform/os/directory.h"
 #include "platform/os/file_faults.h"
 #include "tests/dbase/store/store_test.h"
@@ -170,6 +171,26 @@ TEST_F(Users, ARefusalSaysWhoOrWhatKeepsTheUserOut) {
     EXPECT_EQ(boxes_.TakeTexts(),
               (Texts{"Can't open user database: 'c:\\team\\users.ddb' is in use by BOB since " + since + ".",
                      "Can't open user database: access to 'c:\\team\\users.ddb' is denied."}));
+}
+
+// Only the first line of a lock file names its holder; whatever follows it is not the holder's name or time.
+TEST_F(Users, TheLockHolderIsReadFromTheFirstLineAlone) {
+    const struct {
+        const char* contents;
+        const char* holder;  // "" for none
+    } cases[] = {
+        {"BOB:Tue Dec 29 23:09:15 2026\r\n", "BOB since Tue Dec 29 23:09:15 2026"},
+        {"BOB:Tue Dec 29 23:09:15 2026\r\nhost:pid 4711\r\nmore:lines\r\n",
+         "BOB since Tue Dec 29 23:09:15 2026"},
+        {"BOB:Tue Dec 29 23:09:15 2026\nTESS:later\n", "BOB since Tue Dec 29 23:09:15 2026"},
+        {"BOB:Tue Dec 29 23:0", ""},
+        {"", ""},
+    };
+    for (const auto& [contents, holder] : cases) {
+        test::write_file("C:\\TEAM\\USERS.~LK", contents);
+        const std::optional<LockHolder> found = lock_holder("C:\\TEAM\\USERS.DDB");
+        EXPECT_EQ(found ? found->user_id + " since " + found->since : "", holder) << contents;
+    }
 }
 
 TEST_F(Users, ATeamIsCreatedWholeOrNotAtAll) {

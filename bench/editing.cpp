@@ -1,8 +1,6 @@
 // The editor on a million lines of C: opening with colouring, a keystroke with its repaint, opening a
 // comment at the top, Replace All, and find in files, also over a hundred thousand small files.
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "bench/support.h"
 #include "tests/support/ui/driver.h"
@@ -129,24 +127,8 @@ void measure_find_in_files() {
     bench::report_ratio("editor: find in files / grep -rlF", ours, grep, 4);
 }
 
-// A hundred directories of a thousand files of about 1 KB. Their names are not in lower case, which a lookup
-// that ignores case must not pay for with each file.
-void make_small_files(const std::string& directory) {
-    for (int folder = 0; folder < 100; ++folder) {
-        const std::string host = test::host_path(directory) + format_text("/Part%02d", folder);
-        std::filesystem::create_directories(host);
-        for (int file = 0; file < 1000; ++file) {
-            std::string text;
-            for (int line = 0; text.size() < 1000; ++line)
-                text += format_text("static int part%d_file%d_value%d = %d;\r\n", folder, file, line,
-                                    line * file);
-            std::ofstream(host + format_text("/File%03d.C", file), std::ios::binary) << text;
-        }
-    }
-}
-
 void measure_find_in_small_files() {
-    make_small_files("small");
+    bench::make_small_files("small");
     const FileSearch search{
         .pattern = "run_99(", .masks = "*.*", .directory = "small", .subdirectories = true};
     int searched = 0;

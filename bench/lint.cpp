@@ -1,4 +1,5 @@
-// A full lint of the generated project, as a whole process, against the time that tcc takes to compile it.
+// A full lint of the generated project, as a whole process, against the time that tcc takes to compile it;
+// also with a shared header of a system's size, which every module reads again.
 #include <sys/resource.h>
 
 #include "bench/support.h"
@@ -7,6 +8,7 @@ namespace {
 
 constexpr int kModules = 100;
 constexpr int kFunctions = 50;
+constexpr int kHeaderPrototypes = 4000;
 constexpr int kRuns = 15;
 constexpr double kMemoryBudgetMegabytes = 20;
 
@@ -35,15 +37,22 @@ double peak_megabytes(const Words& command) {
     return std::stod(test::read_file(result)) / 1024;
 }
 
+double tcc_seconds(const Words& modules) {
+    return bench::best_command_seconds(with_modules({"tcc", "-r", "-o", "all.o"}, modules), kRuns);
+}
+
 }  // namespace
 
 int main() {
     const test::Sandbox sandbox;
+    const Words with_header = bench::make_c_project("C:\\WORK", kModules, kFunctions, kHeaderPrototypes);
+    bench::report_ratio("lint with 4,000 prototypes in the shared header / tcc",
+                        bench::best_command_seconds(lint_command(with_header), kRuns),
+                        tcc_seconds(with_header), 1);
+
     const Words modules = bench::make_c_project("C:\\WORK", kModules, kFunctions);
     const double lint = bench::best_command_seconds(lint_command(modules), kRuns);
-    const double tcc =
-        bench::best_command_seconds(with_modules({"tcc", "-r", "-o", "all.o"}, modules), kRuns);
-    bench::report_ratio("lint 220,000 lines / compile them with tcc", lint, tcc, 1.5);
+    bench::report_ratio("lint 220,000 lines / compile them with tcc", lint, tcc_seconds(modules), 1);
     bench::report_ratio("peak memory of that lint / its budget", peak_megabytes(lint_command(modules)),
                         kMemoryBudgetMegabytes, 1, "MB");
 

@@ -15,6 +15,7 @@ namespace {
 constexpr char kRunChecker[] = DOVIK_PROGRAM_DIR "/run_checker";
 constexpr int kFewFindings = 5'000;
 constexpr int kManyFindings = 20'000;
+constexpr int kRuns = 15;
 
 // From the key to the end of the run.
 double lint_seconds(test::Driver& user, const std::string& path) {
@@ -27,7 +28,7 @@ double lint_seconds(test::Driver& user, const std::string& path) {
         if (user.InDialog()) user.Click("OK");
         user.Do([&] { frame.OpenDocument(path, nullptr); });
     };
-    const double seconds = bench::best_seconds(lint, 5, prepare);
+    const double seconds = bench::best_seconds(lint, kRuns, prepare);
     const int rows = ui::list_count(frame.MessageWindow()->Item(shell::ListWindow::kListId));
     if (frame.Messages().Stopped() || rows != std::ssize(frame.Messages().Entries())) std::abort();
     user.Click("OK");
@@ -55,7 +56,7 @@ int main() {
     words.insert(words.begin(), {"-w0", "-e0"});
     test::write_file("all.dvn", join_texts(words, "\n"));
     words.insert(words.begin(), kRunChecker);
-    const double alone = bench::best_command_seconds(words);
+    const double alone = bench::best_command_seconds(words, kRuns);
 
     test::Driver user;
     user.Start([] {

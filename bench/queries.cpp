@@ -36,7 +36,9 @@ ProblemRecord sample_record(int number) {
 
 std::unique_ptr<RecordDatabase> make_database(const std::string& id, int count) {
     auto database = open_record_database({.id = "BENCH", .sub_projects = {{id}}}, 0, "");
-    require(database && database->Lock() && database->OpenFileDatabase());
+    require(static_cast<bool>(database));
+    const LockHold held = database->Lock();
+    require(held && database->OpenFileDatabase());
     for (int i = 0; i < count; ++i) {
         ProblemRecord record = sample_record(i);
         require(database->StoreText(record.description.id,
@@ -44,7 +46,6 @@ std::unique_ptr<RecordDatabase> make_database(const std::string& id, int count) 
         require(database->AddProblem(record));
     }
     require(database->CloseFileDatabase() && database->Save());
-    database->Unlock();
     return database;
 }
 

@@ -126,7 +126,7 @@ public:
         read_declarator();
         if (count_ + count_derivations(type) > kMaxDerivations) refuse_type();
         while (count_ > 0) {
-            const Derivation& outer = derivations_[--count_];
+            const Derivation& outer = derivations_[--count_].derivation;
             if (outer.kind == Derived::Array && type.IsFunction()) checker_error(Message::ArrayOfFunctions);
             if (outer.kind == Derived::Array && type.IsOpenArray()) checker_error(Message::NullDimension);
             type = state_.types.push_derivation(type, outer);
@@ -232,7 +232,7 @@ private:
 
     void append(const Derivation& derivation) {
         if (count_ == kMaxDerivations) refuse_type();
-        derivations_[count_++] = derivation;
+        derivations_[count_++].derivation = derivation;
     }
 
     [[noreturn]] void refuse_type() {
@@ -247,7 +247,13 @@ private:
     Modifiers loose_modifiers_ = 0;  // for the next array or function; without one, for the object itself
     int count_ = 0;
     int items_ = 0;
-    std::array<Derivation, kMaxDerivations> derivations_;
+    // Left unset until appended: most declarators have one derivation or two, and clearing every slot for
+    // each of them was a large part of reading a header full of prototypes.
+    union Slot {
+        Slot() {}
+        Derivation derivation;
+    };
+    std::array<Slot, kMaxDerivations> derivations_;
 };
 
 }  // namespace

@@ -11,10 +11,6 @@
 namespace dbase {
 namespace {
 
-constexpr char kCantReadDescription[] = "Can't read description text for '%s'.";
-constexpr char kCantSaveDescription[] = "Can't save description text for '%s'.";
-constexpr char kCantSaveLog[] = "Can't save logfile text for '%s'.";
-
 Verdict cant_read_record(const RecordContext& context, int index) {
     return {
         format_text("Can't read record %ld from database '%s'.", long{index}, context.project.name.c_str())};
@@ -106,9 +102,9 @@ private:
     }
 
     Verdict LoadOldTexts() {
-        const Verdict log = context_.Load(old_record_->log.id, old_log_, kCantSaveLog);
+        const Verdict log = context_.Load(old_record_->log.id, old_log_, kCantReadLog);
         if (!log || !edit_.description) return log;
-        return context_.Load(old_record_->description.id, old_description_, kCantSaveDescription);
+        return context_.Load(old_record_->description.id, old_description_, kCantReadDescription);
     }
 
     Verdict WriteChange() {
@@ -168,11 +164,14 @@ Verdict begin_record_change(const RecordContext& context, int index, RecordEdit&
 StoreOutcome store_record(const RecordContext& context, const RecordEdit& edit, OnConflict on_conflict) {
     if (!(edit.IsNew() ? rights_to_submit() : rights_to_change(edit.original)).store)
         return {context.Failure("You are not permitted to store this record in '%s'.")};
-    if (const os::Status locked = context.database.Lock(); !locked)
-        return {context.Refusal("Can't open database for '%s'.", context.database.Path(), locked)};
     RecordWriter writer(context, edit);
-    StoreOutcome outcome = edit.IsNew() ? writer.Add() : writer.Change(on_conflict);
-    context.database.Unlock();
+    StoreOutcome outcome;
+    {
+        const LockHold held = context.database.Lock();
+        if (!held)
+            return {context.Refusal("Can't open database for '%s'.", context.database.Path(), held.status())};
+        outcome = edit.IsNew() ? writer.Add() : writer.Change(on_conflict);
+    }
     if (outcome.verdict) outcome.unreached = writer.Notify();
     return outcome;
 }

@@ -19,18 +19,23 @@ std::string lock_line(std::string_view user_id) {
     return format_text("%s:%s\r\n", std::string(user_id).c_str(), time.c_str());
 }
 
-// An empty file names no owner: its maker died before writing, or has yet to write and will try again.
-bool may_break(std::string_view line, std::string_view user_id, const os::FileInfo& info) {
-    return line.empty() || line.substr(0, line.find(':')) == user_id ||
-           os::now() - info.modified > LockFile::kStaleSeconds;
-}
-
 }  // namespace
 
 os::Status LockFile::Take(std::string_view data_path, std::string_view user_id) {
-    return lock_.Take(
-        set_extension(canonical_path(data_path), kLockExtension), lock_line(user_id),
-        [&](std::string_view line, const os::FileInfo& info) { return may_break(line, user_id, info); });
+    return lock_.Take(lock_path(data_path), lock_line(user_id));
+}
+
+std::optional<LockHolder> lock_holder_in(std::string_view contents) {
+    const size_t end = contents.find_first_of("\r\n");
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = contents.substr(0, end);
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    return LockHolder{std::string(line.substr(0, colon)), std::string(line.substr(colon + 1))};
+}
+
+std::string lock_path(std::string_view data_path) {
+    return set_extension(canonical_path(data_path), kLockExtension);
 }
 
 }  // namespace dbase

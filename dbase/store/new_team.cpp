@@ -48,14 +48,15 @@ bool create_team(const std::string& full_name, const std::string& password, cons
                                    .notifications = NotificationBits::All()};
     auto users = std::make_unique<UserDatabase>(path, administrator.id);
     const os::Status created = create_user_database(path, administrator.id);
-    const bool opened = created && users->Open(KeepLock::Yes);
-    if (!opened) warning_box(caption, "Can't create user database %s.", path.c_str());
-    if (!opened || !fill_users_file(*users, administrator)) {
-        // Nobody could log in to the empty file, and it would be in the way of the next try.
-        if (created) static_cast<void>(os::remove_file(path));
-        return false;
+    {
+        const LockHold held = created ? users->Lock() : LockHold(created);
+        if (!held) warning_box(caption, "Can't create user database %s.", path.c_str());
+        if (!held || !fill_users_file(*users, administrator)) {
+            // Nobody could log in to the empty file, and it would be in the way of the next try.
+            if (created) static_cast<void>(os::remove_file(path));
+            return false;
+        }
     }
-    users->Unlock();
     session().current_user = users->Users().front();
     session().user_database = std::move(users);
     return true;

@@ -127,9 +127,12 @@ os::Status RecordDatabase::OpenFileDatabase(KeepLock keep_lock) {
     // Only the name is taken from the header, so the team directory may move.
     const std::string name = file_name_part(header_.texts_path);
     if (!is_plain_file_name(name)) return os::Error::BadName;
-    // Both files have the same lock file, so the lock on the records covers the texts too.
+    // Both files have the same lock file, so the lock on the records covers the texts too, while it is
+    // still theirs.
+    if (const os::Status own = HoldsLock() ? ConfirmLock() : os::Status(); !own) return own;
     const RecordMode mode = keep_lock == KeepLock::Yes && !HoldsLock() ? kKeptOpenLocked : kKeptOpen;
     auto texts = std::make_unique<FileDatabase>(TextsPath(), mode);
+    if (!mode.uses_lock) texts->CoverWithLockOf(*this);
     const os::Status status = texts->Open(keep_lock);
     if (status) texts_ = std::move(texts);
     return status;

@@ -66,6 +66,8 @@ public:
 
 private:
     bool OnRead() override;
+    // The text store is closed without being flushed: what it took and didn't link is lost space at worst.
+    void OnDrop() noexcept override { texts_.reset(); }
 
     RecordDatabaseHeader header_;
     std::unique_ptr<FileDatabase> texts_;

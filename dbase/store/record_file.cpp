@@ -1,6 +1,7 @@
 #include "dbase/store/record_file.h"
 
 #include <limits>
+#include <new>
 
 #include "dbase/store/date_text.h"
 #include "dbase/store/retry.h"
@@ -88,13 +89,21 @@ os::Status RecordFile::Create(std::string_view path, std::string_view creator, c
 }
 
 os::Status RecordFile::Open(KeepLock keep_lock) {
+    // The lock is released on every way out but a kept one, also when memory runs out.
+    struct Release {
+        RecordFile& file;
+        bool keep = false;
+        ~Release() {
+            if (!keep) file.Unlock();
+        }
+    } release{*this};
     os::Status status;
     if (mode_.uses_lock) status = retry_while_busy([&] { return lock_.Take(path_, user_id_); });
     if (status) status = WithFile(os::Access::Read, [&](os::File& file) { return Read(file); });
     if (status && !OnRead()) status = kDamaged;
     is_open_ = static_cast<bool>(status);
     if (!status) kept_file_ = os::File();
-    if (!status || keep_lock == KeepLock::No) Unlock();
+    release.keep = status && keep_lock == KeepLock::Yes;
     return status;
 }
 
@@ -157,6 +166,7 @@ os::Status RecordFile::Save() {
 os::Status RecordFile::SaveOnDisk(os::File& file) {
     os::Status status = records_dirty_ ? file.Flush() : os::Status();
     if (!status || !header_dirty_) return status;
+    if (const os::Status own = ConfirmLock(); !own) return own;
     header_.saved = current_time();
     status = file.WriteAt(0, encode(format_, header_, header_data_));
     return status ? file.Flush() : status;
@@ -164,10 +174,13 @@ os::Status RecordFile::SaveOnDisk(os::File& file) {
 
 os::Status RecordFile::SaveWhole() {
     header_.saved = current_time();
-    std::string bytes = encode(format_, header_, header_data_);
+    RecordFileHeader header = header_;
+    header.count = Count();
+    std::string bytes = encode(format_, header, header_data_);
     for (int i = 0; i < Count(); ++i)
         bytes += records_->LineText(i);
     if (mode_.uses_lock) {
+        if (const os::Status own = ConfirmLock(); !own) return own;
         if (const os::Status kept = keep_backup(path_); !kept) return kept;
     }
     return retry_while_busy([&] { return os::replace_file(path_, bytes); });
@@ -176,6 +189,7 @@ os::Status RecordFile::SaveWhole() {
 os::Status RecordFile::WriteHeader() {
     if (!mode_.on_disk) return {};
     if (const os::Status writable = CheckWritable(); !writable) return writable;
+    if (const os::Status own = ConfirmLock(); !own) return own;
     header_.saved = current_time();
     const os::Status status = WithFile(os::Access::ReadWrite, [&](os::File& file) {
         return file.WriteAt(0, encode(format_, header_, header_data_));
@@ -185,16 +199,41 @@ os::Status RecordFile::WriteHeader() {
     return status;
 }
 
-os::Status RecordFile::Change(const std::function<os::Status()>& change) {
-    const bool was_held = HoldsLock();
-    os::Status status = Lock();
-    if (status) status = change();
-    if (status) status = Save();
-    if (was_held) return status;
-    // What could not be saved must not go on showing as if it had been.
-    if (!status && (header_dirty_ || records_dirty_)) static_cast<void>(Open());
+LockHold RecordFile::Lock() {
+    if (HoldsLock()) return {nullptr, {}};
+    const os::Status status = Open(KeepLock::Yes);
+    return {status ? this : nullptr, status};
+}
+
+LockHold::~LockHold() {
+    if (file_) file_->DropUnsaved(std::uncaught_exceptions() > exceptions_);
+}
+
+// What could not be saved must not go on showing as if it had been. Should memory run out for reading it
+// again, the file counts as closed until it is opened again.
+void RecordFile::DropUnsaved(bool cut_short) noexcept {
+    if (cut_short || header_dirty_ || records_dirty_) {
+        OnDrop();
+        try {
+            static_cast<void>(Open());
+        } catch (const std::bad_alloc&) {
+            is_open_ = false;
+            kept_file_ = os::File();
+        }
+    }
     Unlock();
-    return status;
+}
+
+os::Status RecordFile::ConfirmLock() {
+    if (mode_.uses_lock) return lock_.Confirm();
+    return covering_ && covering_->HoldsLock() ? covering_->ConfirmLock() : os::Status();
+}
+
+os::Status RecordFile::Change(const std::function<os::Status()>& change) {
+    const LockHold held = Lock();
+    if (!held) return held.status();
+    const os::Status status = change();
+    return status ? Save() : status;
 }
 
 void RecordFile::SetHeaderData(std::string_view data) {
@@ -222,8 +261,9 @@ os::Status RecordFile::GetRecords(int first, int count, std::string& bytes) {
 }
 
 os::Status RecordFile::PutRecord(int index, std::string_view data) {
-    const os::Status writable = CheckWritable(index);
-    return writable ? WriteRecord(index, data) : writable;
+    os::Status status = CheckWritable(index);
+    if (status && mode_.on_disk) status = ConfirmLock();
+    return status ? WriteRecord(index, data) : status;
 }
 
 os::Status RecordFile::WriteRecord(int index, std::string_view data) {
@@ -237,13 +277,13 @@ os::Status RecordFile::WriteRecord(int index, std::string_view data) {
 os::Status RecordFile::DeleteRecord(int index) {
     if (const os::Status writable = CheckWritable(index); !writable) return writable;
     if (mode_.on_disk) {
+        if (const os::Status own = ConfirmLock(); !own) return own;
         ByteWriter link;
         link.I32(header_.free_head);
         if (const os::Status written = WriteRecord(index, link.Take()); !written) return written;
         header_.free_head = index;
     } else {
         records_->DeleteLines(index, 1);
-        --header_.count;
     }
     header_dirty_ = true;
     return {};
@@ -252,10 +292,14 @@ os::Status RecordFile::DeleteRecord(int index) {
 os::Result<int> RecordFile::AddRecord(std::string_view data) {
     if (const os::Status writable = CheckWritable(); !writable) return writable;
     if (mode_.on_disk && header_.free_head != RecordFileHeader::kNoRecord) return ReuseFreeRecord(data);
-    if (Count() == std::numeric_limits<int>::max()) return os::Error::DiskFull;
-    if (const os::Status written = WriteRecord(Count(), data); !written) return written;
+    const int index = Count();
+    if (index == std::numeric_limits<int>::max()) return os::Error::DiskFull;
+    // Past the end may lie a record that another stored after taking the lock over.
+    if (const os::Status own = mode_.on_disk ? ConfirmLock() : os::Status(); !own) return own;
+    if (const os::Status written = WriteRecord(index, data); !written) return written;
     header_dirty_ = true;
-    return header_.count++;
+    if (mode_.on_disk) ++header_.count;
+    return index;
 }
 
 os::Status RecordFile::AddRecords(std::string_view records) {
@@ -273,6 +317,7 @@ os::Status RecordFile::AddRecords(std::string_view records) {
     if (count == 0) return {};
     if (count > static_cast<std::size_t>(std::numeric_limits<int>::max() - Count()))
         return os::Error::DiskFull;
+    if (const os::Status own = ConfirmLock(); !own) return own;
     records_dirty_ = true;
     // The disk starts on each large write at once, so that it works while the next ones are being made
     // and the flush that saves them finds little left. Should it not start, that flush still writes all.
@@ -306,10 +351,8 @@ os::Result<int> RecordFile::ReuseFreeRecord(std::string_view data) {
 os::Status RecordFile::InsertFirst(std::string_view data) {
     os::Status status = mode_.on_disk ? os::Error::AccessDenied : CheckWritable();
     if (status) status = status_of(records_->InsertLine(0, fitted(data, format_.record_length)));
-    if (!status) return status;
-    ++header_.count;
-    header_dirty_ = true;
-    return {};
+    if (status) header_dirty_ = true;
+    return status;
 }
 
 os::Status RecordFile::CheckWritable() const {
@@ -319,6 +362,10 @@ os::Status RecordFile::CheckWritable() const {
 
 os::Status RecordFile::CheckWritable(int index) const {
     return index >= 0 && index < Count() ? CheckWritable() : os::Error::NotFound;
+}
+
+int RecordFile::Count() const {
+    return mode_.on_disk || !records_ ? header_.count : records_->LineCount();
 }
 
 std::uint64_t RecordFile::Offset(int index) const {

@@ -1,16 +1,26 @@
 // The shape that all the team's database files share: a fixed header, a block of header data, and records
 // of one length (docs/file-formats.md). What they mean is up to the classes built on this one.
 //
-// Nothing here shows a message, and nothing is saved unless Save is called. A file that uses the lock can
-// be changed only while the lock is held, and is read afresh whenever the lock is taken, so no change is
-// ever made to a stale copy. A damaged or foreign file fails with BadFormat, and one that stays in use
-// through all retries with SharingViolation.
+// Nothing here shows a message. What reaches the disk at once and what waits for Save:
+// - records held in memory, and their header, are written only by Save, the whole file in one replacement;
+// - records of a file on disk are written at once by PutRecord, DeleteRecord and AddRecord, but an added one
+//   counts only once the header that counts it is written, by Save;
+// - the header of a file on disk waits for Save, except where WriteHeader writes it at once: when AddRecord
+//   reuses a freed record, and in the text store, which so orders its own writes.
+// A file that uses the lock can be changed only while the lock is held, and is read afresh whenever the
+// lock is taken, so no change is ever made to a stale copy. Before a header or a record on disk is written,
+// the lock is checked to be still this file's own, or that of the file whose lock covers this one; if it is
+// not, nothing is written and the write fails with AccessDenied.
+// A damaged or foreign file fails with BadFormat, and one that stays in use through all retries with
+// SharingViolation.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dbase/store/bytes.h"
 #include "dbase/store/lock_file.h"
@@ -41,11 +51,39 @@ inline constexpr RecordMode kKeptOpenLocked{.uses_lock = true, .on_disk = true, 
 
 enum class KeepLock { No, Yes };
 
+class RecordFile;
+
+// The lock of a record file, held while this lives. Its end drops what was changed and not saved, by
+// reading the file again, and then releases the lock; a hold on a lock that was already held does neither.
+class [[nodiscard]] LockHold {
+public:
+    // A lock that could not be taken, for the reason given.
+    explicit LockHold(os::Status failure) : LockHold(nullptr, failure) {}
+    LockHold(LockHold&& other) noexcept
+        : file_(std::exchange(other.file_, nullptr)),
+          status_(other.status_),
+          exceptions_(other.exceptions_) {}
+    LockHold& operator=(LockHold&&) = delete;
+    ~LockHold();
+
+    explicit operator bool() const { return static_cast<bool>(status_); }
+    os::Status status() const { return status_; }
+
+private:
+    friend class RecordFile;
+    LockHold(RecordFile* file, os::Status status)
+        : file_(file), status_(status), exceptions_(std::uncaught_exceptions()) {}
+
+    RecordFile* file_;  // when this hold took the lock
+    os::Status status_;
+    int exceptions_;  // under way when it began: one more at its end is a change that was cut short
+};
+
 struct RecordFileHeader {
     static constexpr std::size_t kLength = 38;
     static constexpr int kNoRecord = -1;
 
-    int count = 0;  // on disk, freed records are counted too
+    int count = 0;  // as read or written; on disk, freed records are counted too
     Time created = 0;
     Time saved = 0;
     std::string creator;
@@ -68,15 +106,20 @@ public:
     os::Status Save();
 
     // Takes the lock and reads the file again, unless the lock is held already.
-    os::Status Lock() { return HoldsLock() ? os::Status() : Open(KeepLock::Yes); }
-    void Unlock() { lock_.Release(); }
+    [[nodiscard]] LockHold Lock();
+    // Releases a lock that Open kept.
+    void Unlock() noexcept { lock_.Release(); }
     bool HoldsLock() const { return lock_.IsHeld(); }
-    // Lock, change and Save in one; the lock is then as it was before.
+    // For a file without a lock of its own, whose writes another file's lock covers: while that one is held,
+    // each write checks it as that file's own writes do.
+    void CoverWithLockOf(RecordFile& other) { covering_ = &other; }
+    // Lock, change and Save in one; the lock is then as it was before, and what failed is dropped.
     os::Status Change(const std::function<os::Status()>& change);
 
     const std::string& Path() const { return path_; }
     const RecordFileHeader& Header() const { return header_; }
-    int Count() const { return header_.count; }
+    // Of records in memory, the lines that hold them.
+    int Count() const;
     std::string_view HeaderData() const { return header_data_; }
     void SetHeaderData(std::string_view data);
 
@@ -99,8 +142,14 @@ protected:
     virtual bool OnRead() { return true; }
     // Of a file on disk: writes the header and its data at once, without waiting for the disk.
     os::Status WriteHeader();
+    // A change was cut short, or could not be saved: what goes with the file and was not saved goes too.
+    virtual void OnDrop() noexcept {}
+    // Succeeds unless the file uses the lock, or is covered by one that is held, and the lock under its name
+    // is no longer that file's.
+    os::Status ConfirmLock();
 
 private:
+    friend class LockHold;
     using FileAction = std::function<os::Status(os::File&)>;
 
     os::Status WithFile(os::Access access, const FileAction& action);
@@ -110,6 +159,7 @@ private:
     os::Status SaveWhole();
     os::Status WriteRecord(int index, std::string_view data);
     os::Result<int> ReuseFreeRecord(std::string_view data);
+    void DropUnsaved(bool cut_short) noexcept;
     os::Status CheckWritable() const;
     os::Status CheckWritable(int index) const;
     std::uint64_t Offset(int index) const;
@@ -125,6 +175,7 @@ private:
     bool header_dirty_ = false;
     bool records_dirty_ = false;
     LockFile lock_;
+    RecordFile* covering_ = nullptr;
     os::File kept_file_;
 };
 

@@ -17,7 +17,7 @@ std::string shown_path(std::string_view path) {
 
 // The data file is what the user knows, unless only its lock keeps them out.
 std::string refused_path(std::string_view data_path) {
-    const std::string lock = set_extension(canonical_path(data_path), kLockExtension);
+    const std::string lock = lock_path(data_path);
     const auto is_denied = [](std::string_view path) {
         return os::read_past_claims(path, 1).error() == os::Error::AccessDenied;
     };
@@ -45,16 +45,8 @@ std::string refusal_cause(std::string_view path, os::Status status) {
 }
 
 std::optional<LockHolder> lock_holder(std::string_view data_path) {
-    const std::string lock = set_extension(canonical_path(data_path), kLockExtension);
-    const os::Result<std::string> start = os::read_past_claims(lock, kLongestLockLine);
-    if (!start) return std::nullopt;
-    // A line still being written has no end yet.
-    const std::size_t end = start->find_first_of("\r\n");
-    if (end == std::string::npos) return std::nullopt;
-    const std::string line = start->substr(0, end);
-    const std::size_t colon = line.find(':');
-    if (colon == std::string::npos || colon == 0) return std::nullopt;
-    return LockHolder{line.substr(0, colon), line.substr(colon + 1)};
+    const os::Result<std::string> start = os::read_past_claims(lock_path(data_path), kLongestLockLine);
+    return start ? lock_holder_in(*start) : std::nullopt;
 }
 
 std::string with_cause(std::string_view message, std::string_view path, os::Status status) {

@@ -6,15 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "dbase/store/lock_file.h"
 #include "platform/os/status.h"
 
 namespace dbase {
 
-// From the first line of a data file's lock file, "USERID:time".
-struct LockHolder {
-    std::string user_id;
-    std::string since;  // as the holder wrote it
-};
+// Who holds the lock of a data file, from the lock's first line.
 std::optional<LockHolder> lock_holder(std::string_view data_path);
 
 // Why the file could not be opened, as in "access to 't:\users.ddb' is denied"; empty where the file is

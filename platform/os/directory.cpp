@@ -153,12 +153,12 @@ Result<DirectoryScan> DirectoryScan::Open(std::string_view path) {
 }
 
 Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
-    DIR* stream = ::opendir(host_path_.c_str());
+    const host::DirectoryStream stream = host::open_directory(host_path_);
     if (!stream) return host::error_for(host_path_);
     const bool holds_shared = !shared_directory_.empty();
     std::vector<std::string> names;
     std::vector<Entry> entries;
-    while (const dirent* entry = ::readdir(stream)) {
+    while (const dirent* entry = ::readdir(stream.get())) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
         names.emplace_back(name);
@@ -172,7 +172,6 @@ Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
         }
         if (type == DT_DIR || type == DT_REG) entries.push_back({std::string(name), type == DT_DIR});
     }
-    ::closedir(stream);
     std::sort(names.begin(), names.end());
     std::erase_if(entries, [&](const Entry& entry) { return leads_elsewhere(entry.name, names); });
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

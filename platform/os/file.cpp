@@ -14,12 +14,16 @@
 namespace os {
 namespace {
 
+bool is_new_only(Creation creation) {
+    return creation == Creation::CreateNew || creation == Creation::CreateTemporary;
+}
+
 int open_flags(OpenMode mode) {
     // Without O_NONBLOCK, opening a named pipe would hang before it could be refused.
     int flags = (mode.access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (mode.links == Links::Refuse) flags |= O_NOFOLLOW;
     if (mode.creation == Creation::OpenExisting) return flags;
-    return flags | O_CREAT | (mode.creation == Creation::CreateNew ? O_EXCL : 0);
+    return flags | O_CREAT | (is_new_only(mode.creation) ? O_EXCL : 0);
 }
 
 Status admit(int descriptor, OpenMode mode) {
@@ -83,15 +87,17 @@ Result<File> File::OpenOnHost(const host::HostFile& target, OpenMode mode) {
         return Admit(std::move(file), mode);
     }
     for (;;) {
-        if (mode.creation != Creation::CreateNew) {
+        if (!is_new_only(mode.creation)) {
             File file(::open(target.path.c_str(), flags & ~O_CREAT, DEFFILEMODE));
             if (file.IsOpen()) return Admit(std::move(file), mode);
             if (errno != ENOENT) return open_error(target.path, flags);
         }
-        Result<File> made = Make(target, flags, DEFFILEMODE);
+        Result<File> made =
+            Make(target, flags, DEFFILEMODE,
+                 mode.creation == Creation::CreateTemporary ? Naming::AtOnce : Naming::WhenSettled);
         if (made) return Admit(std::move(*made), mode);
         // Otherwise another made it between the two tries.
-        if (made.error() != Error::Exists || mode.creation == Creation::CreateNew) return made;
+        if (made.error() != Error::Exists || is_new_only(mode.creation)) return made;
     }
 }
 

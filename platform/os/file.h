@@ -23,6 +23,10 @@ enum class Creation {
     OpenOrCreate,
     CreateOrTruncate,
     CreateNew,  // fails with Exists; of several processes exactly one succeeds
+    // As CreateNew, for a file of a temporary name (host::temporary_name) that is renamed or linked to its
+    // own name once written: below the shared directory it may show under the temporary name before it has
+    // the team's mode, which it has long before it shows under its own.
+    CreateTemporary,
 };
 
 // Whether the file may be a symbolic link. In the shared directory (drives.h) none is ever followed.

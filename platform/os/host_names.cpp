@@ -105,14 +105,13 @@ void make_private_directories(const std::string& path) {
 }
 
 Result<std::vector<std::string>> list_names(const std::string& directory) {
-    DIR* stream = ::opendir(directory.c_str());
+    const DirectoryStream stream = open_directory(directory);
     if (!stream) return errno == ENOENT ? Error::PathNotFound : last_host_error();
     std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(stream)) {
+    while (const dirent* entry = ::readdir(stream.get())) {
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") names.emplace_back(name);
     }
-    ::closedir(stream);
     return names;
 }
 
@@ -151,6 +150,10 @@ Status rename_to_new(const std::string& from, const std::string& to) {
     if (errno != EINVAL && errno != ENOSYS) return last_host_error();
 
     // Network file systems lack the flag, but a link is made exclusively there too.
+    return link_to_new(from, to);
+}
+
+Status link_to_new(const std::string& from, const std::string& to) {
     if (::link(from.c_str(), to.c_str()) != 0) return last_host_error();
     ::unlink(from.c_str());
     return {};

@@ -1,6 +1,10 @@
 // The host's side of a path, for this layer's own use: case-blind lookup, and renaming.
 #pragma once
 
+#include <dirent.h>
+
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,9 +29,6 @@ Result<HostFile> locate_file(std::string_view path);
 // shared directory itself grants them. Elsewhere it keeps what the umask gave it.
 Status settle_new_entry(int descriptor, const HostFile& file);
 
-// A name for a file or directory that is being made, ".dovik-PID-TICKS-SERIAL-HOST", unique on the disk.
-std::string temporary_name();
-
 // Without following a final symbolic link.
 bool exists(const std::string& path);
 
@@ -48,6 +49,15 @@ std::string data_home();
 // With all that are missing above it. A failure shows when the directory is used.
 void make_private_directories(const std::string& path);
 
+// An open directory, closed also when memory runs out while it is read.
+struct DirectoryCloser {
+    void operator()(DIR* stream) const { ::closedir(stream); }
+};
+using DirectoryStream = std::unique_ptr<DIR, DirectoryCloser>;
+inline DirectoryStream open_directory(const std::string& path) {
+    return DirectoryStream(::opendir(path.c_str()));
+}
+
 // Without "." and "..".
 Result<std::vector<std::string>> list_names(const std::string& directory);
 
@@ -56,5 +66,17 @@ Result<std::string> resolve(const std::string& root, const std::vector<std::stri
 
 // Fails with Exists rather than overwrite.
 Status rename_to_new(const std::string& from, const std::string& to);
+// Also fails with Exists; of several processes exactly one succeeds, on network file systems too.
+Status link_to_new(const std::string& from, const std::string& to);
+
+// This host's name, as temporary files carry it.
+const std::string& host_name();
+// A name for a file or directory that is being made, ".dovik-PID-TICKS-SERIAL-HOST", which no other
+// process, on this host or another, makes up at the same time.
+std::string temporary_name();
+// The process that made a temporary file of that name, if it was on this host; else nothing.
+std::optional<int> maker_on_this_host(std::string_view name);
+// No process of this host has the number.
+bool is_gone(int process);
 
 }  // namespace os::host

@@ -18,6 +18,56 @@
 #include "platform/os/host_names.h"
 #include "platform/os/share_claims.h"
 
+namespace os::host {
+
+// A temporary file is named ".dovik-PID-TICKS-SERIAL-HOST". A save that was killed leaves one behind, which
+// the next replacement in its directory removes once its process is gone. The pid alone would not do: on a
+// shared disk the same number is another process on another host, which is known by its name.
+constexpr std::string_view kTemporaryPrefix = ".dovik-";
+
+const std::string& host_name() {
+    static const std::string& name = *new std::string([] {
+        char text[HOST_NAME_MAX + 1] = {};
+        if (::gethostname(text, sizeof text - 1) != 0) return std::string();
+        std::string name = text;
+        // In lower case, as a DOS path spells a new name on the host.
+        for (char& c : name) {
+            c = std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'
+                    ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                    : '_';
+        }
+        return name;
+    }());
+    return name;
+}
+
+std::string temporary_name() {
+    static unsigned serial = 0;
+    return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + '-' + std::to_string(ticks()) + '-' +
+           std::to_string(++serial) + '-' + host_name();
+}
+
+std::optional<int> maker_on_this_host(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix)) return std::nullopt;
+    name.remove_prefix(kTemporaryPrefix.size());
+    pid_t pid = 0;
+    const auto [after_pid, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (error != std::errc() || pid <= 0) return std::nullopt;
+    name.remove_prefix(after_pid - name.data());
+    for (int number = 0; number < 2; ++number) {
+        const size_t end = name.find_first_not_of("0123456789", 1);
+        if (!name.starts_with('-') || end == 1 || end == std::string_view::npos) return std::nullopt;
+        name.remove_prefix(end);
+    }
+    return name == "-" + host_name() ? std::optional(pid) : std::nullopt;
+}
+
+bool is_gone(int pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace os::host
+
 namespace os {
 namespace {
 
@@ -37,52 +87,15 @@ std::string follow_links(std::string path) {
     return path;
 }
 
-// A temporary file is named ".dovik-PID-TICKS-SERIAL-HOST". A save that was killed leaves one behind, which
-// the next replacement in its directory removes once its process is gone. The pid alone would not do: on a
-// shared disk the same number is another process on another host, which is known by its name.
-constexpr std::string_view kTemporaryPrefix = ".dovik-";
-
-const std::string& host_name() {
-    static const std::string& name = *new std::string([] {
-        char text[HOST_NAME_MAX + 1] = {};
-        if (::gethostname(text, sizeof text - 1) != 0) return std::string();
-        std::string name = text;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') c = '_';
-        }
-        return name;
-    }());
-    return name;
-}
-
-// The process that made a temporary file of that name, if it was on this host; else nothing.
-std::optional<pid_t> maker_on_this_host(std::string_view name) {
-    if (!name.starts_with(kTemporaryPrefix)) return std::nullopt;
-    name.remove_prefix(kTemporaryPrefix.size());
-    pid_t pid = 0;
-    const auto [after_pid, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
-    if (error != std::errc() || pid <= 0) return std::nullopt;
-    name.remove_prefix(after_pid - name.data());
-    for (int number = 0; number < 2; ++number) {
-        const size_t end = name.find_first_not_of("0123456789", 1);
-        if (!name.starts_with('-') || end == 1 || end == std::string_view::npos) return std::nullopt;
-        name.remove_prefix(end);
-    }
-    return name == "-" + host_name() ? std::optional(pid) : std::nullopt;
-}
-
-bool is_gone(pid_t pid) {
-    return ::kill(pid, 0) != 0 && errno == ESRCH;
-}
-
 // What killed saves left in the directory. Whatever can't be removed now is tried again next time.
 void remove_leftovers(const std::string& directory) {
     const auto names = host::list_names(directory);
     for (const std::string& name : names.value_or({})) {
-        const std::optional<pid_t> maker = maker_on_this_host(name);
+        const std::optional<int> maker = host::maker_on_this_host(name);
         const std::string path = host::join(directory, name);
         // A directory is left of one that was being made (directory.cpp).
-        if (maker && is_gone(*maker) && ::unlink(path.c_str()) != 0 && errno == EISDIR) ::rmdir(path.c_str());
+        if (maker && host::is_gone(*maker) && ::unlink(path.c_str()) != 0 && errno == EISDIR)
+            ::rmdir(path.c_str());
     }
 }
 
@@ -109,12 +122,6 @@ void flush_directory_of(const std::string& path) {
 }
 
 }  // namespace
-
-std::string host::temporary_name() {
-    static unsigned serial = 0;
-    return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + '-' + std::to_string(ticks()) + '-' +
-           std::to_string(++serial) + '-' + host_name();
-}
 
 Result<Replacement> Replacement::Begin(std::string_view path) {
     return Begin(path, DEFFILEMODE, OldFile::Kept);
@@ -192,7 +199,7 @@ Status Replacement::CommitAsNew(std::string_view path) {
 }
 
 void remove_abandoned_temporaries(std::string_view directory, int64_t seconds) {
-    const std::string pattern = std::string(directory) + '\\' + std::string(kTemporaryPrefix) + '*';
+    const std::string pattern = std::string(directory) + '\\' + std::string(host::kTemporaryPrefix) + '*';
     for (const FileInfo& found : find_files(pattern).value_or({})) {
         const std::string path = std::string(directory) + '\\' + found.name;
         if (found.is_directory || now() - found.modified <= seconds) continue;

@@ -37,9 +37,15 @@ public:
           program_(std::move(program)),
           buttons_before_submit_(buttons_before_submit) {}
 
-    void Start(const std::vector<std::string>& switches) {
-        std::vector<std::string> words = {"env", "-C", drive_c_ + "/work", "DOVIK_DRIVE_C=" + drive_c_,
-                                          drive_c_ + "/" + program_};
+    // The words of `host`, when given, come first: the command that runs the workbench as another host.
+    void Start(const std::vector<std::string>& switches, const std::vector<std::string>& host = {},
+               const std::string& team_drive = {}) {
+        std::vector<std::string> words = host;
+        for (const std::string& word :
+             {std::string("env"), std::string("-C"), drive_c_ + "/work", "DOVIK_DRIVE_C=" + drive_c_})
+            words.push_back(word);
+        if (!team_drive.empty()) words.push_back("DOVIK_DRIVE_T=" + team_drive);
+        words.push_back(drive_c_ + "/" + program_);
         words.insert(words.end(), switches.begin(), switches.end());
         workbench_ = desktop_.Launch(words);
         Await("Dovik");
@@ -67,10 +73,20 @@ public:
     }
 
     void Submit(const std::string& description) {
+        BeginSubmit(description);
+        Go("alt+o Return", "Project List");
+        Go("Escape", "Dovik");
+    }
+
+    // Up to the moment before OK in Submit Record, and from it.
+    void BeginSubmit(const std::string& description) {
         OpenSubProject();
         Go(TabsTo(0) + "space", "Submit Record");
         FillIn("alt+e", description);
-        Go("alt+o Return", "Project List");
+    }
+    void PressOk() { Press("alt+o Return"); }
+    void AwaitStored() {
+        Await("Project List");
         Go("Escape", "Dovik");
     }
 
@@ -209,6 +225,81 @@ TEST(Journey, ATeamGoesOnWhenAWorkstationDiesHoldingALock) {
     ASSERT_NO_FATAL_FAILURE(worker.Find("The pilot light flickers"));
     EXPECT_TRUE(comes_to_list(testing::ContainsRegex("Default\r\n[1-9][0-9]*\r\n$")));
     EXPECT_TRUE(test::eventually([] { return !record_file_locked(); }));
+}
+
+// A directory of the host seen through a FUSE file system at another place, as one server's share is seen
+// by two workstations: claims made through one mount are granted again through the other.
+class Mount {
+public:
+    Mount(const std::string& directory, std::string place) : place_(std::move(place)) {
+        fs::create_directories(place_);
+        is_mounted_ = test::run_command({"bindfs", directory, place_}).status == 0;
+    }
+    Mount(const Mount&) = delete;
+    ~Mount() {
+        if (is_mounted_) static_cast<void>(test::run_command({"fusermount", "-u", place_}));
+    }
+
+    bool IsMounted() const { return is_mounted_; }
+    const std::string& Place() const { return place_; }
+
+private:
+    std::string place_;
+    bool is_mounted_ = false;
+};
+
+// The number of records in the header of BOILER:CORE's record file.
+int stored_records() {
+    const std::string header = test::read_file("T:\\TEAM\\BOILER.~PR\\CORE.~DB").substr(12, 4);
+    return static_cast<unsigned char>(header[0]) | static_cast<unsigned char>(header[1]) << 8;
+}
+
+// Two workstations with host names of their own, each with its own mount of the team directory, press OK
+// in Submit Record at the same moment, round after round. The same user is at both, whose live lock the one
+// never breaks for the other.
+TEST(Journey, TwoWorkstationsOnTwoMountsSubmitAtOnceAndEachRecordIsStoredOnce) {
+    if (!fs::exists("/dev/fuse") || test::run_command({"unshare", "-u", "true"}).status != 0)
+        GTEST_SKIP() << "needs FUSE and host names of its own";
+    const std::string first_c = test::host_path("C:\\");
+    const std::string program = fs::relative(test::copy_programs(), first_c);
+    const std::string second_c = make_drive("second");
+    fs::copy(fs::path(first_c + "/" + program).parent_path(),
+             fs::path(second_c + "/" + program).parent_path(), fs::copy_options::recursive);
+    // Mail is first checked two seconds after the start, while the team is being set up, and then only after
+    // the rounds: no announcement of the other's records comes between the keys.
+    for (const std::string& drive : {first_c, second_c}) {
+        const fs::path settings = fs::path(drive + "/" + program).parent_path() / "dovikw.ini";
+        test::write_host_file(settings, test::read_host_file(settings) + "MailInterval=9\r\n");
+    }
+    const std::string team = test::sandbox_root() + "/team";
+    fs::create_directories(team);
+    ::setenv("DOVIK_DRIVE_T", team.c_str(), true);
+    os::reload_drives();
+    const Mount first_mount(team, test::sandbox_root() + "/first-mount");
+    const Mount second_mount(team, test::sandbox_root() + "/second-mount");
+    if (!first_mount.IsMounted() || !second_mount.IsMounted()) GTEST_SKIP() << "bindfs can't mount here";
+    const auto as_host = [](const std::string& name) {
+        return std::vector<std::string>{"unshare", "-u", "sh", "-c", "hostname \"$0\" && exec \"$@\"", name};
+    };
+
+    Workstation admin(first_c, program, 5);
+    Workstation worker(second_c, program, 5);
+    admin.Start({"/A"}, as_host("first-host"), first_mount.Place());
+    worker.Start({}, as_host("second-host"), second_mount.Place());
+    ASSERT_NO_FATAL_FAILURE(set_up_team(admin));
+    ASSERT_NO_FATAL_FAILURE(worker.JoinTeam("ADMIN"));
+
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+        admin.BeginSubmit("Round " + std::to_string(round) + " on the first");
+        worker.BeginSubmit("Round " + std::to_string(round) + " on the second");
+        admin.PressOk();
+        worker.PressOk();
+        ASSERT_NO_FATAL_FAILURE(admin.AwaitStored()) << round;
+        ASSERT_NO_FATAL_FAILURE(worker.AwaitStored()) << round;
+        EXPECT_EQ(stored_records(), 2 * (round + 1)) << round;
+    }
+    EXPECT_FALSE(record_file_locked());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The Find Files Containing dialog. It browses by changing the current directory, and runs the search itself
 // so that its Cancel button can stop it.
+#include <cstdint>
+#include <limits>
+
+#include "platform/os/clock.h"
 #include "platform/os/drives.h"
 #include "platform/ui/desktop.h"
 #include "windoc/search/search_dialogs.h"
@@ -97,12 +101,27 @@ private:
     void Search() {
         state_.found_files.Clear();
         SetItemText(kProgress, "Searching");
-        const FileSearchProgress progress{
-            .searching = [this](const std::string& path) { SetItemText(kDirectory, path); },
-            .found = [this](const std::string& path) { AddFoundFile(path); },
-            .keep_going = [this] { return !app().PumpPending() && !stopped_; }};
-        if (const std::string_view error = find_in_files(search_, progress); !error.empty())
-            report_expression_error(error);
+        const FileSearchProgress progress{.searching = [this](const std::string& path) { searched_ = path; },
+                                          .found = [this](const std::string& path) { AddFoundFile(path); },
+                                          .keep_going =
+                                              [this] {
+                                                  ShowSearched(false);
+                                                  return !app().PumpPending() && !stopped_;
+                                              }};
+        const std::string_view error = find_in_files(search_, progress);
+        ShowSearched(true);
+        if (!error.empty()) report_expression_error(error);
+    }
+
+    // Laying out a path takes longer than searching a small file, and the screen shows one path a frame, so
+    // the path at hand is laid out when a frame has passed since the last one, before the window can paint.
+    void ShowSearched(bool at_end) {
+        constexpr std::int64_t kFrameMilliseconds = 16;
+        const std::int64_t now = os::ticks();
+        if (searched_ == shown_ || (!at_end && now - shown_at_ < kFrameMilliseconds)) return;
+        shown_ = searched_;
+        shown_at_ = now;
+        SetItemText(kDirectory, shown_);
     }
 
     void AddFoundFile(const std::string& path) {
@@ -117,6 +136,8 @@ private:
     FileSearch search_;
     bool running_ = false;
     bool stopped_ = false;
+    std::string searched_, shown_;
+    std::int64_t shown_at_ = std::numeric_limits<std::int64_t>::min() / 2;
 };
 
 }  // namespace

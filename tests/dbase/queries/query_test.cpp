@@ -137,7 +137,8 @@ TEST_F(Queries, AScanLeavesTheFilesFreeAndRetriesAFailedRead) {
         EXPECT_EQ(record.index, visited++);
         if (record.index != 200) return;
         const auto other = Open();
-        EXPECT_TRUE(other->Lock() && other->OpenFileDatabase());
+        const LockHold held = other->Lock();
+        EXPECT_TRUE(held && other->OpenFileDatabase());
     }));
     EXPECT_EQ(visited, 305);
 

@@ -1,4 +1,6 @@
 // Rights, notifications, the log, concurrent edits and the printout, without windows.
+#include <set>
+
 #include "dbase/mail/attachment_files.h"
 #include "dbase/mail/drop_directory.h"
 #include "dbase/records/notifications.h"
@@ -7,11 +9,15 @@
 #include "dbase/records/record_printing.h"
 #include "dbase/records/record_rights.h"
 #include "dbase/store/lock_file.h"
+#include "dbase/store/team_files.h"
 #include "platform/os/clock.h"
+#include "platform/os/file.h"
 #include "tests/dbase/records/small_team.h"
 #include "tests/dbase/store/store_test.h"
 #include "tests/support/child_process.h"
 #include "tests/support/failing_files.h"
+#include "tests/support/memory/failing_allocation.h"
+#include "winpp/base/path.h"
 
 namespace dbase {
 namespace {
@@ -22,9 +28,9 @@ class RecordRules : public StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        const ProjectRecord project = found_small_team();
-        database_ = open_record_database(project, 0, "");
-        context_.emplace(RecordContext{*session().user_database, *database_, project, 0});
+        project_ = found_small_team();
+        database_ = open_record_database(project_, 0, "");
+        context_.emplace(RecordContext{*session().user_database, *database_, project_, 0});
     }
 
     bool Submit(const std::string& description = "first") {
@@ -46,6 +52,7 @@ protected:
         return split(text, "\r\n");
     }
 
+    ProjectRecord project_;
     std::unique_ptr<RecordDatabase> database_;
     std::optional<RecordContext> context_;
 };
@@ -58,6 +65,49 @@ TEST_F(RecordRules, ALockedDatabaseNamesWhoHoldsItAndSince) {
     EXPECT_EQ(store_record(*context_, edit).verdict.refusal,
               "Can't open database for 'Apollo': 'c:\\team\\apollo.~pr\\core.~db' is in use by BOB since " +
                   line.substr(4, line.find('\r') - 4) + ".");
+}
+
+// Memory that runs out at any point of storing a record leaves the lock free for the next workstation at
+// once, and nothing of the record showing that was not stored.
+TEST_F(RecordRules, MemoryThatRunsOutWhileARecordIsStoredLeavesTheLockToTheNext) {
+    int stored = 0;
+    for (long allowed = 0;; ++allowed) {
+        std::optional<test::FailingNthAllocation> failing(allowed);
+        bool submitted = false;
+        try {
+            submitted = Submit();
+        } catch (const std::bad_alloc&) {
+        }
+        const bool happened = failing->Happened();
+        failing.reset();
+        stored += submitted;
+        EXPECT_EQ(database_->Count(), stored) << allowed;
+        EXPECT_EQ(database_->NextNumber(), stored + 1) << allowed;
+
+        // Nobody holds the lock, as another workstation finds at once; a process is started for that now
+        // and then, since there is one run for each allocation.
+        EXPECT_FALSE(test::exists(lock_path(database_->Path()))) << allowed;
+        // Nor is either file left open here, which would keep the other out as surely: a claim of the whole
+        // file fails beside any other, of this process too.
+        for (const std::string& path :
+             {database_->Path(), set_extension(database_->Path(), kTextsExtension)}) {
+            EXPECT_TRUE(os::File::Open(path, {os::Access::Read, os::Share::Exclusive})) << allowed << path;
+        }
+        if (allowed % 64 == 0 || !happened || submitted) {
+            test::ChildProcess other([&] {
+                int waits = 0;
+                set_waiter([&](int) { ++waits; });
+                const auto opened = try_open_record_database(project_, 0, KeepLock::Yes);
+                return opened && (*opened)->Count() == stored && (*opened)->OpenFileDatabase() && waits == 0
+                           ? 0
+                           : 1;
+            });
+            ASSERT_EQ(other.Wait(), 0) << allowed;
+        }
+        // Past the first record stored, what runs out is the telling of others, which is not the save.
+        if (!happened || submitted) break;
+    }
+    EXPECT_EQ(stored, 1);
 }
 
 TEST_F(RecordRules, EachRightFollowsItsOwnBits) {
@@ -191,6 +241,24 @@ TEST_F(RecordRules, AFailedChangeLeavesNoTraceAndTellsNobody) {
         EXPECT_EQ(waiting_files(kItemExtension).size(), items + (stored && outcome.unreached.empty())) << n;
         if (!happened) break;
     }
+}
+
+// A change reads the stored texts before it writes any: a failure there is a failure to read.
+TEST_F(RecordRules, AFailedReadOfTheOldTextsSaysSo) {
+    ASSERT_TRUE(Submit());
+    std::set<std::string> refusals;
+    for (int n = 1;; ++n) {
+        RecordEdit edit = Begin();
+        edit.description = "changed";
+        std::optional<test::FailingRead> failing(n);
+        const StoreOutcome outcome = store_record(*context_, edit);
+        const bool happened = failing->Happened();
+        failing.reset();
+        if (!outcome.verdict) refusals.insert(outcome.verdict.refusal);
+        if (!happened) break;
+    }
+    EXPECT_THAT(refusals, IsSupersetOf({"Can't read logfile text for 'Apollo'.",
+                                        "Can't read description text for 'Apollo'."}));
 }
 
 TEST_F(RecordRules, AttachmentsNeverLeaveTheMailDirectoryOrReplaceAFile) {

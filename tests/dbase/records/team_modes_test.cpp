@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "dbase/mail/delivery.h"
 #include "dbase/mail/drop_directory.h"
@@ -93,6 +94,28 @@ TEST_F(TeamModes, EveryFileAndDirectoryIsTheGroupsWhateverTheUmask) {
         session() = {};
         session().team_settings = {"C:\\TEAM", "ADMIN", "Vp&Qmurk5308"};
     }
+}
+
+// The file that becomes a lock is the team's already when it is written, before it shows under the lock's
+// name, whatever the taker's umask.
+TEST_F(TeamModes, ALockIsTheGroupsBeforeItIsLinkedToItsName) {
+    std::filesystem::remove_all(test::host_path("C:\\TEAM"));
+    ASSERT_TRUE(make_directories("C:\\TEAM"));
+    ASSERT_EQ(::chmod(test::host_path("C:\\TEAM").c_str(), kTeamDirectoryMode), 0);
+    ::umask(0077);
+    std::vector<mode_t> made;
+    os::LockFile::SetStepHook([&](os::LockFile::Step step) {
+        if (step != os::LockFile::Step::Written) return;
+        for (const auto& entry : std::filesystem::directory_iterator(test::host_path("C:\\TEAM"))) {
+            struct stat info = {};
+            if (::lstat(entry.path().c_str(), &info) == 0) made.push_back(info.st_mode & 07777);
+        }
+    });
+    LockFile lock;
+    const os::Status taken = lock.Take("C:\\TEAM\\USERS.DDB", "ADMIN");
+    os::LockFile::SetStepHook({});
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(made, std::vector<mode_t>{S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP});
 }
 
 constexpr gid_t kTeamGroup = 47000;

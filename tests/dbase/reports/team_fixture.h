@@ -37,7 +37,8 @@ protected:
 
     void Add(ProblemRecord record, const std::string& description, const std::string& log) {
         const auto database = Open();
-        ASSERT_TRUE(database->Lock() && database->OpenFileDatabase() &&
+        const LockHold held = database->Lock();
+        ASSERT_TRUE(held && database->OpenFileDatabase() &&
                     database->StoreText(record.description.id, description) &&
                     database->StoreText(record.log.id, log) && database->CloseFileDatabase() &&
                     database->AddProblem(record) && database->Save());

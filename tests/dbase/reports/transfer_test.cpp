@@ -309,9 +309,9 @@ TEST_F(TransferTest, AnImportKilledAtAnyWriteLeavesTheFilesWhole) {
     {
         const auto database = Open();
         TextId description = database->ReadProblem(0)->description.id;
-        ASSERT_TRUE(database->Lock() && database->OpenFileDatabase());
+        const LockHold held = database->Lock();
+        ASSERT_TRUE(held && database->OpenFileDatabase());
         ASSERT_TRUE(database->StoreText(description, "short") && database->CloseFileDatabase());
-        database->Unlock();
     }
     constexpr int kRecords = 40;
     std::string lines;

@@ -28,8 +28,27 @@ std::string log_line(int tag) {
     return format_text("Changed by %d%180s\r\n", tag, "");
 }
 
+// The texts that the store's directory lists, counted from its bytes (docs/file-formats.md): every entry
+// that has blocks.
+int listed_texts(const std::string& path) {
+    const std::string bytes = test::read_file(path);
+    constexpr std::size_t kFirstBlock = 38 + 22;
+    constexpr std::size_t kBlockLength = 256;
+    constexpr std::size_t kEntryLength = 10;
+    constexpr int kEntriesPerBlock = 25;
+    int texts = 0;
+    int block = 0;
+    do {
+        const std::string_view data = std::string_view(bytes).substr(kFirstBlock + block * kBlockLength);
+        for (int entry = 1; entry < kEntriesPerBlock; ++entry)
+            texts += u16_at(data, 6 + entry * kEntryLength + 8) != 0;
+        block = i32_at(data, 0);
+    } while (block != 0);
+    return texts;
+}
+
 class Durability : public StoreTest {
-protected:
+public:
     // The description is first stored longer and then cut, so that blocks are freed and reused all along.
     bool Submit(int tag) const {
         const auto opened = try_open_record_database(project_, 0, KeepLock::Yes);
@@ -88,6 +107,43 @@ TEST_F(Durability, EightProcessesAddRecordsAtOnce) {
     EXPECT_EQ(tags.size(), 1u * kWriters * kRecordsEach);
     for (int tag = 0; tag < kWriters * kRecordsEach; ++tag)
         ASSERT_EQ(tags.count(tag), 1u) << tag;
+}
+
+// Two workstations of the same user. One test where the file system shows claims and one where it can't,
+// which run side by side.
+void two_workstations_submit_a_thousand_records_each(const Durability& fixture) {
+    constexpr int kRecordsEach = 1000;
+    set_waiter([](int milliseconds) { os::sleep_milliseconds(std::min(milliseconds, 5)); });
+    const std::string go = test::sandbox_root() + "/go";
+    std::list<test::ChildProcess> writers;
+    for (int writer = 0; writer < 2; ++writer) {
+        writers.emplace_back([&] {
+            if (!test::eventually([&] { return std::ifstream(go).good(); })) return 2;
+            for (int i = 0; i < kRecordsEach; ++i) {
+                if (!test::eventually([&] { return fixture.Submit(writer * kRecordsEach + i); }, 200))
+                    return 1;
+            }
+            return 0;
+        });
+    }
+    std::ofstream{go};
+    for (test::ChildProcess& writer : writers)
+        EXPECT_EQ(writer.Wait(), 0);
+
+    const std::multiset<int> tags = fixture.StoredTags();
+    ASSERT_EQ(tags.size(), 2u * kRecordsEach);
+    for (int tag = 0; tag < 2 * kRecordsEach; ++tag)
+        ASSERT_EQ(tags.count(tag), 1u) << tag;
+    EXPECT_EQ(listed_texts("C:\\TEAM\\APOLLO.~PR\\CORE.~FI"), 2 * static_cast<int>(tags.size()));
+}
+
+TEST_F(Durability, TwoWorkstationsSubmitAThousandRecordsEachAtOnce) {
+    two_workstations_submit_a_thousand_records_each(*this);
+}
+
+TEST_F(Durability, TwoWorkstationsThatCantSeeClaimsSubmitAThousandRecordsEachAtOnce) {
+    const test::UnheldClaims no_claims;
+    two_workstations_submit_a_thousand_records_each(*this);
 }
 
 TEST_F(Durability, AWriterIsKilledAtRandomMoments) {

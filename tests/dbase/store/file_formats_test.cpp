@@ -1,4 +1,6 @@
 // Each kind of file, written out by hand from docs/file-formats.md.
+#include <gmock/gmock.h>
+
 #include "dbase/store/administration.h"
 #include "dbase/store/new_team.h"
 #include "dbase/store/record_database.h"
@@ -116,10 +118,15 @@ TEST_F(FileFormats, TextStore) {
 TEST_F(FileFormats, LockFile) {
     LockFile lock;
     ASSERT_TRUE(lock.Take("C:\\TEAM\\USERS.DDB", "BOB"));
-    const std::string line = test::read_file("C:\\TEAM\\USERS.~LK");
+    const std::string contents = test::read_file("C:\\TEAM\\USERS.~LK");
     std::tm time{};
-    EXPECT_STREQ(strptime(line.c_str(), "BOB:%a %b %d %H:%M:%S %Y", &time), "\r\n");
-    EXPECT_EQ(line.size(), 4u + 24 + 2);
+    const char* rest = strptime(contents.c_str(), "BOB:%a %b %d %H:%M:%S %Y\r\n", &time);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(rest - contents.c_str(), 4 + 24 + 2);
+    // Then who took it: the host, the process and a token.
+    EXPECT_THAT(rest, testing::MatchesRegex("[-._a-z0-9]+ [0-9]+ [0-9a-f]{16}\r\n"));
+    EXPECT_EQ(lock_holder_in(contents)->user_id, "BOB");
+    EXPECT_EQ(lock_holder_in(contents)->since.size(), 24u);
 }
 
 TEST_F(FileFormats, WindowFile) {

@@ -75,6 +75,25 @@ TEST_F(RecordDatabases, FindsItsTextsAfterTheTeamDirectoryMoved) {
     EXPECT_EQ(*database->LoadText(id), hex("00 1A 0D FF") + "tail");
 }
 
+// The text store has no lock of its own: the record file's covers it, and once another workstation has taken
+// that over, not a byte of the texts is written.
+TEST_F(RecordDatabases, TextsAreNotWrittenOnceTheLockWasTakenOver) {
+    const char* texts = "C:\\TEAM\\APOLLO.~PR\\CORE.~FI";
+    const auto database = Open(KeepLock::Yes);
+    TextId kept = kNoText;
+    ASSERT_TRUE(database->OpenFileDatabase() && database->StoreText(kept, "kept"));
+    const std::string lock = lock_path(database->Path());
+    ASSERT_TRUE(os::remove_file(lock));
+    test::write_file(lock, "BOB:Mon Jan 01 12:00:00 1996\r\nelsewhere 1 0123456789abcdef\r\n");
+    const std::string before = test::read_file(texts);
+
+    TextId id = kNoText;
+    EXPECT_EQ(database->StoreText(id, "new").error(), os::Error::AccessDenied);
+    EXPECT_EQ(database->StoreText(kept, std::string(600, 'x')).error(), os::Error::AccessDenied);
+    EXPECT_FALSE(database->CloseFileDatabase());
+    EXPECT_EQ(test::read_file(texts), before);
+}
+
 TEST_F(RecordDatabases, ReportsWhatCannotBeOpened) {
     const char* path = "C:\\TEAM\\APOLLO.~PR\\CORE.~DB";
     ASSERT_TRUE(Open());

@@ -3,7 +3,13 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <ctime>
+
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "dbase/store/team_files.h"
 #include "platform/os/clock.h"
@@ -165,6 +171,32 @@ TEST_F(RecordFiles, ALiveLockIsNeverBroken) {
     EXPECT_TRUE(Make(kOnDiskLocked, "BOB").Open());
 }
 
+// Over a network, the server may make the link and its answer be lost; the retried link then finds the
+// name taken, by this very lock.
+TEST_F(RecordFiles, ALinkWhoseAnswerWasLostStillTakesTheLock) {
+    for (const bool claims_are_held : {true, false}) {
+        std::optional<test::UnheldClaims> no_claims;
+        if (!claims_are_held) no_claims.emplace();
+        os::LockFile::SetStepHook([linked = false](os::LockFile::Step step) mutable {
+            if (step != os::LockFile::Step::Written || std::exchange(linked, true)) return;
+            const std::string team = test::host_path("C:\\TEAM");
+            for (const auto& entry : std::filesystem::directory_iterator(team)) {
+                if (entry.path().filename().string().starts_with(".dovik-")) {
+                    ASSERT_EQ(::link(entry.path().c_str(), test::host_path(kLockPath).c_str()), 0) << errno;
+                }
+            }
+        });
+        RecordFile file = Make(kOnDiskLocked);
+        EXPECT_TRUE(file.Open(KeepLock::Yes)) << claims_are_held;
+        os::LockFile::SetStepHook({});
+        EXPECT_EQ(long_waits_, 0);
+        EXPECT_TRUE(file.AddRecord("mine") && file.Save());
+        file.Unlock();
+        EXPECT_FALSE(test::exists(kLockPath));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test::host_path("C:\\TEAM")), {}), 1);
+    }
+}
+
 TEST_F(RecordFiles, ALockThatNobodyHoldsIsRetakenAtOnceByAnyone) {
     for (const char* user : {"ANN", "ann", "BOB"}) {
         test::write_file(kLockPath, "ANN:Mon Jan 01 12:00:00 1996\r\n");
@@ -177,22 +209,49 @@ TEST_F(RecordFiles, ALockThatNobodyHoldsIsRetakenAtOnceByAnyone) {
     EXPECT_EQ(long_waits_, 0);
 }
 
-// Nobody's claim can be seen there, so only a lock that names its owner, or has grown old, is taken to be
-// dead.
-TEST_F(RecordFiles, WhereClaimsAreNotHeldALockIsRetakenByItsOwnerAndLaterByOthers) {
+// Nobody's claim can be seen there, so only a lock whose taker is known to be gone, or that nobody has
+// renewed for ten minutes, is taken over: never one of the same user, who may be at another workstation.
+TEST_F(RecordFiles, WhereClaimsAreNotHeldALockIsTakenOverOnlyWhenItsTakerIsKnownToBeGone) {
     const test::UnheldClaims no_locks;
-    const char* line = "ANN:Mon Jan 01 12:00:00 1996\r\n";
-    test::write_file(kLockPath, line);
-    EXPECT_TRUE(Make(kOnDiskLocked, "ANN").Open());
-    EXPECT_EQ(long_waits_, 0);
-
-    test::write_file(kLockPath, line);
-    ASSERT_TRUE(os::set_modified_time(kLockPath, os::now() - 300));
-    EXPECT_TRUE(is_busy(Make(kOnDiskLocked, "ann").Open()));
-    EXPECT_EQ(long_waits_, 8);
-    ASSERT_TRUE(os::set_modified_time(kLockPath, os::now() - 601));
-    EXPECT_TRUE(Make(kOnDiskLocked, "BOB").Open());
-    EXPECT_FALSE(test::exists(kLockPath));
+    std::string this_host;
+    {
+        RecordFile file = Make(kOnDiskLocked);
+        ASSERT_TRUE(file.Open(KeepLock::Yes));
+        this_host = os::lock_taker(test::read_file(kLockPath))->host;
+    }
+    test::ChildProcess child([] { return 0; });
+    const int ended = child.Id();
+    ASSERT_EQ(child.Wait(), 0);
+    const std::string line = "ANN:Mon Jan 01 12:00:00 1996\r\n";
+    const auto taker = [&](const std::string& host, int process) {
+        return line + host + ' ' + std::to_string(process) + " 0123456789abcdef\r\n";
+    };
+    const struct {
+        std::string contents;
+        int age;
+        bool is_taken;
+    } cases[] = {
+        {line, 300, false},
+        {"", 0, false},
+        {"", 601, true},
+        {line, 601, true},
+        {taker(this_host, ended), 0, true},
+        {taker(this_host, getpid()), 300, false},
+        {taker("elsewhere", ended), 300, false},
+        {taker("elsewhere", ended), 601, true},
+    };
+    for (const auto& row : cases) {
+        for (const char* user : {"ANN", "BOB"}) {
+            test::write_file(kLockPath, row.contents);
+            // By the disk's clock, against which the age is measured.
+            ASSERT_TRUE(os::set_modified_time(kLockPath, std::time(nullptr) - row.age));
+            long_waits_ = 0;
+            const os::Status opened = Make(kOnDiskLocked, user).Open();
+            EXPECT_EQ(static_cast<bool>(opened), row.is_taken) << row.contents << row.age << user;
+            EXPECT_EQ(long_waits_, row.is_taken ? 0 : 8) << row.contents << row.age << user;
+            EXPECT_EQ(test::exists(kLockPath), !row.is_taken);
+        }
+    }
 }
 
 // What a workstation that dies while it writes leaves behind.
@@ -216,6 +275,97 @@ TEST_F(RecordFiles, TheLockOfAKilledProcessIsTakenOverAtOnce) {
     EXPECT_TRUE(file.Open(KeepLock::Yes));
     EXPECT_EQ(long_waits_, 0);
     EXPECT_THAT(test::read_file(kLockPath), testing::StartsWith("ANN:"));
+}
+
+// Another workstation took the lock over, as where claims can't be seen it may once it looked abandoned: the
+// writer then writes no header and overwrites no record, and leaves the other's lock alone.
+TEST_F(RecordFiles, AWriterWhoseLockWasTakenOverWritesNothingAndLeavesTheOthersLock) {
+    ASSERT_TRUE(Add(kOnDiskLocked, "first"));
+    for (const RecordMode mode : {kOnDiskLocked, kInMemoryLocked}) {
+        const std::string before = test::read_file(kPath);
+        RecordFile writer = Make(mode);
+        ASSERT_TRUE(writer.Open(KeepLock::Yes));
+        ASSERT_TRUE(writer.AddRecord("second"));
+        const std::string others = "BOB:Mon Jan 01 12:00:00 1996\r\nelsewhere 1 0123456789abcdef\r\n";
+        ASSERT_TRUE(os::remove_file(kLockPath));
+        test::write_file(kLockPath, others);
+        // The other may have stored a record of its own at the end meanwhile.
+        const std::string taken_over = test::read_file(kPath);
+        EXPECT_EQ(writer.Save().error(), os::Error::AccessDenied);
+        if (mode.on_disk) {
+            EXPECT_EQ(writer.PutRecord(0, "mine").error(), os::Error::AccessDenied);
+            EXPECT_EQ(writer.DeleteRecord(0).error(), os::Error::AccessDenied);
+            EXPECT_EQ(writer.AddRecord("third").error(), os::Error::AccessDenied);
+            EXPECT_EQ(writer.AddRecords(padded("fourth", 6)).error(), os::Error::AccessDenied);
+        }
+        writer.Unlock();
+        EXPECT_EQ(test::read_file(kLockPath), others);
+        EXPECT_EQ(Records(), padded("first", 6));
+        EXPECT_EQ(test::read_file(kPath).substr(0, 38), before.substr(0, 38));
+        EXPECT_EQ(test::read_file(kPath), taken_over);
+    }
+}
+
+bool is_stopped(int process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string number, name, state;
+    return stat >> number >> name >> state && state == "T";
+}
+
+// A writer stopped at each step of taking, using and giving back the lock, while another tries to take it:
+// never do both write, and the first one's release never removes the other's lock.
+TEST_F(RecordFiles, AWriterStoppedAtAnyStepOfItsLockNeverWritesBesideAnother) {
+    using Step = os::LockFile::Step;
+    const struct {
+        Step step;
+        bool is_free;  // while the writer is stopped there
+    } cases[] = {{Step::Written, true},
+                 {Step::Held, false},
+                 {Step::Confirmed, false},
+                 {Step::MovedAway, true},
+                 {Step::Released, true}};
+    for (const bool claims_are_held : {true, false}) {
+        std::optional<test::UnheldClaims> no_claims;
+        if (!claims_are_held) no_claims.emplace();
+        for (const auto& row : cases) {
+            SCOPED_TRACE(testing::Message() << (claims_are_held ? "claims, step " : "no claims, step ")
+                                            << static_cast<int>(row.step));
+            ASSERT_TRUE(os::remove_file(kPath));
+            ASSERT_TRUE(RecordFile::Create(kPath, "ANN", kFormat, "hd"));
+            test::ChildProcess writer([&] {
+                os::LockFile::SetStepHook([&, stopped = false](Step step) mutable {
+                    if (step != row.step || std::exchange(stopped, true)) return;
+                    raise(SIGSTOP);
+                });
+                return Add(kOnDiskLocked, "first") ? 0 : 1;
+            });
+            ASSERT_TRUE(test::eventually([&] { return is_stopped(writer.Id()); }));
+            long_waits_ = 0;
+            RecordFile other = Make(kOnDiskLocked);
+            const os::Status taken = other.Open(KeepLock::Yes);
+            EXPECT_EQ(static_cast<bool>(taken), row.is_free);
+            if (taken) {
+                EXPECT_TRUE(other.AddRecord("other") && other.Save());
+            }
+
+            kill(writer.Id(), SIGCONT);
+            const int written = writer.Wait() == 0;
+            if (taken) {
+                // Still the other's lock, whatever the first one did on going on.
+                EXPECT_EQ(os::lock_taker(test::read_file(kLockPath))->process, getpid());
+                EXPECT_TRUE(other.AddRecord("later") && other.Save());
+                other.Unlock();
+            } else {
+                EXPECT_TRUE(written);
+                EXPECT_TRUE(other.Open(KeepLock::Yes) && other.AddRecord("other") && other.Save());
+                other.Unlock();
+            }
+            std::string records = Records();
+            EXPECT_EQ(records.find("first") != std::string::npos, written);
+            EXPECT_EQ(records.size(), (written + (taken ? 2 : 1)) * kFormat.record_length);
+            EXPECT_FALSE(test::exists(kLockPath));
+        }
+    }
 }
 
 TEST_F(RecordFiles, ASharingClashIsRetriedAndIsNotTheEndOfTheRecords) {

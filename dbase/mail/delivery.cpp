@@ -8,6 +8,7 @@
 #include "dbase/mail/in_basket.h"
 #include "dbase/mail/mail_folder.h"
 #include "dbase/store/date_text.h"
+#include "dbase/store/refusal.h"
 #include "dbase/store/session.h"
 #include "dbase/store/team_files.h"
 #include "platform/os/directory.h"
@@ -80,14 +81,20 @@ public:
     void Serve(const std::string& id, MailKind kind) {
         if (!served_.insert(to_lower(id)).second) return;
         header_.kind = kind;
-        if (!IsKnown(id) || !deliver_message(id, header_, text_, attachments_))
-            unreached_.push_back(to_lower(id));
+        if (!IsKnown(id)) {
+            Unreached(id, {});
+        } else if (const os::Status delivered = deliver_message(id, header_, text_, attachments_);
+                   !delivered) {
+            Unreached(id, refusal_cause(user_directory(id).value_or(""), delivered));
+        }
     }
 
     Delivery Outcome() const {
-        if (unreached_.size() < served_.size()) return {{}, unreached_};
+        Delivery outcome{{}, unreached_, causes_};
+        if (unreached_.size() < served_.size()) return outcome;
         if (served_.empty()) return {{"The message has no recipients: nobody is allocated to the project."}};
-        return {{"The message could not be delivered to: " + join_texts(unreached_, ", ") + "."}, unreached_};
+        outcome.verdict = {"The message could not be delivered to: " + outcome.Unreached() + "."};
+        return outcome;
     }
 
 private:
@@ -101,15 +108,30 @@ private:
                std::ranges::any_of(users_.Addresses(), is_address);
     }
 
+    void Unreached(const std::string& id, std::string cause) {
+        unreached_.push_back(to_lower(id));
+        causes_.push_back(std::move(cause));
+    }
+
     const UserDatabase& users_;
     MailRecord header_;
     std::string text_;
     std::vector<Attachment> attachments_;
     std::set<std::string> served_;
     std::vector<std::string> unreached_;
+    std::vector<std::string> causes_;
 };
 
 }  // namespace
+
+std::string Delivery::Unreached() const {
+    std::vector<std::string> listed;
+    for (std::size_t i = 0; i < unreached.size(); ++i) {
+        const bool has_cause = i < causes.size() && !causes[i].empty();
+        listed.push_back(has_cause ? unreached[i] + " (" + causes[i] + ")" : unreached[i]);
+    }
+    return join_texts(listed, ", ");
+}
 
 Delivery send_message(const UserDatabase& users, const Draft& draft) {
     if (draft.attachment_paths.size() > kMaxMailAttachments) return {{kTooManyAttachments}};

@@ -21,6 +21,10 @@ struct [[nodiscard]] Delivery {
     // A refusal when the message went to nobody.
     Verdict verdict;
     std::vector<std::string> unreached;
+    std::vector<std::string> causes;  // of each unreached, when known
+
+    // "u05 (access to 't:\team\u05' is denied), $none"
+    std::string Unreached() const;
 };
 
 // From the current user, once to everyone whom the three lists name. Nobody is sent the BCC list.

@@ -29,6 +29,9 @@ os::Result<std::string> drop_file(std::string_view directory, std::string_view e
 // removed. Nobody may have it open, so a live writer's file is never touched.
 void recover_dropped_files();
 
+// The start of a message file, as far as it holds the header; shorter while it is being written.
+os::Result<std::string> read_header_bytes(const std::string& path);
+
 // The paths of the current user's waiting files of that kind, oldest first.
 std::vector<std::string> waiting_files(std::string_view extension);
 

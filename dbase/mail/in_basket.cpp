@@ -17,16 +17,6 @@ namespace {
 
 ArrivalWatch mail_watch(kMessageExtension);
 
-os::Result<std::string> read_header_bytes(const std::string& path) {
-    os::Result<os::File> file = os::File::Open(path);
-    if (!file) return file.status();
-    std::string bytes(kMailHeaderLength, '\0');
-    const os::Result<std::size_t> read = file->Read(bytes.data(), bytes.size());
-    if (!read) return read.status();
-    bytes.resize(*read);
-    return bytes;
-}
-
 bool is_received_file_name(std::string_view name) {
     return is_plain_file_name(name) && name.size() <= kMailFileNameWidth &&
            ends_with_ignoring_case(name, ".~mi");

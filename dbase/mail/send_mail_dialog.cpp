@@ -128,7 +128,7 @@ private:
         if (!accepted(delivery.verdict, kCaption)) return false;
         if (!delivery.unreached.empty()) {
             warning_box(kCaption, "The message was sent, but could not be delivered to: %s.",
-                        join_texts(delivery.unreached, ", ").c_str());
+                        delivery.Unreached().c_str());
         }
         if (session().mail.save_sent && !keep_sent_copy(draft_))
             warning_box(kCaption, "The message was sent, but could not be saved in Sent Mail.");

@@ -168,7 +168,8 @@ StoreOutcome store_record(const RecordContext& context, const RecordEdit& edit, 
     StoreOutcome outcome;
     {
         const LockHold held = context.database.Lock();
-        if (!held) return {context.Failure("Can't open database for '%s'.")};
+        if (!held)
+            return {context.Refusal("Can't open database for '%s'.", context.database.Path(), held.status())};
         outcome = edit.IsNew() ? writer.Add() : writer.Change(on_conflict);
     }
     if (outcome.verdict) outcome.unreached = writer.Notify();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dbase/store/refusal.h"
 #include "winpp/base/text.h"
 
 namespace dbase {
@@ -19,10 +20,15 @@ Verdict RecordContext::Failure(const char* format) const {
     return {format_text(format, project.name.c_str())};
 }
 
+Verdict RecordContext::Refusal(const char* format, std::string_view path, os::Status status) const {
+    return {with_cause(format_text(format, project.name.c_str()), path, status)};
+}
+
 Verdict RecordContext::Load(TextId id, std::string& text, const char* failure) const {
     text.clear();
     if (id == kNoText) return {};
-    if (!database.OpenFileDatabase()) return Failure(kCantOpenTexts);
+    if (const os::Status opened = database.OpenFileDatabase(); !opened)
+        return Refusal(kCantOpenTexts, database.TextsPath(), opened);
     os::Result<std::string> loaded = database.LoadText(id);
     if (!database.CloseFileDatabase() || !loaded) return Failure(failure);
     text = std::move(*loaded);
@@ -30,7 +36,8 @@ Verdict RecordContext::Load(TextId id, std::string& text, const char* failure) c
 }
 
 Verdict RecordContext::Store(TextId& id, std::string_view text, const char* failure, StoreMode mode) const {
-    if (!database.OpenFileDatabase()) return Failure(kCantOpenTexts);
+    if (const os::Status opened = database.OpenFileDatabase(); !opened)
+        return Refusal(kCantOpenTexts, database.TextsPath(), opened);
     TextId stored_id = id;
     const os::Status stored = database.StoreText(stored_id, text, mode);
     if (!database.CloseFileDatabase() || !stored) return Failure(failure);

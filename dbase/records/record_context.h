@@ -26,6 +26,8 @@ struct RecordContext {
     std::string Title() const;
     // A refusal from a format whose one %s is the project's name.
     Verdict Failure(const char* format) const;
+    // The same, with why the file could not be opened.
+    Verdict Refusal(const char* format, std::string_view path, os::Status status) const;
 
     // Each opens the store and closes it again, since an open one keeps the other workstations waiting.
     // `failure` is such a format; a new text's id is put in place only when the text is safe.

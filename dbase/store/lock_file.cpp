@@ -25,10 +25,12 @@ os::Status LockFile::Take(std::string_view data_path, std::string_view user_id) 
     return lock_.Take(lock_path(data_path), lock_line(user_id));
 }
 
-std::optional<LockHolder> lock_holder(std::string_view contents) {
-    const std::string_view line = contents.substr(0, contents.find_first_of("\r\n"));
+std::optional<LockHolder> lock_holder_in(std::string_view contents) {
+    const size_t end = contents.find_first_of("\r\n");
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = contents.substr(0, end);
     const size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return std::nullopt;
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
     return LockHolder{std::string(line.substr(0, colon)), std::string(line.substr(colon + 1))};
 }
 

@@ -27,9 +27,10 @@ private:
 // What every reader of a lock shows: its first line, "USERID:date".
 struct LockHolder {
     std::string user_id;
-    std::string since;
+    std::string since;  // as the holder wrote it
 };
-std::optional<LockHolder> lock_holder(std::string_view contents);
+// From what a lock file holds; nothing when its first line is not whole.
+std::optional<LockHolder> lock_holder_in(std::string_view contents);
 
 // The lock file of a data file.
 std::string lock_path(std::string_view data_path);

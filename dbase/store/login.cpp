@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "dbase/store/administration.h"
+#include "dbase/store/refusal.h"
 #include "dbase/store/retry.h"
 #include "dbase/store/session.h"
+#include "platform/os/directory.h"
 #include "winpp/base/file.h"
 #include "winpp/base/message.h"
 
@@ -60,12 +62,16 @@ Login check_user(UserDatabase& users, const char* caption, const PasswordPrompt&
 Login open_user_database(const char* caption) {
     if (session().user_database) return Login::Done;
     const TeamSettings& team = session().team_settings;
-    if (team.directory.empty() || team.user_id.empty() || !file_exists(users_file_path()))
+    if (team.directory.empty() || team.user_id.empty()) return Login::NoTeam;
+    // A users file that can't even be looked at is there all the same, for someone outside the team's group.
+    if (const os::Result<os::FileInfo> found = os::file_info(users_file_path());
+        !found && found.error() != os::Error::AccessDenied)
         return Login::NoTeam;
     auto users = std::make_unique<UserDatabase>(users_file_path(), team.user_id);
-    if (!open_patiently(*users)) {
+    if (const os::Status opened = open_patiently(*users); !opened) {
         forget_user();
-        warning_box(caption, "Can't open user database.");
+        warning_box(caption, "%s",
+                    with_cause("Can't open user database.", users_file_path(), opened).c_str());
         return Login::Failed;
     }
     session().user_database = std::move(users);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "dbase/store/refusal.h"
 #include "dbase/store/session.h"
 #include "dbase/store/team_files.h"
 #include "platform/os/directory.h"
 #include "winpp/base/message.h"
 #include "winpp/base/path.h"
+#include "winpp/base/text.h"
 
 namespace dbase {
 namespace {
@@ -42,13 +44,18 @@ os::Result<std::string> project_directory(const ProjectRecord& project) {
     return path_for_id(session().team_settings.directory, project.id, kProjectExtension);
 }
 
-os::Result<std::string> make_database_file(const ProjectRecord& project, int sub_project) {
+os::Result<std::string> database_path(const ProjectRecord& project, int sub_project) {
     const SubProjectEntry* entry = project.SubProjectAt(sub_project);
     if (!entry) return os::Error::NotFound;
     const os::Result<std::string> directory = project_directory(project);
     if (!directory) return directory;
-    const os::Result<std::string> path = path_for_id(*directory, entry->id, kRecordsExtension);
+    return path_for_id(*directory, entry->id, kRecordsExtension);
+}
+
+os::Result<std::string> make_database_file(const ProjectRecord& project, int sub_project) {
+    const os::Result<std::string> path = database_path(project, sub_project);
     if (!path || os::file_info(*path)) return path;
+    const os::Result<std::string> directory = project_directory(project);
     os::Status status = make_directories(*directory);
     if (status) status = unless_exists(create_record_database(*path, session().team_settings.user_id));
     if (!status) return status;
@@ -111,6 +118,10 @@ os::Status RecordDatabase::ForEachProblem(const Visitor& visitor) {
     return {};
 }
 
+std::string RecordDatabase::TextsPath() const {
+    return join_path(directory_part(canonical_path(Path())), file_name_part(header_.texts_path));
+}
+
 os::Status RecordDatabase::OpenFileDatabase(KeepLock keep_lock) {
     if (texts_) return {};
     // Only the name is taken from the header, so the team directory may move.
@@ -120,8 +131,7 @@ os::Status RecordDatabase::OpenFileDatabase(KeepLock keep_lock) {
     // still theirs.
     if (const os::Status own = HoldsLock() ? ConfirmLock() : os::Status(); !own) return own;
     const RecordMode mode = keep_lock == KeepLock::Yes && !HoldsLock() ? kKeptOpenLocked : kKeptOpen;
-    auto texts =
-        std::make_unique<FileDatabase>(join_path(directory_part(canonical_path(Path())), name), mode);
+    auto texts = std::make_unique<FileDatabase>(TextsPath(), mode);
     if (!mode.uses_lock) texts->CoverWithLockOf(*this);
     const os::Status status = texts->Open(keep_lock);
     if (status) texts_ = std::move(texts);
@@ -166,13 +176,18 @@ std::unique_ptr<RecordDatabase> open_record_database(const ProjectRecord& projec
     os::Result<std::unique_ptr<RecordDatabase>> database =
         try_open_record_database(project, sub_project, keep_lock);
     if (database) return std::move(*database);
-    warning_box(caption, "Can't open database for '%s'.", project.name.c_str());
+    const std::string message = format_text("Can't open database for '%s'.", project.name.c_str());
+    warning_box(
+        caption, "%s",
+        with_cause(message, database_path(project, sub_project).value_or(""), database.status()).c_str());
     return nullptr;
 }
 
 bool open_file_database(RecordDatabase& database, const ProjectRecord& project, const char* caption) {
-    if (database.OpenFileDatabase()) return true;
-    warning_box(caption, "Can't open file database for '%s'.", project.name.c_str());
+    const os::Status opened = database.OpenFileDatabase();
+    if (opened) return true;
+    const std::string message = format_text("Can't open file database for '%s'.", project.name.c_str());
+    warning_box(caption, "%s", with_cause(message, database.TextsPath(), opened).c_str());
     return false;
 }
 

@@ -54,6 +54,8 @@ public:
     // An open text store keeps every other workstation from the texts, so close it soon. Closing flushes
     // it: the texts are safe, and their ids may go into a record, when that has succeeded.
     os::Status OpenFileDatabase(KeepLock keep_lock = KeepLock::No);
+    // Beside the records, whatever directory the header names.
+    std::string TextsPath() const;
     os::Status CloseFileDatabase();
 
     // These fail with NotOpen without the text store. For kNoText a new text is made and its id put in place.

@@ -64,14 +64,10 @@ os::Status status_of(Editor::Result result) {
     return result == Editor::Result::Ok ? os::Status() : os::Error::DiskFull;
 }
 
+// Any member's save makes the backup: the old one need not be theirs, since it is replaced, not changed.
 os::Status keep_backup(const std::string& path) {
     const std::string backup = set_extension(path, kBackupExtension);
-    const os::Status writable = os::set_read_only(backup, false);
-    // Only its owner on the host can lift the attribute; that must not stop everyone else from saving.
-    if (writable.error() == os::Error::AccessDenied) return {};
-    const os::Status copied = retry_while_busy([&] { return os::copy_file(path, backup); });
-    const os::Status guarded = os::set_read_only(backup, true);
-    return copied ? guarded : copied;
+    return retry_while_busy([&] { return os::copy_to_new_file(path, backup, os::CopyAccess::ReadOnly); });
 }
 
 }  // namespace

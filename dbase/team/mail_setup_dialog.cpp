@@ -8,6 +8,7 @@
 #include "dbase/team/network_command.h"
 #include "dbase/team/team_dialog.h"
 #include "dbase/team/team_settings.h"
+#include "platform/os/directory.h"
 #include "platform/os/drives.h"
 #include "winpp/base/file.h"
 #include "winpp/base/path.h"
@@ -106,10 +107,20 @@ private:
         return check_id(id_);
     }
 
+    // The directories above it are the founder's own; the team's own lets the group in, whatever the umask.
+    static bool make_team_directory(std::string path) {
+        if (directory_exists(path)) return true;
+        while (path.ends_with('\\') && path.size() > 1)
+            path.pop_back();
+        const std::string above = directory_part(path);
+        return (above.empty() || make_directories(above)) &&
+               (os::make_team_directory(path) || directory_exists(path));
+    }
+
     // The directory may be typed in the host's notation too.
     Verdict FindDirectory() {
         const os::Result<std::string> path = os::path_from_argument(trim(directory_));
-        if (founds_ && !(path && make_directories(*path))) {
+        if (founds_ && !(path && make_team_directory(*path))) {
             return {format_text("Can't create directory %s.", directory_.c_str())};
         }
         if (!path || !directory_exists(*path))

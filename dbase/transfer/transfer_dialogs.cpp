@@ -1,6 +1,7 @@
 #include "dbase/transfer/transfer_dialogs.h"
 
 #include "dbase/queries/field_list_dialog.h"
+#include "dbase/store/refusal.h"
 #include "dbase/store/session.h"
 #include "dbase/team/field_designer.h"
 #include "dbase/team/team_ids.h"
@@ -98,7 +99,10 @@ private:
 
     Verdict PerformOnPresentRecords() {
         const WLHourglass hourglass;
-        if (!database_.Open()) return {format_text("Can't open database for '%s'.", project_.name.c_str())};
+        if (const os::Status opened = database_.Open(); !opened) {
+            const std::string message = format_text("Can't open database for '%s'.", project_.name.c_str());
+            return {with_cause(message, database_.Path(), opened)};
+        }
         return Perform({database_, *session().user_database, project_.name, typed_directory(path_),
                         ChosenColumns(), Format()});
     }

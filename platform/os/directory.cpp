@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "platform/os/ascii.h"
 #include "platform/os/drives.h"
+#include "platform/os/file_faults.h"
 #include "platform/os/host_names.h"
 
 namespace os {
@@ -61,6 +63,44 @@ bool leads_elsewhere(const std::string& name, const std::vector<std::string>& so
     if (name.find('\\') != std::string::npos) return true;
     const std::string lower = to_lower(name);
     return lower != name && std::binary_search(sorted_names.begin(), sorted_names.end(), lower);
+}
+
+// Gives a directory that was just made its mode; one that won't take it is removed again.
+Status settle_new_directory(const std::string& path, const std::function<Status(int)>& settle) {
+    const int directory = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    Status settled = directory < 0 ? host::error_for(path) : settle(directory);
+    if (directory >= 0) ::close(directory);
+    if (!settled) ::rmdir(path.c_str());
+    return settled;
+}
+
+// As a file that others share (File::Make), the directory gets its name only once it has its mode.
+Status make_settled_directory(const std::string& path, const std::function<Status(int)>& settle) {
+    const std::string made = host::join(host::parent(path), host::temporary_name());
+    if (::mkdir(made.c_str(), ACCESSPERMS) != 0) return host::error_for(made);
+    if (const Status settled = settle_new_directory(made, settle); !settled) return settled;
+    if (::renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return {};
+    const int renamed = errno;
+    ::rmdir(made.c_str());
+    if (renamed == EEXIST || renamed == ENOTEMPTY) return Error::Exists;
+    if (renamed != EINVAL && renamed != ENOSYS) {
+        errno = renamed;
+        return host::error_for(path);
+    }
+    // A file system without the flag: the directory is made under its own name and given its mode after.
+    if (::mkdir(path.c_str(), ACCESSPERMS) != 0) return host::error_for(path);
+    return settle_new_directory(path, settle);
+}
+
+// Where a new directory goes, spelled as the user typed its last name.
+Result<host::HostFile> new_directory(std::string_view path) {
+    auto found = host::locate_file(path);
+    if (!found) return found.status();
+    if (host::exists(found->path)) return Error::Exists;
+    const std::string full = *full_path(path);
+    const size_t length = found->path.size() - found->path.rfind('/') - 1;
+    found->path = host::join(host::parent(found->path), full.substr(full.rfind('\\') + 1, length));
+    return found;
 }
 
 template <class Action>
@@ -141,12 +181,13 @@ Result<DirectoryScan> DirectoryScan::Open(std::string_view path) {
     const auto dos = full_path(path);
     if (!dos) return dos.status();
     const size_t before_names = dos->size() + (dos->ends_with('\\') ? 0 : 1);
-    return DirectoryScan(found->path, before_names, found->holds_shared, info->id);
+    return DirectoryScan(found->path, before_names, found->shared_directory, info->id);
 }
 
 Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
     const host::DirectoryStream stream = host::open_directory(host_path_);
     if (!stream) return host::error_for(host_path_);
+    const bool holds_shared = !shared_directory_.empty();
     std::vector<std::string> names;
     std::vector<Entry> entries;
     while (const dirent* entry = ::readdir(stream.get())) {
@@ -157,7 +198,7 @@ Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
         unsigned type = entry->d_type;
         if (type == DT_LNK || type == DT_UNKNOWN) {
             struct stat status;
-            if ((holds_shared_ ? ::lstat : ::stat)(host::join(host_path_, name).c_str(), &status) != 0)
+            if ((holds_shared ? ::lstat : ::stat)(host::join(host_path_, name).c_str(), &status) != 0)
                 continue;
             type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
         }
@@ -179,18 +220,29 @@ Result<std::vector<DirectoryScan::Entry>> DirectoryScan::Entries() const {
 Result<File> DirectoryScan::OpenFile(const Entry& entry, OpenMode mode) const {
     if (entry.is_ambiguous) return Error::AmbiguousName;
     if (before_names_ + entry.name.size() > kMaxPath) return Error::PathTooLong;
-    if (holds_shared_) mode.links = Links::Refuse;
-    return File::OpenOnHost(host::join(host_path_, entry.name), mode);
+    const bool holds_shared = !shared_directory_.empty();
+    if (holds_shared) mode.links = Links::Refuse;
+    return File::OpenOnHost(
+        {host::join(host_path_, entry.name), holds_shared, holds_shared, shared_directory_}, mode);
 }
 
 Status make_directory(std::string_view path) {
-    return on_host(path, [path](const std::string& found, bool) -> Status {
-        if (host::exists(found)) return Error::Exists;
-        const std::string full = *full_path(path);
-        const size_t length = found.size() - found.rfind('/') - 1;
-        const std::string spelled =
-            host::join(host::parent(found), full.substr(full.rfind('\\') + 1, length));
-        return ::mkdir(spelled.c_str(), ACCESSPERMS) == 0 ? Error::None : host::error_for(spelled);
+    const Result<host::HostFile> found = new_directory(path);
+    if (!found) return found.status();
+    if (!found->is_shared) {
+        return ::mkdir(found->path.c_str(), ACCESSPERMS) == 0 ? Error::None : host::error_for(found->path);
+    }
+    return make_settled_directory(found->path,
+                                  [&](int directory) { return host::settle_new_entry(directory, *found); });
+}
+
+Status make_team_directory(std::string_view path) {
+    const Result<host::HostFile> found = new_directory(path);
+    if (!found) return found.status();
+    if (found->is_shared) return make_directory(path);
+    return make_settled_directory(found->path, [](int directory) -> Status {
+        if (const Status fault = injected_fault(FileCall::SetMode); !fault) return fault;
+        return host::status_of(::fchmod(directory, S_ISGID | S_IRWXU | S_IRWXG));
     });
 }
 
@@ -242,6 +294,7 @@ Status flush_directory(std::string_view path) {
 
 Status set_read_only(std::string_view path, bool read_only) {
     return on_host(path, [read_only](const std::string& found, bool is_shared) -> Status {
+        if (const Status fault = injected_fault(FileCall::SetAttributes); !fault) return fault;
         struct stat info;
         if ((is_shared ? ::lstat : ::stat)(found.c_str(), &info) != 0) return host::error_for(found);
         if (S_ISLNK(info.st_mode)) return Error::SymbolicLink;

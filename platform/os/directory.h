@@ -60,15 +60,17 @@ public:
     Result<File> OpenFile(const Entry& entry, OpenMode mode = kOpenRead) const;
 
 private:
-    DirectoryScan(std::string host_path, size_t before_names, bool holds_shared, FileId id)
+    DirectoryScan(std::string host_path, size_t before_names, std::string shared_directory, FileId id)
         : host_path_(std::move(host_path)),
           before_names_(before_names),
-          holds_shared_(holds_shared),
+          shared_directory_(std::move(shared_directory)),
           id_(id) {}
 
     std::string host_path_;
     size_t before_names_;  // the length of the directory's DOS path and the separator after it
-    bool holds_shared_;    // links in it are neither looked through nor listed
+    // The host's path of the shared directory, when this one is it or lies below it. Links in it are then
+    // neither looked through nor listed.
+    std::string shared_directory_;
     FileId id_;
 };
 
@@ -78,6 +80,10 @@ bool lies_within(std::string_view path, std::string_view directory);
 
 // The new directory is spelled as given.
 Status make_directory(std::string_view path);
+// Makes a directory for a team to share: its group may do in it what its owner may, what is made in it takes
+// its group (setgid), and other accounts may not even enter it, whatever the umask. Below the shared
+// directory it is made as any other there.
+Status make_team_directory(std::string_view path);
 
 // A read-only file is refused.
 Status remove_file(std::string_view path);

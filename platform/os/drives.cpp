@@ -260,7 +260,10 @@ Result<host::HostFile> host::locate_file(std::string_view path) {
     if (!on_host) return on_host.status();
     const std::optional<size_t> depth = depth_in_shared_directory(*location);
     if (const Status refused = refuse_links(*on_host, depth.value_or(0)); !refused) return refused;
-    return HostFile{std::move(*on_host), depth.value_or(0) > 0, depth.has_value()};
+    std::string shared = depth ? *on_host : std::string();
+    for (size_t up = 0; depth && up < *depth; ++up)
+        shared = host::parent(shared);
+    return HostFile{std::move(*on_host), depth.value_or(0) > 0, depth.has_value(), std::move(shared)};
 }
 
 Result<std::string> dos_path(std::string_view host_path) {

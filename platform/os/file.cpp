@@ -14,12 +14,16 @@
 namespace os {
 namespace {
 
+bool is_new_only(Creation creation) {
+    return creation == Creation::CreateNew || creation == Creation::CreateTemporary;
+}
+
 int open_flags(OpenMode mode) {
     // Without O_NONBLOCK, opening a named pipe would hang before it could be refused.
     int flags = (mode.access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (mode.links == Links::Refuse) flags |= O_NOFOLLOW;
     if (mode.creation == Creation::OpenExisting) return flags;
-    return flags | O_CREAT | (mode.creation == Creation::CreateNew ? O_EXCL : 0);
+    return flags | O_CREAT | (is_new_only(mode.creation) ? O_EXCL : 0);
 }
 
 Status admit(int descriptor, OpenMode mode) {
@@ -31,22 +35,78 @@ Status admit(int descriptor, OpenMode mode) {
     return claim_share(descriptor, mode.access, mode.share);
 }
 
+unsigned new_file_permissions(OpenMode mode) {
+    return mode.owner == Owner::Me ? S_IRUSR | S_IWUSR : DEFFILEMODE;
+}
+
+Error open_error(const std::string& path, int flags) {
+    return (flags & O_NOFOLLOW) && errno == ELOOP ? Error::SymbolicLink : host::error_for(path);
+}
+
 }  // namespace
 
 Result<File> File::Open(std::string_view path, OpenMode mode) {
     const auto on_host = host::locate_file(path);
     if (!on_host) return on_host.status();
     if (on_host->is_shared) mode.links = Links::Refuse;
-    return OpenOnHost(on_host->path, mode);
+    return OpenOnHost(*on_host, mode);
 }
 
-Result<File> File::OpenOnHost(const std::string& host_path, OpenMode mode) {
-    File file(::open(host_path.c_str(), open_flags(mode),
-                     mode.owner == Owner::Me ? S_IRUSR | S_IWUSR : DEFFILEMODE));
-    if (!file.IsOpen()) {
-        return mode.links == Links::Refuse && errno == ELOOP ? Error::SymbolicLink
-                                                             : host::error_for(host_path);
+Result<File> File::MakeNamed(const host::HostFile& target, int flags, unsigned permissions) {
+    File file(::open(target.path.c_str(), flags | O_CREAT | O_EXCL, permissions));
+    if (!file.IsOpen()) return open_error(target.path, flags);
+    if (const Status settled = host::settle_new_entry(file.descriptor_, target); !settled) {
+        ::unlink(target.path.c_str());
+        return settled;
     }
+    return file;
+}
+
+// Below the shared directory a file gets its own name only once it has its mode, so that none is ever found
+// there with its maker's umask, not even when the maker died in between: what such a death leaves is a
+// temporary file, which the next replacement in the directory removes.
+Result<File> File::Make(const host::HostFile& target, int flags, unsigned permissions, Naming naming) {
+    if (!target.is_shared || naming == Naming::AtOnce) return MakeNamed(target, flags, permissions);
+    host::HostFile temporary = target;
+    temporary.path = host::join(host::parent(target.path), host::temporary_name());
+    Result<File> made = MakeNamed(temporary, flags, permissions);
+    if (!made) return made;
+    const int linked = ::link(temporary.path.c_str(), target.path.c_str()) == 0 ? 0 : errno;
+    ::unlink(temporary.path.c_str());
+    if (linked == 0) return made;
+    if (linked == EEXIST) return Error::Exists;
+    // A file system without links: the file is made under its own name and given its mode straight after.
+    if (linked == EPERM || linked == EOPNOTSUPP || linked == ENOSYS)
+        return MakeNamed(target, flags, permissions);
+    errno = linked;
+    return host::error_for(target.path);
+}
+
+// Only a file that this very call made may be settled, so below the shared directory an existing file is
+// opened, and a missing one made, apart.
+Result<File> File::OpenOnHost(const host::HostFile& target, OpenMode mode) {
+    const int flags = open_flags(mode);
+    if (!target.is_shared || mode.creation == Creation::OpenExisting) {
+        File file(::open(target.path.c_str(), flags, new_file_permissions(mode)));
+        if (!file.IsOpen()) return open_error(target.path, flags);
+        return Admit(std::move(file), mode);
+    }
+    for (;;) {
+        if (!is_new_only(mode.creation)) {
+            File file(::open(target.path.c_str(), flags & ~O_CREAT, DEFFILEMODE));
+            if (file.IsOpen()) return Admit(std::move(file), mode);
+            if (errno != ENOENT) return open_error(target.path, flags);
+        }
+        Result<File> made =
+            Make(target, flags, new_file_permissions(mode),
+                 mode.creation == Creation::CreateTemporary ? Naming::AtOnce : Naming::WhenSettled);
+        if (made) return Admit(std::move(*made), mode);
+        // Otherwise another made it between the two tries.
+        if (made.error() != Error::Exists || is_new_only(mode.creation)) return made;
+    }
+}
+
+Result<File> File::Admit(File file, OpenMode mode) {
     if (const Status admitted = admit(file.descriptor_, mode); !admitted) return admitted;
     if (mode.creation == Creation::CreateOrTruncate && ::ftruncate(file.descriptor_, 0) != 0) {
         return last_host_error();
@@ -165,6 +225,22 @@ Result<std::string> read_file(std::string_view path, Share share) {
     auto file = File::Open(path, {Access::Read, share});
     if (!file) return file.status();
     return file->ReadRest();
+}
+
+Result<std::string> read_past_claims(std::string_view path, size_t length) {
+    const auto on_host = host::locate_file(path);
+    if (!on_host) return on_host.status();
+    const int flags = open_flags({.links = on_host->is_shared ? Links::Refuse : Links::Follow});
+    File file(::open(on_host->path.c_str(), flags));
+    if (!file.IsOpen()) return open_error(on_host->path, flags);
+    struct stat info;
+    if (::fstat(file.descriptor_, &info) != 0) return last_host_error();
+    if (!S_ISREG(info.st_mode)) return Error::AccessDenied;
+    std::string bytes(length, '\0');
+    const Result<size_t> read = file.Read(bytes.data(), length);
+    if (!read) return read.status();
+    bytes.resize(*read);
+    return bytes;
 }
 
 }  // namespace os

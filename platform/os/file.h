@@ -8,6 +8,9 @@
 #include "platform/os/status.h"
 
 namespace os {
+namespace host {
+struct HostFile;
+}
 
 enum class Access { Read, Write, ReadWrite };
 
@@ -20,6 +23,10 @@ enum class Creation {
     OpenOrCreate,
     CreateOrTruncate,
     CreateNew,  // fails with Exists; of several processes exactly one succeeds
+    // As CreateNew, for a file of a temporary name (host::temporary_name) that is renamed or linked to its
+    // own name once written: below the shared directory it may show under the temporary name before it has
+    // the team's mode, which it has long before it shows under its own.
+    CreateTemporary,
 };
 
 // Whether the file may be a symbolic link. In the shared directory (drives.h) none is ever followed.
@@ -28,6 +35,8 @@ enum class Links { Follow, Refuse };
 // Whose file it may be. A work file in a directory that other accounts share, such as TEMP, must be the
 // user's own, or anyone could read or change it behind the program's back; a new one is its owner's alone.
 enum class Owner { Anyone, Me };
+// What a copy allows once it is made.
+enum class CopyAccess { Writable, ReadOnly };
 
 struct OpenMode {
     Access access = Access::Read;
@@ -85,8 +94,16 @@ public:
 private:
     friend class Replacement;
     friend class DirectoryScan;
+    friend Result<std::string> read_past_claims(std::string_view path, size_t length);
     explicit File(int descriptor) : descriptor_(descriptor) {}
-    static Result<File> OpenOnHost(const std::string& host_path, OpenMode mode);
+    static Result<File> OpenOnHost(const host::HostFile& target, OpenMode mode);
+    // Whether the file may show under its name before it has its mode: a temporary file may.
+    enum class Naming { AtOnce, WhenSettled };
+    // Makes a file that must not exist yet; every file of this layer is made here (host::settle_new_entry).
+    static Result<File> Make(const host::HostFile& target, int flags, unsigned permissions,
+                             Naming naming = Naming::WhenSettled);
+    static Result<File> MakeNamed(const host::HostFile& target, int flags, unsigned permissions);
+    static Result<File> Admit(File file, OpenMode mode);
 
     int descriptor_ = -1;
     uint64_t position_ = 0;
@@ -122,7 +139,7 @@ public:
     Status CommitAsNew(std::string_view path);
 
 private:
-    friend Status copy_to_new_file(std::string_view from, std::string_view to);
+    friend Status copy_to_new_file(std::string_view from, std::string_view to, CopyAccess access);
     // Whether the file keeps its owner, permissions and link, or a new one takes its place.
     enum class OldFile { Kept, Replaced };
 
@@ -131,6 +148,7 @@ private:
                                      LinkAtName link);
     static Result<Replacement> BeginCopy(std::string_view from, std::string_view to, OldFile old_file);
     Status FinishWriting();
+    Status MakeReadOnly();
 
     File file_;
     std::string host_target_;
@@ -140,13 +158,24 @@ private:
 
 Result<std::string> read_file(std::string_view path, Share share = Share::DenyNone);
 
+// The first bytes of a file, read past any share claim: what a holder that keeps everyone out has written
+// there for others to see, such as who holds a lock. It may be changing as it is read.
+Result<std::string> read_past_claims(std::string_view path, size_t length);
+
 // Creates or safely replaces the file.
 Status replace_file(std::string_view path, std::string_view contents, LinkAtName link = LinkAtName::Follow);
+
+// Removes what replacements that are gone left in the directory, whatever host they ran on: a temporary file
+// that nobody holds, or that this account can't read since its maker died before giving it the team's mode,
+// and that has not been written for that many seconds. Where the file system can't show who holds a file,
+// its age alone tells.
+void remove_abandoned_temporaries(std::string_view directory, int64_t seconds);
 
 // Creates or safely replaces the destination. A new copy is writable, and no more public than its source.
 Status copy_file(std::string_view from, std::string_view to);
 // The same, but the copy is always a new file: what was there before, even a read-only file or a link, is
-// left as it was until the copy takes its place in one rename.
-Status copy_to_new_file(std::string_view from, std::string_view to);
+// left as it was until the copy takes its place in one rename, whoever owns it. A read-only copy is read-only
+// before it appears.
+Status copy_to_new_file(std::string_view from, std::string_view to, CopyAccess access = CopyAccess::Writable);
 
 }  // namespace os

@@ -7,7 +7,9 @@
 
 namespace os {
 
-enum class FileCall { Read, Write, Flush, Rename, SetMode };
+// SetMode gives a file that is being made its mode; SetAttributes changes those of one that exists, which
+// only its owner may do.
+enum class FileCall { Read, Write, Flush, Rename, SetMode, SetAttributes };
 
 // Asked before every such call; an answer other than Error::None fails the call in its place.
 using FileFaultHook = std::function<Error(FileCall)>;

@@ -132,6 +132,19 @@ Result<std::string> resolve(const std::string& root, const std::vector<std::stri
     return path;
 }
 
+Status settle_new_entry(int descriptor, const HostFile& file) {
+    if (!file.is_shared) return {};
+    struct stat made, shared;
+    if (::fstat(descriptor, &made) != 0) return last_host_error();
+    const mode_t others_allowed = ::stat(file.shared_directory.c_str(), &shared) == 0 ? shared.st_mode : 0;
+    const mode_t others = made.st_mode & others_allowed & S_IRWXO;
+    const mode_t owner = S_ISDIR(made.st_mode) ? S_IRWXU : (made.st_mode & S_IRWXU) | S_IRUSR | S_IWUSR;
+    const mode_t group = owner >> 3;
+    const mode_t wanted = owner | group | others | (S_ISDIR(made.st_mode) ? S_ISGID : 0);
+    if (const Status fault = injected_fault(FileCall::SetMode); !fault) return fault;
+    return status_of(::fchmod(descriptor, wanted));
+}
+
 Status rename_to_new(const std::string& from, const std::string& to) {
     if (const Status fault = injected_fault(FileCall::Rename); !fault) return fault;
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};

@@ -17,10 +17,17 @@ namespace os::host {
 // attributes changed, without following a link that may have appeared since it was looked at.
 struct HostFile {
     std::string path;
-    bool is_shared = false;     // it lies below the shared directory
-    bool holds_shared = false;  // what it holds does: it is the shared directory, or lies below it
+    bool is_shared = false;        // it lies below the shared directory
+    bool holds_shared = false;     // what it holds does: it is the shared directory, or lies below it
+    std::string shared_directory;  // the host's path of the shared directory, when it holds_shared
 };
 Result<HostFile> locate_file(std::string_view path);
+
+// Every file and directory that this layer makes passes here, the moment it is made. Below the shared
+// directory it is the team's, whatever the umask of its maker: the group may read and write it, and enter
+// a directory, which also passes its group on to what is made in it (setgid). Others get no more than the
+// shared directory itself grants them. Elsewhere it keeps what the umask gave it.
+Status settle_new_entry(int descriptor, const HostFile& file);
 
 // Without following a final symbolic link.
 bool exists(const std::string& path);
@@ -64,7 +71,8 @@ Status link_to_new(const std::string& from, const std::string& to);
 
 // This host's name, as temporary files carry it.
 const std::string& host_name();
-// A name for a temporary file that no other process, on this host or another, makes up at the same time.
+// A name for a file or directory that is being made, ".dovik-PID-TICKS-SERIAL-HOST", which no other
+// process, on this host or another, makes up at the same time.
 std::string temporary_name();
 // The process that made a temporary file of that name, if it was on this host; else nothing.
 std::optional<int> maker_on_this_host(std::string_view name);

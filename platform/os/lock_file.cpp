@@ -25,7 +25,8 @@ constexpr size_t kLongestContents = 511;
 constexpr OpenMode kClaimWhole{Access::Read, Share::Exclusive};
 // The holder writes nothing after the taking, but keeps others from writing, which is the claim that a
 // judge of the lock looks for.
-constexpr OpenMode kHolderClaim{Access::ReadWrite, Share::DenyWrite, Creation::CreateNew};
+// Made as every file below the team directory is, so that it has the team's mode before it is linked.
+constexpr OpenMode kHolderClaim{Access::ReadWrite, Share::DenyWrite, Creation::CreateTemporary};
 constexpr OpenMode kJudgeClaim{Access::Read, Share::DenyWrite};
 // Rounds of finding a dead lock and clearing it before the lock counts as busy.
 constexpr int kAttempts = 3;

@@ -12,10 +12,12 @@
 #include <utility>
 
 #include "platform/os/clock.h"
+#include "platform/os/directory.h"
 #include "platform/os/drives.h"
 #include "platform/os/file.h"
 #include "platform/os/file_faults.h"
 #include "platform/os/host_names.h"
+#include "platform/os/share_claims.h"
 
 namespace os::host {
 
@@ -72,6 +74,7 @@ namespace {
 
 constexpr int kLongestLinkChain = 40;
 constexpr size_t kCopyBufferSize = 256 * 1024;
+constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // Where the symbolic links lead, even when nothing is there yet.
 std::string follow_links(std::string path) {
@@ -90,7 +93,10 @@ void remove_leftovers(const std::string& directory) {
     const auto names = host::list_names(directory);
     for (const std::string& name : names.value_or({})) {
         const std::optional<int> maker = host::maker_on_this_host(name);
-        if (maker && host::is_gone(*maker)) ::unlink(host::join(directory, name).c_str());
+        const std::string path = host::join(directory, name);
+        // A directory is left of one that was being made (directory.cpp).
+        if (maker && host::is_gone(*maker) && ::unlink(path.c_str()) != 0 && errno == EISDIR)
+            ::rmdir(path.c_str());
     }
 }
 
@@ -137,15 +143,22 @@ Result<Replacement> Replacement::Begin(std::string_view path, unsigned new_permi
     Replacement replacement;
     replacement.host_target_ = follows ? follow_links(on_host->path) : on_host->path;
     remove_leftovers(host::parent(replacement.host_target_));
-    std::string temporary;
-    do {
-        temporary = host::join(host::parent(replacement.host_target_), host::temporary_name());
-        replacement.file_ = File(::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                                        old ? S_IRUSR | S_IWUSR : new_permissions));
-    } while (!replacement.file_.IsOpen() && errno == EEXIST);
-    if (!replacement.file_.IsOpen()) return host::error_for(temporary);
+    host::HostFile temporary = *on_host;
+    Result<File> made = Error::Exists;
+    while (made.error() == Error::Exists) {
+        temporary.path = host::join(host::parent(replacement.host_target_), host::temporary_name());
+        made = File::Make(temporary, O_RDWR | O_CLOEXEC, old ? S_IRUSR | S_IWUSR : new_permissions,
+                          File::Naming::AtOnce);
+    }
+    if (!made) return made.status();
+    replacement.file_ = std::move(*made);
     // A move, which can't run out of memory and leave the file behind with nobody to remove it.
-    replacement.host_temporary_ = std::move(temporary);
+    replacement.host_temporary_ = std::move(temporary.path);
+    // Held while it is written, so that whoever comes across it can tell a live one from a leftover.
+    if (const Status claimed =
+            claim_share(replacement.file_.descriptor_, Access::ReadWrite, Share::Exclusive);
+        !claimed)
+        return claimed;
 
     struct stat info;
     if (old && ::fstat(old->descriptor_, &info) == 0) {
@@ -192,6 +205,20 @@ Status Replacement::CommitAsNew(std::string_view path) {
     return {};
 }
 
+void remove_abandoned_temporaries(std::string_view directory, int64_t seconds) {
+    const std::string pattern = std::string(directory) + '\\' + std::string(host::kTemporaryPrefix) + '*';
+    for (const FileInfo& found : find_files(pattern).value_or({})) {
+        const std::string path = std::string(directory) + '\\' + found.name;
+        if (found.is_directory || now() - found.modified <= seconds) continue;
+        const Result<File> unheld = File::Open(path, {Access::Read, Share::Exclusive});
+        // Its maker gives it the team's mode the moment it is made, so one that can't be read was left by a
+        // maker that died before that (File::Make).
+        const bool is_unsettled = unheld.error() == Error::AccessDenied;
+        if (!is_unsettled && (!unheld || !unheld->IsAt(path))) continue;
+        static_cast<void>(remove_file(path));
+    }
+}
+
 Status replace_file(std::string_view path, std::string_view contents, LinkAtName link) {
     auto replacement = Replacement::Begin(path, link);
     if (!replacement) return replacement.status();
@@ -227,9 +254,20 @@ Status copy_file(std::string_view from, std::string_view to) {
     return copy ? copy->Commit() : copy.status();
 }
 
-Status copy_to_new_file(std::string_view from, std::string_view to) {
+Status copy_to_new_file(std::string_view from, std::string_view to, CopyAccess access) {
     auto copy = Replacement::BeginCopy(from, to, Replacement::OldFile::Replaced);
-    return copy ? copy->Commit() : copy.status();
+    if (!copy) return copy.status();
+    if (access == CopyAccess::ReadOnly) {
+        if (const Status made = copy->MakeReadOnly(); !made) return made;
+    }
+    return copy->Commit();
+}
+
+Status Replacement::MakeReadOnly() {
+    struct stat info;
+    const Status status = host::status_of(::fstat(file_.descriptor_, &info));
+    return status ? host::status_of(::fchmod(file_.descriptor_, info.st_mode & ALLPERMS & ~kAnyWrite))
+                  : status;
 }
 
 }  // namespace os

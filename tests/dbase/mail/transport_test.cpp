@@ -64,6 +64,17 @@ TEST_F(MailTransport, EveryoneGetsOneCopyAndNobodySeesTheBlindOnes) {
     EXPECT_FALSE(Send({"Hi", {{"bob"}}, {"C:\\WORK\\missing"}}).verdict);
 }
 
+// As where the recipient's drop directory can't be made the team's, or written in.
+TEST_F(MailTransport, AnUndeliveredMessageSaysWhy) {
+    os::set_file_fault_hook([](os::FileCall call) {
+        return call == os::FileCall::SetMode ? os::Error::AccessDenied : os::Error::None;
+    });
+    const Delivery delivery = Send({"Hi", {{"bob", "nobody"}}});
+    os::set_file_fault_hook({});
+    EXPECT_EQ(delivery.verdict.refusal,
+              "The message could not be delivered to: bob (access to 'c:\\team\\bob' is denied), nobody.");
+}
+
 TEST_F(MailTransport, AFolderFileHasItsDocumentedLayout) {
     for (const Time sent : {2, 3, 1})
         ASSERT_TRUE(store_in_folder({.sent = sent}, "text", kSentMail));
@@ -196,7 +207,11 @@ TEST_F(MailTransport, EightSendersAndACollectorThatKeepsDying) {
 // What a sender that is killed on its way leaves in the drop directory.
 TEST_F(MailTransport, AKilledSendersWholeMessageIsDeliveredAndAPartialOneRemoved) {
     static_cast<void>(Collect());
-    const auto on_its_way = [] { return test::list_directory("C:\\TEAM\\ADMIN"); };
+    // A sender killed while it made the drop directory leaves none.
+    const auto on_its_way = [] {
+        return test::exists("C:\\TEAM\\ADMIN") ? test::list_directory("C:\\TEAM\\ADMIN")
+                                               : std::vector<std::string>();
+    };
     std::set<std::string> leftovers_seen;
     std::size_t delivered = 0;
     for (int last_call = 1;; ++last_call) {
@@ -211,7 +226,8 @@ TEST_F(MailTransport, AKilledSendersWholeMessageIsDeliveredAndAPartialOneRemoved
         const std::vector<std::string> left = on_its_way();
         ASSERT_LE(left.size(), 1u);
         const bool is_whole = status == 0 || (!left.empty() && left[0].ends_with(".~ml.~tp"));
-        if (status != 0 && !left.empty()) leftovers_seen.insert(left[0].substr(8));
+        if (status != 0 && !left.empty())
+            leftovers_seen.insert(left[0].starts_with(".dovik-") ? "a file being made" : left[0].substr(8));
 
         // One that is still being written may not have been claimed yet.
         if (!left.empty() && !is_whole) {
@@ -229,7 +245,52 @@ TEST_F(MailTransport, AKilledSendersWholeMessageIsDeliveredAndAPartialOneRemoved
         EXPECT_THAT(on_its_way(), IsEmpty());
         if (status == 0) break;
     }
-    EXPECT_THAT(leftovers_seen, ElementsAre(".~ml.~tp", ".~tp"));
+    EXPECT_THAT(leftovers_seen, ElementsAre(".~ml.~tp", ".~tp", "a file being made"));
+}
+
+// Whatever a sender or a collector killed at any call leaves in the drop directory, the collection a minute
+// later delivers or removes, and nothing arrives twice.
+TEST_F(MailTransport, WhatKilledSendersAndCollectorsLeaveIsClearedAMinuteLater) {
+    static_cast<void>(Collect());
+    test::write_file("C:\\WORK\\PLAN.TXT", "plan");
+    const auto send = [](const std::string& subject) {
+        return Send({subject, {.to = {"admin"}, .body = subject}, {"C:\\WORK\\PLAN.TXT"}}).verdict ? 0 : 1;
+    };
+    std::set<std::string> sent;
+    for (const bool collector_dies : {false, true}) {
+        for (int last_call = 1;; ++last_call) {
+            const std::string subject = format_text("%d-%d", collector_dies, last_call);
+            if (collector_dies) {
+                ASSERT_EQ(send(subject), 0);
+            }
+            test::ChildProcess child([&] {
+                os::set_file_fault_hook([&, calls = 0](os::FileCall) mutable {
+                    if (++calls == last_call) raise(SIGKILL);
+                    return os::Error::None;
+                });
+                return collector_dies ? static_cast<int>(!Collect().troubles.empty()) : send(subject);
+            });
+            const int status = child.Wait();
+            if (collector_dies || status == 0) sent.insert(subject);
+            os::advance_clock(61'000);
+            EXPECT_THAT(Collect().troubles, IsEmpty()) << subject;
+            if (test::exists("C:\\TEAM\\ADMIN")) {
+                EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty()) << subject;
+            }
+
+            std::multiset<std::string> received;
+            for (const MailRecord& message : basket_->Messages()) {
+                received.insert(message.subject);
+                ASSERT_EQ(message.attachments.size(), 1u) << message.subject;
+                EXPECT_EQ(Attached(message), "plan") << message.subject;
+            }
+            // A sender killed after its message arrived has sent it all the same.
+            if (received.contains(subject)) sent.insert(subject);
+            EXPECT_EQ(std::set<std::string>(received.begin(), received.end()), sent) << subject;
+            EXPECT_EQ(received.size(), sent.size()) << subject;
+            if (status == 0) break;
+        }
+    }
 }
 
 TEST_F(MailTransport, AFileOnItsWayIsLeftAloneWhileItsWriterLives) {
@@ -253,6 +314,26 @@ TEST_F(MailTransport, AFileOnItsWayIsLeftAloneWhileItsWriterLives) {
     ASSERT_EQ(basket_->Messages().size(), 1u);
     EXPECT_EQ(basket_->Messages()[0].subject, "Late");
     EXPECT_THAT(test::list_directory("C:\\TEAM\\ADMIN"), IsEmpty());
+}
+
+// A sender in another process that is still at an attached file keeps its temporary file, however old.
+TEST_F(MailTransport, ALiveSendersTemporaryFileIsKeptHoweverOld) {
+    ASSERT_TRUE(make_drop_directory("ADMIN"));
+    const auto temporaries = [] { return test::list_directory("C:\\TEAM\\ADMIN"); };
+    test::ChildProcess sender([] {
+        const os::Result<os::Replacement> copy = os::Replacement::Begin("C:\\TEAM\\ADMIN\\PLAN.TXT");
+        ::pause();
+        return copy ? 0 : 1;
+    });
+    ASSERT_TRUE(test::eventually([&] { return temporaries().size() == 1; }));
+    const std::string path = "C:\\TEAM\\ADMIN\\" + temporaries()[0];
+    ASSERT_TRUE(os::set_modified_time(path, os::now() - 3600));
+    os::advance_clock(61'000);
+    EXPECT_THAT(Collect().troubles, IsEmpty());
+    EXPECT_TRUE(test::exists(path));
+    sender.Kill();
+    EXPECT_THAT(Collect().troubles, IsEmpty());
+    EXPECT_THAT(temporaries(), IsEmpty());
 }
 
 // Where nobody's claim can be seen, a whole one might still be held by its writer until it is a minute old.

@@ -166,7 +166,10 @@ TEST_F(RecordDialogs, WhatWasTypedSurvivesRefusalsAndWhatWasNotIsLeftAlone) {
     user_.Fill(kIdAssignee, "a stranger's name");
     set_waiter([](int) {});
     auto colleague = open_record_database(project_, 0, "", KeepLock::Yes);
-    EXPECT_EQ(Refusal(), "Can't open database for 'Apollo'.");
+    EXPECT_THAT(
+        Refusal(),
+        StartsWith(
+            "Can't open database for 'Apollo': 't:\\team\\apollo.~pr\\core.~db' is in use by ADMIN since "));
     EXPECT_EQ(user_.Text(kIdDescription), "Precious words");
     colleague.reset();
     user_.Click(kIdOk);

@@ -8,6 +8,7 @@
 #include "dbase/records/record_changes.h"
 #include "dbase/records/record_printing.h"
 #include "dbase/records/record_rights.h"
+#include "dbase/store/lock_file.h"
 #include "dbase/store/team_files.h"
 #include "platform/os/clock.h"
 #include "platform/os/file.h"
@@ -55,6 +56,16 @@ protected:
     std::unique_ptr<RecordDatabase> database_;
     std::optional<RecordContext> context_;
 };
+
+TEST_F(RecordRules, ALockedDatabaseNamesWhoHoldsItAndSince) {
+    LockFile held;
+    ASSERT_TRUE(held.Take(database_->Path(), "BOB"));
+    const std::string line = test::read_file("C:\\TEAM\\APOLLO.~PR\\CORE.~LK");
+    RecordEdit edit = begin_new_record(*context_);
+    EXPECT_EQ(store_record(*context_, edit).verdict.refusal,
+              "Can't open database for 'Apollo': 'c:\\team\\apollo.~pr\\core.~db' is in use by BOB since " +
+                  line.substr(4, line.find('\r') - 4) + ".");
+}
 
 // Memory that runs out at any point of storing a record leaves the lock free for the next workstation at
 // once, and nothing of the record showing that was not stored.

@@ -125,8 +125,8 @@ TEST_F(FileFormats, LockFile) {
     EXPECT_EQ(rest - contents.c_str(), 4 + 24 + 2);
     // Then who took it: the host, the process and a token.
     EXPECT_THAT(rest, testing::MatchesRegex("[-._a-z0-9]+ [0-9]+ [0-9a-f]{16}\r\n"));
-    EXPECT_EQ(lock_holder(contents)->user_id, "BOB");
-    EXPECT_EQ(lock_holder(contents)->since.size(), 24u);
+    EXPECT_EQ(lock_holder_in(contents)->user_id, "BOB");
+    EXPECT_EQ(lock_holder_in(contents)->since.size(), 24u);
 }
 
 TEST_F(FileFormats, WindowFile) {

@@ -14,6 +14,7 @@
 #include "dbase/store/team_files.h"
 #include "platform/os/clock.h"
 #include "platform/os/directory.h"
+#include "platform/os/file_faults.h"
 #include "tests/dbase/store/store_test.h"
 #include "tests/support/child_process.h"
 #include "tests/support/failing_files.h"
@@ -82,13 +83,20 @@ TEST_F(RecordFiles, ASharedFileCannotBeChangedFromAStaleCopy) {
     EXPECT_EQ(Records(), "theirsmine  ");
 }
 
+// Each save leaves the version before it, also when the old backup is another member's, whose attributes
+// only that member may change.
 TEST_F(RecordFiles, KeepsOneReadOnlyBackupOfTheVersionBefore) {
-    ASSERT_TRUE(Add(kInMemoryLocked, "first "));
-    const std::string before = test::read_file(kPath);
-    ASSERT_TRUE(Add(kInMemoryLocked, "second"));
-    EXPECT_EQ(test::list_directory("C:\\TEAM"), (std::vector<std::string>{"data.bak", "data.ddb"}));
-    EXPECT_EQ(test::read_file("C:\\TEAM\\DATA.BAK"), before);
-    EXPECT_TRUE(os::file_info("C:\\TEAM\\DATA.BAK")->is_read_only);
+    os::set_file_fault_hook([](os::FileCall call) {
+        return call == os::FileCall::SetAttributes ? os::Error::AccessDenied : os::Error::None;
+    });
+    for (const char* record : {"first ", "second", "third "}) {
+        const std::string before = test::read_file(kPath);
+        ASSERT_TRUE(Add(kInMemoryLocked, record));
+        EXPECT_EQ(test::list_directory("C:\\TEAM"), (std::vector<std::string>{"data.bak", "data.ddb"}));
+        EXPECT_EQ(test::read_file("C:\\TEAM\\DATA.BAK"), before) << record;
+        EXPECT_TRUE(os::file_info("C:\\TEAM\\DATA.BAK")->is_read_only);
+    }
+    os::set_file_fault_hook({});
 }
 
 // Anyone of the team may put a link to a file of whoever saves next where a backup, a lock or a project

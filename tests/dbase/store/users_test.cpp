@@ -1,7 +1,10 @@
 #include "dbase/store/administration.h"
+#include "dbase/store/lock_file.h"
 #include "dbase/store/login.h"
 #include "dbase/store/new_team.h"
+#include "dbase/store/refusal.h"
 #include "platform/os/directory.h"
+#include "platform/os/file_faults.h"
 #include "tests/dbase/store/store_test.h"
 #include "tests/support/failing_files.h"
 
@@ -147,6 +150,47 @@ TEST_F(Users, LoginFailuresAreReported) {
     Texts expected(4, "Can't open user database.");
     expected[0] = "Can't find user OLD in database.";
     EXPECT_EQ(boxes_.TakeTexts(), expected);
+}
+
+// A refusal names the file, and who holds it or what keeps the user out.
+TEST_F(Users, ARefusalSaysWhoOrWhatKeepsTheUserOut) {
+    LockFile held;
+    ASSERT_TRUE(held.Take(here_.Path(), "BOB"));
+    const std::string line = test::read_file("C:\\TEAM\\USERS.~LK");
+    const std::string since = line.substr(4, line.find('\r') - 4);
+    EXPECT_EQ(authenticate("Users", {}), Login::Failed);
+    held.Release();
+
+    session().team_settings.user_id = "ADMIN";
+    // A lock that can't be made the team's, as where the directory is not the user's to write in.
+    os::set_file_fault_hook([](os::FileCall call) {
+        return call == os::FileCall::SetMode ? os::Error::AccessDenied : os::Error::None;
+    });
+    EXPECT_EQ(authenticate("Users", {}), Login::Failed);
+    os::set_file_fault_hook({});
+    EXPECT_EQ(boxes_.TakeTexts(),
+              (Texts{"Can't open user database: 'c:\\team\\users.ddb' is in use by BOB since " + since + ".",
+                     "Can't open user database: access to 'c:\\team\\users.ddb' is denied."}));
+}
+
+// Only the first line of a lock file names its holder; whatever follows it is not the holder's name or time.
+TEST_F(Users, TheLockHolderIsReadFromTheFirstLineAlone) {
+    const struct {
+        const char* contents;
+        const char* holder;  // "" for none
+    } cases[] = {
+        {"BOB:Tue Dec 29 23:09:15 2026\r\n", "BOB since Tue Dec 29 23:09:15 2026"},
+        {"BOB:Tue Dec 29 23:09:15 2026\r\nhost:pid 4711\r\nmore:lines\r\n",
+         "BOB since Tue Dec 29 23:09:15 2026"},
+        {"BOB:Tue Dec 29 23:09:15 2026\nTESS:later\n", "BOB since Tue Dec 29 23:09:15 2026"},
+        {"BOB:Tue Dec 29 23:0", ""},
+        {"", ""},
+    };
+    for (const auto& [contents, holder] : cases) {
+        test::write_file("C:\\TEAM\\USERS.~LK", contents);
+        const std::optional<LockHolder> found = lock_holder("C:\\TEAM\\USERS.DDB");
+        EXPECT_EQ(found ? found->user_id + " since " + found->since : "", holder) << contents;
+    }
 }
 
 TEST_F(Users, ATeamIsCreatedWholeOrNotAtAll) {

@@ -1,5 +1,7 @@
 #include "dbase/store/administration.h"
 
+#include <sys/stat.h>
+
 #include "tests/dbase/team/team_test.h"
 #include "tests/support/failing_files.h"
 #include "tests/support/sandbox.h"
@@ -25,6 +27,24 @@ TEST_F(MailSetup, OffersTheInitialPasswordAndNeverReplacesATeam) {
     user_.Click(kIdCancel);
     EXPECT_EQ(session().team_settings.directory + session().team_settings.user_id, "");
     EXPECT_EQ(Stored().UserAt(0)->name, "Ada Admin");
+}
+
+// Whatever the founder's umask, the directory that founding makes lets the group in, and nobody else.
+TEST_F(MailSetup, FoundsTheTeamInADirectoryThatOnlyItsGroupMayEnter) {
+    StartWorkstation("second", Mode::Administrator);
+    const mode_t old_umask = ::umask(022);
+    user_.Do(options_mail_setup);
+    user_.Fill(kIdTeamDirectory, "T:\\NEW\\TEAM\\");
+    user_.Fill(kIdSetupName, "Ada Admin");
+    user_.Click(kIdOk);
+    ::umask(old_umask);
+    EXPECT_TRUE(network_menu_enabled_);
+    user_.Click("Close");
+    struct stat info = {};
+    ASSERT_EQ(::stat(test::host_path("T:\\NEW\\TEAM").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, S_ISGID | 0770u);
+    ASSERT_EQ(::stat(test::host_path("T:\\NEW").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0755u);
 }
 
 TEST_F(MailSetup, DoesNotJoinWhereThereIsNoTeamOrNoSuchUser) {

@@ -7,6 +7,8 @@
 #include "platform/os/directory.h"
 #include "platform/os/drives.h"
 #include "platform/os/file.h"
+#include "platform/os/file_faults.h"
+#include "tests/support/child_process.h"
 #include "tests/support/sandbox.h"
 
 namespace os {
@@ -95,6 +97,42 @@ TEST_F(SharedDirectory, TheUsersOwnFilesStillFollowLinks) {
     ASSERT_TRUE(replace_file("C:\\MINE\\NOTES.TXT", "mine"));
     ASSERT_TRUE(replace_file("C:\\TEAM\\BOB\\NOTES.TXT", "mine"));
     expect_mine_untouched();
+}
+
+// A maker with a private umask that dies between making a file or directory and giving it the team's mode
+// leaves nothing by that name that the others could not use, and the next save there clears what it left.
+TEST(SharedModes, AMakerKilledBeforeTheModeLeavesNothingByTheName) {
+    test::write_file("C:\\TEAM\\USERS.DDB", "team");
+    set_shared_directory([] { return std::string("c:\\team"); });
+    const mode_t old_umask = ::umask(077);
+    const struct {
+        const char* name;
+        std::function<Status()> make;
+    } cases[] = {
+        {"core.~lk", [] { return File::Open("C:\\TEAM\\core.~lk", kCreateNew).status(); }},
+        {"notes", [] { return File::Open("C:\\TEAM\\notes", kCreate).status(); }},
+        {"bob", [] { return make_directory("C:\\TEAM\\bob"); }},
+    };
+    for (const auto& [name, make] : cases) {
+        const std::string path = std::string("C:\\TEAM\\") + name;
+        test::ChildProcess maker([&] {
+            set_file_fault_hook([](FileCall call) {
+                if (call == FileCall::SetMode) ::_exit(9);
+                return Error::None;
+            });
+            return make() ? 0 : 1;
+        });
+        EXPECT_EQ(maker.Wait(), 9) << name;
+        EXPECT_FALSE(test::exists(path)) << name;
+        ASSERT_TRUE(make()) << name;
+        struct stat info = {};
+        ASSERT_EQ(::stat(test::host_path(path).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & S_IRWXG, S_ISDIR(info.st_mode) ? S_IRWXG : S_IRGRP | S_IWGRP) << name;
+    }
+    ASSERT_TRUE(replace_file("C:\\TEAM\\USERS.DDB", "changed"));
+    EXPECT_THAT(test::list_directory("C:\\TEAM"), ElementsAre("bob", "core.~lk", "notes", "users.ddb"));
+    ::umask(old_umask);
+    set_shared_directory({});
 }
 
 }  // namespace

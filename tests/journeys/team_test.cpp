@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/os/drives.h"
 #include "tests/journeys/installed_programs.h"
@@ -265,8 +267,8 @@ TEST(Journey, TwoWorkstationsOnTwoMountsSubmitAtOnceAndEachRecordIsStoredOnce) {
     const std::string second_c = make_drive("second");
     fs::copy(fs::path(first_c + "/" + program).parent_path(),
              fs::path(second_c + "/" + program).parent_path(), fs::copy_options::recursive);
-    // Mail is first checked two seconds after the start, while the team is being set up, and then only after
-    // the rounds: no announcement of the other's records comes between the keys.
+    // Mail is first checked two seconds after the start, before there is a team, and then only after the
+    // rounds: no announcement of the other's records comes between the keys.
     for (const std::string& drive : {first_c, second_c}) {
         const fs::path settings = fs::path(drive + "/" + program).parent_path() / "dovikw.ini";
         test::write_host_file(settings, test::read_host_file(settings) + "MailInterval=9\r\n");
@@ -286,6 +288,8 @@ TEST(Journey, TwoWorkstationsOnTwoMountsSubmitAtOnceAndEachRecordIsStoredOnce) {
     Workstation worker(second_c, program, 5);
     admin.Start({"/A"}, as_host("first-host"), first_mount.Place());
     worker.Start({}, as_host("second-host"), second_mount.Place());
+    // A loaded machine may take longer than the set-up to come to the first check.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
     ASSERT_NO_FATAL_FAILURE(set_up_team(admin));
     ASSERT_NO_FATAL_FAILURE(worker.JoinTeam("ADMIN"));
 

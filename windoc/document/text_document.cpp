@@ -40,7 +40,8 @@ bool WLTextDocument::Load(std::string_view path) {
 }
 
 bool WLTextDocument::Save(std::string_view path, bool copy) {
-    const TabifyOptions options{Options().compress_tabs, Options().strip_trailing, TabWidth()};
+    const TabifyOptions options{Options().compress_tabs, Options().strip_trailing, TabWidth(),
+                                Tabs().CharacterSet()};
     const auto transform = [&](std::string_view text, std::string& out) { tabify_line(text, options, out); };
     if (WriteLines(path, 0, LineCount(), transform) != Result::Ok) return false;
 
@@ -64,6 +65,14 @@ bool WLTextDocument::ClearUndo() {
 
 ui::TextEncoding WLTextDocument::Encoding() const {
     return lines_not_utf8_ == 0 && lines_with_utf8_ > 0 ? ui::TextEncoding::Utf8 : ui::TextEncoding::Latin1;
+}
+
+ui::TextEncoding WLTextDocument::InputEncoding() const {
+    return lines_not_utf8_ == 0 ? ui::TextEncoding::Utf8 : ui::TextEncoding::Latin1;
+}
+
+TabStops WLTextDocument::Tabs() const {
+    return WLDocument::Tabs().With(Encoding() == ui::TextEncoding::Utf8 ? Charset::Utf8 : Charset::Latin1);
 }
 
 void WLTextDocument::Count(std::string_view line, int sign) {

@@ -35,6 +35,13 @@ public:
     // Pasted and typed characters are stored so, which never changes the answer. It is kept up to date
     // line by line as the text changes, so asking costs nothing.
     ui::TextEncoding Encoding() const;
+    // How the text takes typed and pasted characters: as UTF-8 unless it holds what UTF-8 can't be.
+    ui::TextEncoding InputEncoding() const;
+    Charset InputCharset() const {
+        return InputEncoding() == ui::TextEncoding::Utf8 ? Charset::Utf8 : Charset::Latin1;
+    }
+    // The tab stops, counting characters as the text's encoding makes them.
+    TabStops Tabs() const;
 
     UndoLog& UndoBuffer() { return undo_log_; }
     const UndoLog& UndoBuffer() const { return undo_log_; }

@@ -105,7 +105,7 @@ std::string WinEdit::GetSelectedText() const {
 }
 
 FindResult WinEdit::Find(const FindRequest& request) {
-    if (TextDocument().Encoding() == ui::TextEncoding::Latin1)
+    if (TextDocument().InputEncoding() == ui::TextEncoding::Latin1)
         return finder_.Find(request, TextDocument(), Cursor());
     FindRequest typed = request;
     typed.pattern = utf8_of_typed(request.pattern);
@@ -137,16 +137,17 @@ void WinEdit::SetSelection(EditKind kind, TextRange selection) {
 // The text comes from a dialog's field, so it is taken as typed.
 void WinEdit::ReplaceSelection(std::string_view text, EditKind kind) {
     if (HasSelection())
-        editing_.ReplaceSelection(TextDocument().Encoding() == ui::TextEncoding::Utf8 ? utf8_of_typed(text)
-                                                                                      : std::string(text));
+        editing_.ReplaceSelection(TextDocument().InputEncoding() == ui::TextEncoding::Utf8
+                                      ? utf8_of_typed(text)
+                                      : std::string(text));
     if (has(kind, EditKind::Visible)) FinishCommand();
 }
 
-// Keys type Latin-1 characters, which a UTF-8 text takes as UTF-8, as it would take them pasted.
+// Keys type Latin-1 characters, which a text of UTF-8 or ASCII takes as UTF-8, as it would take them pasted.
 bool WinEdit::TypeCharacter(int code) {
     if (code == action::kTabKey) return editing_.TypeChar('\t');
     const auto byte = static_cast<unsigned char>(code);
-    if (byte >= 0x80 && TextDocument().Encoding() == ui::TextEncoding::Utf8)
+    if (byte >= 0x80 && TextDocument().InputEncoding() == ui::TextEncoding::Utf8)
         return editing_.TypeChar(utf8_of_latin1(byte));
     return editing_.TypeChar(static_cast<char>(byte));
 }

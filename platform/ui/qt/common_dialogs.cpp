@@ -171,8 +171,8 @@ os::Answer message_box(const os::MessageBox& box) {
     const Answer safe = os::safe_answer(box.buttons);
     if (!is_started()) return safe;
     if (box.beep) message_beep();
-    QMessageBox dialog(icon_for(box.icon), box.caption.empty() ? "Error" : to_qt(box.caption),
-                       with_bare_line_feeds(to_qt(box.text)));
+    QMessageBox dialog(icon_for(box.icon), box.caption.empty() ? "Error" : to_qt_shown(box.caption),
+                       with_bare_line_feeds(to_qt_shown(box.text)));
     dialog.setTextFormat(Qt::PlainText);
     if (box.icon != os::Icon::None && !QIcon::hasThemeIcon("dialog-warning"))
         dialog.setIconPixmap(icon_of(picture_for(box.icon)).pixmap(kBoxIconSize, dialog.devicePixelRatio()));

@@ -129,8 +129,9 @@ int list_insert(Window list, int row, std::string_view text, std::int64_t data) 
     const Scope by_program(changes_by_program());
     if (row < 0 || row > rows->rowCount()) row = rows->rowCount();
     const std::string typed = window_text(list);
-    auto* item = new QStandardItem(to_qt(text));
+    auto* item = new QStandardItem(to_qt_shown(text));
     item->setData(qlonglong{data}, kRowDataRole);
+    item->setData(QByteArray(text.data(), static_cast<qsizetype>(text.size())), kRowBytesRole);
     rows->insertRow(row, item);
     if (rows->rowCount() == 1) clear_selection_keeping_text(list, typed);
     return row;
@@ -152,7 +153,7 @@ int list_count(Window list) {
 
 std::string list_text(Window list, int row) {
     const QStandardItem* item = item_at(list, row);
-    return item ? from_qt(item->text()) : "";
+    return item ? item->data(kRowBytesRole).toByteArray().toStdString() : "";
 }
 
 std::int64_t list_data(Window list, int row) {

@@ -4,6 +4,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/mdi.h"
+#include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/pane.h"
 #include "platform/ui/qt/peer.h"
 #include "tests/platform/ui/sample_test.h"
@@ -91,6 +92,22 @@ TEST_F(Windows, TheWindowMenuListsTheDocumentsAndRestoresOne) {
     user.Choose("Window|1 Document 1");
     EXPECT_TRUE(Active() == first && !is_iconic(first));
     EXPECT_EQ(get_focus(), program->ActiveView());
+}
+
+// The host writes names in UTF-8; a text that can't be UTF-8 is Latin-1.
+TEST_F(Windows, CaptionsAndTheWindowMenuShowNamesAsTheHostWritesThem) {
+    const Window document = Active();
+    const std::pair<const char*, const char*> cases[] = {
+        {"f\xC3\xAFle \xE2\x82\xAC.c", "f\xC3\xAFle \xE2\x82\xAC.c"},
+        {"caf\xE9.c", "caf\xC3\xA9.c"},
+        {"plain.c", "plain.c"},
+    };
+    for (const auto& [name, shown] : cases) {
+        user.Do([&] { set_window_text(document, name); });
+        EXPECT_EQ(qt::find_peer(document)->widget->windowTitle(), QString::fromUtf8(shown)) << name;
+        EXPECT_EQ(window_text(document), name);
+        EXPECT_EQ(user.MenuItems("Window").back(), std::string("1 ") + qt::from_qt(QString::fromUtf8(shown)));
+    }
 }
 
 TEST_F(Windows, MenusAreBroughtUpToDateAsTheyOpen) {

@@ -1,4 +1,6 @@
 // Documents, menus, the mouse and the clipboard.
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 
 #include "platform/ui/clipboard.h"
@@ -108,6 +110,29 @@ TEST_F(Windows, CaptionsAndTheWindowMenuShowNamesAsTheHostWritesThem) {
         EXPECT_EQ(window_text(document), name);
         EXPECT_EQ(user.MenuItems("Window").back(), std::string("1 ") + qt::from_qt(QString::fromUtf8(shown)));
     }
+}
+
+// A window placed beyond the client's edges is still within reach of its scroll bars.
+TEST_F(Windows, TheClientScrollsToAWindowBeyondItsEdges) {
+    auto* area = qt::widget_as<QMdiArea>(program->client);
+    ASSERT_TRUE(area);
+    user.Settle();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+
+    const Rect room = client_rect(program->client);
+    user.Do([&] {
+        move_window(Active(), {room.right + 50, room.bottom + 50, room.right + 250, room.bottom + 200});
+    });
+    user.Settle();
+    ASSERT_TRUE(area->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+    user.Do([&] {
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    });
+    user.Settle();
+    const QRect shown = area->activeSubWindow()->geometry();
+    EXPECT_TRUE(area->viewport()->rect().contains(shown)) << shown.x() << "," << shown.y();
 }
 
 TEST_F(Windows, MenusAreBroughtUpToDateAsTheyOpen) {

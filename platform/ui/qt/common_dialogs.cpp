@@ -3,9 +3,11 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 #include "platform/os/drives.h"
 #include "platform/ui/desktop.h"
@@ -99,6 +101,7 @@ public:
             setFileMode(request.multiple ? ExistingFiles : ExistingFile);
         if (!request.title.empty()) setWindowTitle(to_qt(request.title));
         resize(kFileDialogSize);
+        FitColumns();
         OfferFilters();
         OfferDrives();
         setDirectory(to_host_path(request.directory.empty() ? os::current_directory() : request.directory));
@@ -125,6 +128,16 @@ protected:
     }
 
 private:
+    // The name takes the room that the size, type and date leave it, so that they show whole.
+    void FitColumns() {
+        auto* details = findChild<QTreeView*>("treeView");
+        if (!details) return;
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+
     void OfferFilters() {
         QStringList filters;
         for (const FileFilter& filter : request_.filters)

@@ -2,6 +2,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QToolBar>
 
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls.h"
@@ -153,6 +154,13 @@ TEST_F(Windows, APopupMenuReportsToItsOwner) {
 }
 
 TEST_F(Windows, TheToolBarSendsCommands) {
+    // Half a gap in, then 24 pixels a button and 10 a gap.
+    std::vector<int> lefts;
+    for (QAction* action : qt::widget_as<QToolBar>(program->tool_bar)->actions()) {
+        const QWidget* shown = qt::widget_as<QToolBar>(program->tool_bar)->widgetForAction(action);
+        if (shown && action->data().toInt() != 0) lefts.push_back(shown->geometry().left());
+    }
+    EXPECT_THAT(lefts, ElementsAre(5, 39, 63));
     user.ClickAt(program->tool_bar, {16, 16});
     EXPECT_EQ(window_text(Active()), "Document 2");
     EXPECT_FALSE(user.IsToolEnabled(sample::kCopy));

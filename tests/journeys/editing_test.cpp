@@ -81,6 +81,57 @@ TEST(Journey, EditingKeepsEveryByteThatTheUserDidntChange) {
     EXPECT_EQ(workbench->Wait(), 0);
 }
 
+// Typing, pasting from another program and deleting go a character at a time in each encoding, and every
+// other byte stays: UTF-8 takes UTF-8, Latin-1 takes only what fits, and ASCII becomes UTF-8.
+TEST(Journey, EachEncodingTakesTypedAndPastedTextAsItHoldsIt) {
+    const std::string dovikw = test::copy_programs();
+    test::write_file("u.c", "/* caf\xC3\xA9 */\r\nint x;\r\n");
+    test::write_file("l.c", "caf\xE9\r\nint y;\r\n");
+    test::write_file("a.c", "int a;\r\n");
+    test::VirtualDesktop desktop;
+    std::unique_ptr<test::ChildProcess> other_program;
+    const auto copy_elsewhere = [&](const std::string& utf8) {
+        test::write_file("copied", utf8);
+        other_program = desktop.Launch({"xclip", "-quiet", "-selection", "clipboard", "copied"});
+        return test::eventually([&] { return desktop.Clipboard() == utf8; });
+    };
+
+    auto workbench = desktop.Launch({dovikw, "u.c"});
+    desktop.AwaitTitle("Dovik");
+    ASSERT_TRUE(copy_elsewhere("n\xC3\xA9 \xE2\x82\xAC"));
+    desktop.Press("End ctrl+v");
+    desktop.Type("\xC3\xA9");
+    desktop.Press("BackSpace BackSpace");
+    desktop.Type("!");
+    desktop.Press("Home Right Right Right Right Right Right Delete alt+f s");
+    EXPECT_TRUE(comes_to_hold("u.c", "/* caf */n\xC3\xA9 !\r\nint x;\r\n"));
+
+    EXPECT_EQ(desktop.Launch({dovikw, "l.c"})->Wait(), 0);
+    ASSERT_TRUE(copy_elsewhere("\xC3\xA9t\xC3\xA9"));
+    desktop.Press("End ctrl+v");
+    desktop.Type("\xC3\xA9");
+    ASSERT_TRUE(copy_elsewhere("\xE2\x82\xAC"));
+    desktop.Press("ctrl+v");
+    desktop.AwaitWindow("Paste");
+    desktop.Press("Return");
+    desktop.AwaitTitle("Dovik");
+    desktop.Press("BackSpace");
+    desktop.Type("!");
+    desktop.Press("alt+f s");
+    EXPECT_TRUE(comes_to_hold("l.c", "caf\xE9\xE9t\xE9!\r\nint y;\r\n"));
+
+    EXPECT_EQ(desktop.Launch({dovikw, "a.c"})->Wait(), 0);
+    ASSERT_TRUE(copy_elsewhere("\xE2\x86\x92x"));
+    desktop.Press("End");
+    desktop.Type("\xC3\xA9");
+    desktop.Press("ctrl+v BackSpace BackSpace");
+    desktop.Type("!");
+    desktop.Press("alt+f s");
+    EXPECT_TRUE(comes_to_hold("a.c", "int a;\xC3\xA9!\r\n"));
+    desktop.Press("alt+f x");
+    EXPECT_EQ(workbench->Wait(), 0);
+}
+
 TEST(Journey, ThePrintSwitchPrintsAndExits) {
     const std::string dovikw = test::copy_programs();
     test::write_file("a.c", "int printed;\n");

@@ -7,6 +7,7 @@
 #include "windoc/document/refresh_flags.h"
 #include "windoc/text/tabify.h"
 #include "windoc/text/text_encoding.h"
+#include "winpp/base/message.h"
 #include "winpp/base/path.h"
 #include "winpp/base/text_document_errors.h"
 
@@ -69,6 +70,16 @@ ui::TextEncoding WLTextDocument::Encoding() const {
 
 ui::TextEncoding WLTextDocument::InputEncoding() const {
     return lines_not_utf8_ == 0 ? ui::TextEncoding::Utf8 : ui::TextEncoding::Latin1;
+}
+
+bool WLTextDocument::CanTake(std::string_view utf8, const char* caption) const {
+    if (InputEncoding() == ui::TextEncoding::Utf8) return true;
+    const std::string beyond = beyond_latin1(utf8);
+    if (beyond.empty()) return true;
+    show_message(caption, Icon::Exclamation,
+                 "This file holds Latin-1 text, which has no place for %s. Nothing was changed.",
+                 beyond.c_str());
+    return false;
 }
 
 TabStops WLTextDocument::Tabs() const {

@@ -40,6 +40,9 @@ public:
     Charset InputCharset() const {
         return InputEncoding() == ui::TextEncoding::Utf8 ? Charset::Utf8 : Charset::Latin1;
     }
+    // Whether a Latin-1 text can take characters given in UTF-8, which a text of UTF-8 or ASCII always can.
+    // The user is told of those that it can't, in a box with the caption.
+    bool CanTake(std::string_view utf8, const char* caption) const;
     // The tab stops, counting characters as the text's encoding makes them.
     TabStops Tabs() const;
 

@@ -43,6 +43,14 @@ std::size_t TabStops::OffsetOfColumn(std::string_view text, int column) const {
 
 int TabStops::SnapColumn(std::string_view text, int column) const {
     int start = 0;
+    if (charset_ == Charset::Latin1) {
+        for (const char c : text) {
+            const int end = ColumnAfter(c, start);
+            if (column < end) return column - start <= end - column ? start : end;
+            start = end;
+        }
+        return start;
+    }
     for (std::size_t offset = 0; offset < text.size(); offset = CharacterEnd(text, offset)) {
         const int end = ColumnAfter(text, offset, start);
         if (column < end) return column - start <= end - column ? start : end;

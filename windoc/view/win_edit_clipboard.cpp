@@ -24,20 +24,8 @@ constexpr char kPasteFailed[] =
     "Your attempt to paste from the clipboard failed, perhaps because the clipboard is in use by another "
     "application.";
 
-constexpr char kBeyondLatin1[] =
-    "This file holds Latin-1 text, which has no place for %s. Nothing was pasted.";
-
 void show_error(const char* text) {
     show_message("Error", Icon::Stop, "%s", text);
-}
-
-// A Latin-1 text takes pasted characters as Latin-1, all or none, so that it never holds UTF-8 as well.
-std::optional<std::string> as_latin1(const std::string& utf8) {
-    if (const std::string beyond = beyond_latin1(utf8); !beyond.empty()) {
-        show_message("Paste", Icon::Exclamation, kBeyondLatin1, beyond.c_str());
-        return std::nullopt;
-    }
-    return latin1_of_utf8(utf8);
 }
 
 // A clipboard without text gives an empty one. Nothing, when the user has been told of a failure.
@@ -107,10 +95,11 @@ bool WinEdit::CutToClipboard() {
 
 bool WinEdit::PasteClipboard(bool empty_clipboard) {
     menu_refresh_flag = true;
-    const bool takes_utf8 = TextDocument().InputEncoding() == ui::TextEncoding::Utf8;
+    // A Latin-1 text takes pasted characters as Latin-1, all or none, so that it never holds UTF-8 as well.
     auto text = read_clipboard(ui::TextEncoding::Utf8);
-    if (text && !takes_utf8) text = as_latin1(*text);
-    if (!text || !editing_.ReplaceSelection(*text)) return false;
+    if (!text || !TextDocument().CanTake(*text, "Paste")) return false;
+    if (TextDocument().InputEncoding() == ui::TextEncoding::Latin1) text = latin1_of_utf8(*text);
+    if (!editing_.ReplaceSelection(*text)) return false;
     if (empty_clipboard) ui::empty_clipboard();
     return true;
 }

@@ -96,38 +96,36 @@ TEST(Journey, EachEncodingTakesTypedAndPastedTextAsItHoldsIt) {
         return test::eventually([&] { return desktop.Clipboard() == utf8; });
     };
 
+    // Each step is saved and waited for, so that a key that xdotool makes up for the letter is taken alone.
+    const auto step = [&](const std::string& keys, const char* file, const std::string& holds) {
+        desktop.Press(keys + " alt+f s");
+        return comes_to_hold(file, holds);
+    };
+
     auto workbench = desktop.Launch({dovikw, "u.c"});
     desktop.AwaitTitle("Dovik");
     ASSERT_TRUE(copy_elsewhere("n\xC3\xA9 \xE2\x82\xAC"));
-    desktop.Press("End ctrl+v");
-    desktop.Type("\xC3\xA9");
-    desktop.Press("BackSpace BackSpace");
-    desktop.Type("!");
-    desktop.Press("Home Right Right Right Right Right Right Delete alt+f s");
-    EXPECT_TRUE(comes_to_hold("u.c", "/* caf */n\xC3\xA9 !\r\nint x;\r\n"));
+    EXPECT_TRUE(step("End ctrl+v", "u.c", "/* caf\xC3\xA9 */n\xC3\xA9 \xE2\x82\xAC\r\nint x;\r\n"));
+    EXPECT_TRUE(step("eacute", "u.c", "/* caf\xC3\xA9 */n\xC3\xA9 \xE2\x82\xAC\xC3\xA9\r\nint x;\r\n"));
+    EXPECT_TRUE(step("BackSpace BackSpace exclam Home Right Right Right Right Right Right Delete", "u.c",
+                     "/* caf */n\xC3\xA9 !\r\nint x;\r\n"));
 
     EXPECT_EQ(desktop.Launch({dovikw, "l.c"})->Wait(), 0);
     ASSERT_TRUE(copy_elsewhere("\xC3\xA9t\xC3\xA9"));
-    desktop.Press("End ctrl+v");
-    desktop.Type("\xC3\xA9");
+    EXPECT_TRUE(step("End ctrl+v", "l.c", "caf\xE9\xE9t\xE9\r\nint y;\r\n"));
+    EXPECT_TRUE(step("egrave", "l.c", "caf\xE9\xE9t\xE9\xE8\r\nint y;\r\n"));
     ASSERT_TRUE(copy_elsewhere("\xE2\x82\xAC"));
     desktop.Press("ctrl+v");
     desktop.AwaitWindow("Paste");
     desktop.Press("Return");
     desktop.AwaitTitle("Dovik");
-    desktop.Press("BackSpace");
-    desktop.Type("!");
-    desktop.Press("alt+f s");
-    EXPECT_TRUE(comes_to_hold("l.c", "caf\xE9\xE9t\xE9!\r\nint y;\r\n"));
+    EXPECT_TRUE(step("BackSpace exclam", "l.c", "caf\xE9\xE9t\xE9!\r\nint y;\r\n"));
 
     EXPECT_EQ(desktop.Launch({dovikw, "a.c"})->Wait(), 0);
     ASSERT_TRUE(copy_elsewhere("\xE2\x86\x92x"));
-    desktop.Press("End");
-    desktop.Type("\xC3\xA9");
-    desktop.Press("ctrl+v BackSpace BackSpace");
-    desktop.Type("!");
-    desktop.Press("alt+f s");
-    EXPECT_TRUE(comes_to_hold("a.c", "int a;\xC3\xA9!\r\n"));
+    EXPECT_TRUE(step("End eacute", "a.c", "int a;\xC3\xA9\r\n"));
+    EXPECT_TRUE(step("ctrl+v", "a.c", "int a;\xC3\xA9\xE2\x86\x92x\r\n"));
+    EXPECT_TRUE(step("BackSpace BackSpace exclam", "a.c", "int a;\xC3\xA9!\r\n"));
     desktop.Press("alt+f x");
     EXPECT_EQ(workbench->Wait(), 0);
 }

@@ -1,6 +1,7 @@
 #include "windoc/edit/undo_player.h"
 
 #include <optional>
+#include <utility>
 
 #include "windoc/document/text_document.h"
 
@@ -23,14 +24,18 @@ UndoPlayer::UndoPlayer(WLTextDocument& document, TextCursor& cursor, TextChanger
 
 bool UndoPlayer::UndoGroupOfRecords() {
     if (!log_.CanUndo()) return false;
-    std::optional<UndoRecord> before_backspace;
+    // The Backspace record, once the deletion that it follows has been undone too.
+    UndoRecord backspace;
+    bool after_backspace = false;
     Step step;
     do {
         step = ReadStep(log_.Position() - 1, UndoDirection::Backward);
         UndoStep(step);
-        if (before_backspace) cursor_.PlaceCaret(PositionOf(*before_backspace, 0));
-        before_backspace.reset();
-        if (step.first.type == Type::Backspace) before_backspace = step.first;
+        if (std::exchange(after_backspace, false)) cursor_.PlaceCaret(PositionOf(backspace, 0));
+        if (step.first.type == Type::Backspace) {
+            backspace = step.first;
+            after_backspace = true;
+        }
         ArriveAt(step.first_index);
     } while (log_.CanUndo() &&
              undo_group_continues(step.first.group_bits, log_.GroupBits(log_.Position() - 1),

@@ -149,7 +149,7 @@ std::string beyond_latin1(std::string_view utf8) {
     for (std::size_t n = 0; n < utf8.size(); n += character_length(utf8.substr(n), Charset::Utf8)) {
         const std::string_view character = utf8.substr(n, character_length(utf8.substr(n), Charset::Utf8));
         if (code_point(character, Charset::Utf8) > 0xFF && beyond.find(character) == std::string::npos)
-            beyond += character;
+            beyond.append(beyond.empty() ? "" : " ").append(character);
     }
     return beyond;
 }

@@ -35,7 +35,7 @@ char32_t code_point(std::string_view bytes, Charset charset);
 int cell_width(char32_t c);
 void append_utf8(char32_t c, std::string& out);
 
-// The characters of the text that don't fit in Latin-1, once each, as UTF-8.
+// The characters of the text that don't fit in Latin-1, once each, as UTF-8 with a blank between them.
 std::string beyond_latin1(std::string_view utf8);
 // The text in Latin-1, when it holds nothing beyond it.
 std::string latin1_of_utf8(std::string_view utf8);

@@ -251,7 +251,7 @@ TEST_F(EditView, ALatin1TextRefusesAPasteThatLatin1CantHoldWhole) {
     ui::set_clipboard_text_elsewhere("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xE2\x86\x92\xE2\x82\xAC");
     user.Press("End Ctrl+V");
     EXPECT_EQ(user.Answer("OK"),
-              "This file holds Latin-1 text, which has no place for \xE2\x82\xAC\xE2\x86\x92. Nothing was "
+              "This file holds Latin-1 text, which has no place for \xE2\x82\xAC \xE2\x86\x92. Nothing was "
               "changed.");
     EXPECT_EQ(TextWithCaret(), "caf\xE9|");
 

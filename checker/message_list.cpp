@@ -8,7 +8,7 @@
 namespace checker {
 
 void MessageList::Warning(const MessageOrigin& origin, Message message, MessageArguments arguments) {
-    if (drops_warnings()) return;
+    if (drops_warnings(origin.header_class)) return;
     ++module_warnings_;
     ++run_warnings_;
     if (callbacks_.WarningsChanged) callbacks_.WarningsChanged(module_warnings_, run_warnings_);
@@ -63,9 +63,9 @@ void MessageList::SetDirectiveKind(DirectiveKind kind) {
     error_in_directive_ = false;
 }
 
-bool MessageList::drops_warnings() const {
-    if (!config_ || header_class_ == HeaderClass::Source) return false;
-    const bool is_user_header = header_class_ == HeaderClass::UserHeader;
+bool MessageList::drops_warnings(HeaderClass header_class) const {
+    if (!config_ || header_class == HeaderClass::Source) return false;
+    const bool is_user_header = header_class == HeaderClass::UserHeader;
     return !config_->Switches().IsOn(is_user_header ? Switch::UserHeaders : Switch::SystemHeaders);
 }
 

@@ -42,6 +42,7 @@ struct MessageOrigin {
     std::string_view display_name;
     std::string_view file;
     SourcePlace place;
+    HeaderClass header_class = HeaderClass::Source;  // of the file
 };
 
 enum class DirectiveKind : std::uint8_t { None, If, Elif };
@@ -56,7 +57,7 @@ public:
     // Whose switches and limits apply; with null there are none. A job sets it for as long as it lives.
     void SetConfig(const CheckerConfig* config) { config_ = config; }
 
-    // Dropped, and not counted, in a header whose class is switched off.
+    // Dropped, and not counted, when it is about a header whose class is switched off.
     void Warning(const MessageOrigin& origin, Message message, MessageArguments arguments = {});
     void Error(const MessageOrigin& origin, Message message, MessageArguments arguments = {});
 
@@ -86,8 +87,6 @@ public:
     void Stop() { stopped_ = true; }
     bool Stopped() const { return stopped_; }
 
-    void SetHeaderClass(HeaderClass header_class) { header_class_ = header_class; }
-
     // While an #if or #elif expression is evaluated, messages end in " in #if" or " in #elif".
     void SetDirectiveKind(DirectiveKind kind);
     bool InDirective() const { return directive_ != DirectiveKind::None; }
@@ -97,7 +96,7 @@ public:
     void SetFunctionContext(std::string_view name) { function_ = name; }
 
 private:
-    bool drops_warnings() const;
+    bool drops_warnings(HeaderClass header_class) const;
     bool admits(bool is_warning) const;
     void count_error();
     void Post(const MessageOrigin& origin, std::string_view kind_word, std::string_view text, int help_id);
@@ -111,7 +110,6 @@ private:
     int run_errors_ = 0;
     int module_warnings_ = 0;
     int run_warnings_ = 0;
-    HeaderClass header_class_ = HeaderClass::Source;
     DirectiveKind directive_ = DirectiveKind::None;
     bool error_in_directive_ = false;
     bool stopped_ = false;

@@ -40,7 +40,6 @@ ModuleContext::ModuleContext(CheckerJob& job, int index, SymbolFileWriter* symbo
 ModuleContext::~ModuleContext() {
     messages.SetDirectiveKind(DirectiveKind::None);
     messages.SetFunctionContext({});
-    messages.SetHeaderClass(HeaderClass::Source);
     current_module = nullptr;
 }
 

@@ -52,9 +52,15 @@ public:
 
     bool IsOn(Switch id) const { return switches.IsOn(id); }
 
+    // Whether #if evaluates sizeof and casts, by the option or by the compiler's own reading.
+    bool SizeofInIf() const { return options.sizeof_in_if || dialect.sizeof_in_if; }
+
     // The reading position, and the file it is in.
     SourcePlace Place() { return reader.Place(); }
     const SourceFile& CurrentFile() const { return reader.CurrentFile(); }
+
+    // The same, to be kept.
+    FilePlace Here() { return {&CurrentFile(), Place()}; }
 
     // A copy that lives as long as the module, and whose destructor is never run.
     template <typename T>

@@ -12,18 +12,19 @@ namespace checker {
 
 enum class Severity { Warning, Error, InternalError };
 
-// Posts to the list of the current ModuleContext. Without a place, at the reading position.
-[[gnu::cold]] void post_message(Severity severity, const SourcePlace* place, Message message,
+// Posts to the list of the current ModuleContext, about a place in one of the module's files: without one,
+// the reading position. A warning about a header is let through by the switch for its class.
+[[gnu::cold]] void post_message(Severity severity, const FilePlace* at, Message message,
                                 MessageArguments arguments);
 
-// Posts a free text, led by `kind_word`, about a line of the current file (0: the file as a whole).
-void checker_note(const SourcePlace& place, std::string_view text, std::string_view kind_word);
+// Posts a free text, led by `kind_word`, about a line of a file (0: the file as a whole).
+void checker_note(const FilePlace& at, std::string_view text, std::string_view kind_word);
 
 template <typename... Arguments>
-[[gnu::cold, gnu::noinline]] void post_formatted(Severity severity, const SourcePlace* place, Message message,
+[[gnu::cold, gnu::noinline]] void post_formatted(Severity severity, const FilePlace* at, Message message,
                                                  const Arguments&... arguments) {
     const std::array<MessageArgument, sizeof...(Arguments)> list{MessageArgument(arguments)...};
-    post_message(severity, place, message, list);
+    post_message(severity, at, message, list);
 }
 
 template <typename... Arguments>
@@ -43,13 +44,13 @@ void checker_internal_error(Message message, const Arguments&... arguments) {
 }
 
 template <typename... Arguments>
-void checker_warning_at(const SourcePlace& place, Message message, const Arguments&... arguments) {
-    post_formatted(Severity::Warning, &place, message, arguments...);
+void checker_warning_at(const FilePlace& at, Message message, const Arguments&... arguments) {
+    post_formatted(Severity::Warning, &at, message, arguments...);
 }
 
 template <typename... Arguments>
-void checker_error_at(const SourcePlace& place, Message message, const Arguments&... arguments) {
-    post_formatted(Severity::Error, &place, message, arguments...);
+void checker_error_at(const FilePlace& at, Message message, const Arguments&... arguments) {
+    post_formatted(Severity::Error, &at, message, arguments...);
 }
 
 }  // namespace checker

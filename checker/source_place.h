@@ -13,13 +13,20 @@ enum class HeaderClass : std::uint8_t { Source, UserHeader, SystemHeader };
 struct SourceFile {
     std::string path;          // full, lower case
     std::string display_name;  // relative to the base directory, lower case
-    bool is_system = false;
+    bool is_system = false;    // found in a global include directory
+    HeaderClass header_class = HeaderClass::Source;
 };
 
 struct SourcePlace {
     int line = 0;           // as messages show it: #line changes it
     int physical_line = 0;  // where an editor finds it
     int column = 0;         // from 1; 0 for none
+};
+
+// A place that is kept for later: by then the reader may be in another file.
+struct FilePlace {
+    const SourceFile* file = nullptr;
+    SourcePlace place;
 };
 
 }  // namespace checker

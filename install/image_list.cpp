@@ -43,7 +43,8 @@ os::Status install_file(const Setup& setup, const ImageEntry& entry) {
     if (const auto installed = os::file_info(to)) {
         if (source->modified < installed->modified &&
             !ask(format_text("The file %s is older than the one currently installed. Overwrite it anyway?",
-                             entry.destination.c_str()))) {
+                             entry.destination.c_str()),
+                 kNoByDefault)) {
             return {};
         }
         if (const os::Status writable = os::set_read_only(to, false); !writable) return writable;

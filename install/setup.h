@@ -26,8 +26,10 @@ inline void tell(const std::string& text) {
     show_message(kCaption, {}, "%s", text.c_str());
 }
 
-inline bool ask(const std::string& question) {
-    return show_message(kCaption, Buttons::YesNo, "%s", question.c_str()) == Answer::Yes;
+// A question whose Yes would discard work takes No from a hasty Enter.
+inline bool ask(const std::string& question, bool no_by_default = false) {
+    return show_message(kCaption, {Buttons::YesNo, Icon::None, no_by_default}, "%s", question.c_str()) ==
+           Answer::Yes;
 }
 
 // The setup's dialogs stand in the middle of the desktop, whatever the state of the window behind them.

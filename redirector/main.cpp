@@ -66,10 +66,21 @@ void leave_file(const std::string& path, std::string_view contents, bool append 
     }
 }
 
+// The command is in this program's process group, so a request to end reaches it too. This program waits
+// for its end and leaves the log of what it wrote before. A handler, not SIG_IGN: the command must not
+// inherit the signal ignored.
+void outlive_the_command() {
+    struct sigaction action = {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
+    outlive_the_command();
     std::fputs("Dovik Redirector 1.1\n", stdout);
     const Request request = parse_arguments({argv + 1, argv + argc});
     if (request.command.empty()) {

@@ -36,7 +36,7 @@ void check_duplicate_cases(std::vector<std::int32_t>& cases) {
 
 }  // namespace
 
-void CodeWalker::walk_expression(Node& root, const SourcePlace& place) {
+void CodeWalker::walk_expression(Node& root, const FilePlace& place) {
     place_ = place;
     count_tree(root, 0);
     close_table(0);

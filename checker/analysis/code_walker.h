@@ -14,7 +14,7 @@ namespace checker {
 
 class CodeWalker {
 public:
-    void walk_expression(Node& root, const SourcePlace& place);
+    void walk_expression(Node& root, const FilePlace& place);
 
     // Findings are held until the body that holds them is complete: take a mark before it, and report after.
     std::size_t Mark() const { return undefined_orders_.size(); }
@@ -38,8 +38,8 @@ private:
     void close_table(std::size_t table);
 
     std::vector<References> references_;
-    SourcePlace place_;
-    std::vector<SourcePlace> undefined_orders_;
+    FilePlace place_;
+    std::vector<FilePlace> undefined_orders_;
 };
 
 // `type` is that of the controlling expression. Sorts the cases.

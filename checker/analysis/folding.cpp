@@ -103,7 +103,7 @@ bool yield_value(Node& node, int value) {
     return !assigns;
 }
 
-bool simplify_one_constant(const ModuleContext& module, Node& node, bool evaluated) {
+bool simplify_one_constant(const ModuleContext& module, Node& node, Evaluation evaluation) {
     const bool on_left = node.left->IsConstant();
     Node* const other = on_left ? node.right : node.left;
     const Simplification row = simplification(plain_operator(node.op), is_unsigned_type(node.type));
@@ -133,7 +133,7 @@ bool simplify_one_constant(const ModuleContext& module, Node& node, bool evaluat
         if (warns) checker_warning(Message::ConstantUnsignedComparison);
         return yield_value(node, action == Action::AlwaysTrue);
     case Action::DividesByZero:
-        if (evaluated) checker_warning(Message::RuntimeDivisionByZero);
+        if (evaluation != Evaluation::Never) checker_warning(Message::RuntimeDivisionByZero);
         return false;
     }
     return false;
@@ -188,11 +188,19 @@ std::optional<std::int64_t> combine_integers(const Node& node) {
     }
 }
 
-bool fold_two_constants(Node& node, bool evaluated) {
-    if ((node.op == Op::Divide || node.op == Op::Remainder) && node.right->IsZero()) {
-        if (evaluated) checker_error(Message::DivisionByZero);
-        return yield_value(node, 0);
+// Code that divides by 0 is left as it is: the program may never reach it, and it has no value to fold to.
+bool divide_by_zero(Node& node, Evaluation evaluation) {
+    switch (evaluation) {
+    case Evaluation::Never: break;
+    case Evaluation::AtRunTime: checker_warning(Message::RuntimeDivisionByZero); return false;
+    case Evaluation::WhileCompiling: checker_error(Message::DivisionByZero); break;
     }
+    return yield_value(node, 0);
+}
+
+bool fold_two_constants(Node& node, Evaluation evaluation) {
+    if ((node.op == Op::Divide || node.op == Op::Remainder) && node.right->IsZero())
+        return divide_by_zero(node, evaluation);
     if (node.left->op == Op::Integer && node.right->op == Op::Integer) {
         const auto value = combine_integers(node);
         if (value) become_integer(node, *value);
@@ -207,10 +215,10 @@ bool fold_two_constants(Node& node, bool evaluated) {
 
 }  // namespace
 
-bool simplify_binary(const ModuleContext& module, Node& node, bool evaluated) {
+bool simplify_binary(const ModuleContext& module, Node& node, Evaluation evaluation) {
     const int constants = node.left->IsConstant() + node.right->IsConstant();
-    if (constants == 2) return fold_two_constants(node, evaluated);
-    return constants == 1 && simplify_one_constant(module, node, evaluated);
+    if (constants == 2) return fold_two_constants(node, evaluation);
+    return constants == 1 && simplify_one_constant(module, node, evaluation);
 }
 
 bool fold_unary_constant(Node& node) {

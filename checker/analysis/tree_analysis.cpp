@@ -85,7 +85,7 @@ void fold_address_offset(Node& node) {
 
 class TreeAnalysis {
 public:
-    explicit TreeAnalysis(ModuleContext& module) : module_(module) {}
+    TreeAnalysis(ModuleContext& module, Evaluation evaluation) : module_(module), evaluation_(evaluation) {}
 
     void Analyse(Node& root) {
         Node& leftmost = root.Descend();
@@ -144,7 +144,7 @@ private:
         const bool decided =
             is_logical && node.left->IsConstant() && node.left->IsZero() == (node.op == Op::LogicalAnd);
         analyse_operand(*node.right, !decided);
-        if (simplify_binary(module_, node, evaluated_) || fold_address_difference(node)) return;
+        if (simplify_binary(module_, node, evaluation_) || fold_address_difference(node)) return;
         if (node.op == Op::Plus || node.op == Op::Minus) fold_address_offset(node);
     }
 
@@ -161,19 +161,20 @@ private:
     }
 
     void analyse_operand(Node& node, bool may_be_evaluated) {
-        const bool outer = std::exchange(evaluated_, evaluated_ && may_be_evaluated);
+        const Evaluation outer = evaluation_;
+        if (!may_be_evaluated) evaluation_ = Evaluation::Never;
         Analyse(node);
-        evaluated_ = outer;
+        evaluation_ = outer;
     }
 
     ModuleContext& module_;
-    bool evaluated_ = true;
+    Evaluation evaluation_;
 };
 
 }  // namespace
 
-void analyse_tree(ModuleContext& module, Node& root) {
-    TreeAnalysis(module).Analyse(root);
+void analyse_tree(ModuleContext& module, Node& root, Evaluation evaluation) {
+    TreeAnalysis(module, evaluation).Analyse(root);
 }
 
 bool is_static_value(const Node& node) {

@@ -6,7 +6,7 @@
 namespace checker {
 namespace {
 
-constexpr Dialect kBorland{.segment_pointers = true, .cast_is_lvalue = true};
+constexpr Dialect kBorland{.segment_pointers = true, .cast_is_lvalue = true, .sizeof_in_if = true};
 constexpr Dialect kMicrosoft{.cast_is_lvalue = true, .inline_specifier = true};
 constexpr Dialect kWatcom{.base_operator = true, .watcall = true};
 constexpr Dialect kPlainC{};

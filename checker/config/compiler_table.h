@@ -18,6 +18,8 @@ struct Dialect {
     bool inline_specifier = false;  // __inline and _inline before a function
     bool base_operator = false;     // "segment :> near pointer" is a far pointer
     bool watcall = false;           // __watcall, a calling convention like __cdecl
+    // sizeof and casts in #if are evaluated, as option -G has them evaluated, but without its defines
+    bool sizeof_in_if = false;
 };
 
 struct CompilerVendor {

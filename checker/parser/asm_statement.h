@@ -1,4 +1,5 @@
-// Inline assembly, in the forms of the DOS compilers. Its contents are passed over.
+// Inline assembly, in the forms of the DOS compilers. Its contents are passed over, but for the locals that
+// they name.
 #pragma once
 
 namespace checker {

@@ -65,10 +65,6 @@ Symbol& declare_symbol(ParseState& state, const Declarator& declarator, SymbolKi
     return *earlier;
 }
 
-void move_place(ParseState& state, Symbol& symbol, const Declarator& declarator) {
-    symbol.declared = {&state.module.CurrentFile(), declarator.place};
-}
-
 // A library is described by its headers, so there every declaration stands for a definition.
 void mark_for_library(ParseState& state, Symbol& symbol, const Declarator& declarator, SymbolKind kind) {
     const OptionRecord& options = state.module.options;
@@ -76,7 +72,7 @@ void mark_for_library(ParseState& state, Symbol& symbol, const Declarator& decla
     symbol.flags |= options.mark_library_definitions ? kDefinition | kLibrary : kDefinition;
     if (kind != SymbolKind::Extern) return;
     symbol.flags |= kLibraryExtern;
-    move_place(state, symbol, declarator);
+    symbol.declared = declarator.place;
 }
 
 void check_size(ParseState& state, Symbol& symbol) {
@@ -91,23 +87,23 @@ void check_size(ParseState& state, Symbol& symbol) {
 }
 
 // A second initialiser keeps the place of the first.
-void check_duplicate_initialisation(ParseState& state, Symbol& symbol, const Declarator& declarator) {
+void check_duplicate_initialisation(Symbol& symbol, const Declarator& declarator) {
     if (symbol.Has(kHasValue))
         report_conflict(Message::PreviouslyInitialized, symbol);
     else
-        move_place(state, symbol, declarator);
+        symbol.declared = declarator.place;
 }
 
 void define_object(ParseState& state, Symbol& symbol, const Declarator& declarator) {
     if (state.lexer.Accept(Assign)) {
-        check_duplicate_initialisation(state, symbol, declarator);
+        check_duplicate_initialisation(symbol, declarator);
         if (symbol.kind != SymbolKind::Static) symbol.kind = SymbolKind::Global;
         const bool in_library =
             state.module.options.mark_library_definitions && symbol.kind == SymbolKind::Global;
         symbol.flags |= kDefinition | kHasValue | (in_library ? kLibrary : kAssigned);
         parse_initialiser(state, symbol);
     } else {
-        if (!symbol.Has(kHasValue)) move_place(state, symbol, declarator);
+        if (!symbol.Has(kHasValue)) symbol.declared = declarator.place;
         symbol.flags |= kDefinition;
         check_size(state, symbol);
     }
@@ -234,7 +230,7 @@ void parse_block_declaration(ParseState& state, const Specifiers& specifiers) {
 }
 
 void report_unused(const ParseState& state, const Symbol& symbol) {
-    const SourcePlace& place = symbol.declared.place;
+    const FilePlace& place = symbol.declared;
     if (!symbol.Has(kDefinition | kAssigned))
         checker_warning_at(place, Message::DeclaredNotUsed, symbol.name);
     else if (!symbol.Has(kParameter))
@@ -246,7 +242,7 @@ void report_unused(const ParseState& state, const Symbol& symbol) {
 void end_of_scope_symbol(const ParseState& state, const Symbol& symbol) {
     if (symbol.linked && !symbol.linked->is_provisional &&
         !types_compatible(symbol.type, symbol.linked->type))
-        report_conflict(Message::ExternalDeclarationDiffers, *symbol.linked, &symbol.declared.place);
+        report_conflict(Message::ExternalDeclarationDiffers, *symbol.linked, &symbol.declared);
     const bool wants_use = symbol.IsAutomatic() || symbol.kind == SymbolKind::LocalStatic ||
                            symbol.kind == SymbolKind::Enumerator;
     if (wants_use && !symbol.IsRead() && state.IsOn(Switch::UnusedNames) &&
@@ -271,7 +267,7 @@ bool parse_declaration_list(ParseState& state) {
     return any;
 }
 
-Symbol& declare_implicit_function(ParseState& state, Identifier& name, const SourcePlace& place) {
+Symbol& declare_implicit_function(ParseState& state, Identifier& name, const FilePlace& place) {
     const TypeBlock type = state.types.push_derivation({}, {.kind = Derived::Function});
     Symbol& function = state.scopes.NewSymbol(&name, SymbolKind::Extern, type, place);
     function.is_provisional = true;
@@ -280,7 +276,7 @@ Symbol& declare_implicit_function(ParseState& state, Identifier& name, const Sou
     return function;
 }
 
-Symbol& declare_undefined_name(ParseState& state, Identifier& name, const SourcePlace& place) {
+Symbol& declare_undefined_name(ParseState& state, Identifier& name, const FilePlace& place) {
     checker_error(Message::Undefined, name.text);
     Symbol& symbol = enter_new_symbol(state, {&name, place}, SymbolKind::LocalStatic);
     symbol.is_provisional = true;
@@ -304,10 +300,8 @@ void close_scope(ParseState& state) {
 
 void check_incomplete_objects(ParseState& state) {
     for (const Symbol* const symbol : std::exchange(state.incomplete_objects, {})) {
-        if (state.types.type_size(symbol->type) != 0) continue;
-        const auto& [file, place] = symbol->declared;
-        state.module.messages.Error({file->display_name, file->path, place}, Message::ZeroLengthObject,
-                                    std::array{MessageArgument(symbol->name)});
+        if (state.types.type_size(symbol->type) == 0)
+            checker_error_at(symbol->declared, Message::ZeroLengthObject, symbol->name);
     }
 }
 

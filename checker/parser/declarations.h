@@ -12,8 +12,8 @@ void parse_declarator_list(ParseState& state, const Specifiers& specifiers);
 bool parse_declaration_list(ParseState& state);
 
 // For a name in an expression that has no declaration. The second reports it, once.
-Symbol& declare_implicit_function(ParseState& state, Identifier& name, const SourcePlace& place);
-Symbol& declare_undefined_name(ParseState& state, Identifier& name, const SourcePlace& place);
+Symbol& declare_implicit_function(ParseState& state, Identifier& name, const FilePlace& place);
+Symbol& declare_undefined_name(ParseState& state, Identifier& name, const FilePlace& place);
 
 // Enters a variable or parameter in the innermost scope, which is a function's or a block's.
 Symbol& declare_local(ParseState& state, const Declarator& declarator, SymbolKind kind);

@@ -7,7 +7,7 @@ namespace checker {
 
 struct Declarator {
     Identifier* name = nullptr;
-    SourcePlace place;
+    FilePlace place;
     TypeBlock type;
     const ParamList* parameter_names = nullptr;  // of a function declared as f(a, b)
     bool failed = false;                         // reported, and the tokens up to a recovery token skipped

@@ -261,7 +261,7 @@ private:
         return node;
     }
 
-    Node* parse_name(Identifier& name, SourcePlace place) {
+    Node* parse_name(Identifier& name, const FilePlace& place) {
         if (in_directive_ && sizeof_depth_ == 0) return nodes_.new_int_constant(0);
         Symbol& symbol = name.symbol ? *name.symbol : declare_undeclared(name);
         if (symbol.kind == SymbolKind::Typedef) fail(Message::ExpressionSyntax);
@@ -274,15 +274,15 @@ private:
     }
 
     // Whether a variable is read or assigned is for the analysis of the finished tree to say.
-    void note_mention(Symbol& symbol, const SourcePlace& place) const {
+    void note_mention(Symbol& symbol, const FilePlace& place) const {
         if (symbol.kind == SymbolKind::Enumerator)
             symbol.flags |= symbol_flag::kRead;
         else if (symbol.HasLinkage() && !symbol.IsRead() && !symbol.IsDefined())
-            symbol.first_use = {&state_.module.CurrentFile(), place};
+            symbol.first_use = place;
     }
 
     Symbol& declare_undeclared(Identifier& name) {
-        const SourcePlace place = state_.module.Place();
+        const FilePlace place = state_.module.Here();
         return peek() == LeftParen ? declare_implicit_function(state_, name, place)
                                    : declare_undefined_name(state_, name, place);
     }
@@ -302,7 +302,7 @@ private:
     }
 
     void check_cast_is_allowed() const {
-        if (in_directive_ && !state_.module.options.sizeof_in_if) checker_error(Message::CastInDirective);
+        if (in_directive_ && !state_.module.SizeofInIf()) checker_error(Message::CastInDirective);
     }
 
     Node* parse_cast() {
@@ -329,7 +329,7 @@ private:
     // small type everywhere else, for the sake of the warnings.
     TypeBlock measured_type(Node& operand) {
         const std::size_t mark = state_.walker.Mark();
-        state_.walker.walk_expression(operand, state_.module.Place());
+        state_.walker.walk_expression(operand, state_.module.Here());
         state_.walker.ReportSince(mark);
         const bool is_promoted = is_arithmetic(operand.op) || operand.op == Op::Conditional ||
                                  operand.op == Op::Negate || operand.op == Op::Complement;
@@ -415,17 +415,17 @@ std::int32_t parse_constant_expression(ParseState& state) {
     Node* const root = parse_expression(state, ExpressionMode::Single);
     if (!root) return 0;
     if (state.module.messages.InDirective())
-        analyse_tree(state.module, *root);
+        analyse_tree(state.module, *root, Evaluation::WhileCompiling);
     else
-        finish_expression(state, *root);
+        finish_expression(state, *root, Evaluation::WhileCompiling);
     if (root->op == Op::Integer) return root->value;
     checker_error(Message::ConstantRequired);
     return 0;
 }
 
-void finish_expression(ParseState& state, Node& root) {
-    analyse_tree(state.module, root);
-    state.walker.walk_expression(root, state.module.Place());
+void finish_expression(ParseState& state, Node& root, Evaluation evaluation) {
+    analyse_tree(state.module, root, evaluation);
+    state.walker.walk_expression(root, state.module.Here());
 }
 
 }  // namespace checker

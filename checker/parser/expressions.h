@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "checker/analysis/folding.h"
+
 namespace checker {
 
 struct Node;
@@ -20,7 +22,8 @@ Node* parse_expression(ParseState& state, ExpressionMode mode);
 // 0, after a message, when it is not an integer constant.
 std::int32_t parse_constant_expression(ParseState& state);
 
-// Analyses a full expression and counts it.
-void finish_expression(ParseState& state, Node& root);
+// Analyses a full expression and counts it. Its value is needed while compiling in a constant expression
+// and in the initialiser of a static object; other code is worked out when the program runs.
+void finish_expression(ParseState& state, Node& root, Evaluation evaluation = Evaluation::AtRunTime);
 
 }  // namespace checker

@@ -74,7 +74,7 @@ void bind_parameters(ParseState& state, const ParamList& list) {
         if (!parameter.identifier) continue;
         const SymbolKind kind =
             parameter.kind == SymbolKind::Register ? SymbolKind::Register : SymbolKind::Auto;
-        Symbol& variable = declare_local(state, {parameter.identifier, parameter.declared.place, type}, kind);
+        Symbol& variable = declare_local(state, {parameter.identifier, parameter.declared, type}, kind);
         variable.flags = kParameter | kDefinition | (all_used ? kRead : 0);
     }
     if (any_unnamed) checker_error(Message::MissingArgumentName);
@@ -139,7 +139,7 @@ void parse_function_definition(ParseState& state, Symbol& function, const Declar
     if (function.Has(kHasValue))
         report_conflict(Message::FunctionPreviouslyDefined, function);
     else
-        function.declared = {&state.module.CurrentFile(), declarator.place};
+        function.declared = declarator.place;
     function.flags |= kDefinition | kHasValue;
     if (function.kind != SymbolKind::Static) function.kind = SymbolKind::Global;
 

@@ -152,7 +152,7 @@ private:
             target->symbol = &symbol_;
             return finish_expression(state_, *state_.nodes.new_node(Op::Assign, type, target, value));
         }
-        finish_expression(state_, *value);
+        finish_expression(state_, *value, Evaluation::WhileCompiling);
         check_static_initialiser(*value);
     }
 

@@ -9,7 +9,7 @@ using namespace symbol_flag;
 
 Symbol& find_or_make_label(ParseState& state, Identifier& name) {
     if (name.label) return *name.label;
-    name.label = &state.scopes.NewSymbol(&name, SymbolKind::Label, {}, state.module.Place());
+    name.label = &state.scopes.NewSymbol(&name, SymbolKind::Label, {}, state.module.Here());
     name.label->hidden = name.symbol;
     state.function.labels.push_back(name.label);
     return *name.label;
@@ -18,9 +18,9 @@ Symbol& find_or_make_label(ParseState& state, Identifier& name) {
 void check_label(const ParseState& state, const Symbol& label) {
     if (label.Has(kHasValue)) {
         if (!label.IsRead() && !state.function.has_asm)
-            checker_warning_at(label.declared.place, Message::LabelNotUsed, label.name);
+            checker_warning_at(label.declared, Message::LabelNotUsed, label.name);
     } else if (label.hidden) {
-        checker_error_at(label.declared.place, Message::NotALabel, label.name);
+        checker_error_at(label.declared, Message::NotALabel, label.name);
     } else {
         checker_error(Message::UndefinedLabel, label.name);
     }
@@ -33,7 +33,7 @@ void declare_label(ParseState& state, Identifier& name) {
     Symbol& label = find_or_make_label(state, name);
     if (label.Has(kHasValue)) return report_redeclaration(label);
     label.flags |= kHasValue;
-    label.declared = {&state.module.CurrentFile(), state.module.Place()};
+    label.declared = state.module.Here();
 }
 
 void refer_to_label(ParseState& state, Identifier& name) {

@@ -17,14 +17,13 @@ void Scopes::Close() {
     starts_.pop_back();
 }
 
-Symbol& Scopes::NewSymbol(Identifier* name, SymbolKind kind, const TypeBlock& type,
-                          const SourcePlace& place) {
+Symbol& Scopes::NewSymbol(Identifier* name, SymbolKind kind, const TypeBlock& type, const FilePlace& place) {
     return *module_.New(Symbol{.name = name ? name->text : std::string_view(),
                                .identifier = name,
                                .kind = kind,
                                .scope_level = Level(),
                                .type = type,
-                               .declared = {&module_.CurrentFile(), place}});
+                               .declared = place});
 }
 
 void Scopes::Enter(Symbol& symbol) {
@@ -52,8 +51,8 @@ void Scopes::EnterBehind(Symbol& symbol) {
     file_symbols_.push_back(&symbol);
 }
 
-void report_conflict(Message message, const Symbol& earlier, const SourcePlace* place) {
-    post_formatted(Severity::Error, place, message, earlier.name, earlier.declared.file->display_name,
+void report_conflict(Message message, const Symbol& earlier, const FilePlace* at) {
+    post_formatted(Severity::Error, at, message, earlier.name, earlier.declared.file->display_name,
                    earlier.declared.place.line);
 }
 

@@ -27,7 +27,7 @@ public:
     std::span<Symbol* const> Innermost() const { return std::span(declared_).subspan(starts_.back()); }
 
     // A symbol that no name leads to yet.
-    Symbol& NewSymbol(Identifier* name, SymbolKind kind, const TypeBlock& type, const SourcePlace& place);
+    Symbol& NewSymbol(Identifier* name, SymbolKind kind, const TypeBlock& type, const FilePlace& place);
 
     // Enters an ordinary name or a tag in the innermost scope.
     void Enter(Symbol& symbol);
@@ -48,7 +48,7 @@ private:
 };
 
 // Posts a message such as "redeclaration of '%s' differs from %s(%d)".
-void report_conflict(Message message, const Symbol& earlier, const SourcePlace* place = nullptr);
+void report_conflict(Message message, const Symbol& earlier, const FilePlace* at = nullptr);
 
 // "redeclaration of '%s' differs from %s(%d)"
 inline void report_redeclaration(const Symbol& earlier) {

@@ -21,7 +21,7 @@ public:
     Specifiers Read() {
         while (read_specifier(lexer_.Next())) {
         }
-        return {storage_, finish_type(), (modifiers_ & modifier::kConst) != 0};
+        return {storage_, finish_type()};
     }
 
 private:
@@ -126,7 +126,7 @@ private:
             storage_ = storage;
     }
 
-    void set_register(const SourcePlace& place) {
+    void set_register(const FilePlace& place) {
         if (state_.IsOn(Switch::RegisterUse)) checker_warning_at(place, Message::RegisterUsed);
         if (storage_ == Storage::Extern && state_.module.options.extern_register)
             storage_ = Storage::ExternRegister;

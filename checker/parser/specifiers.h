@@ -15,7 +15,6 @@ enum class Storage : std::uint8_t { None, Auto, Register, Static, Extern, Extern
 struct Specifiers {
     Storage storage = Storage::None;
     TypeBlock type;
-    bool wrote_const = false;  // the word itself, not the const of a typedef
 };
 
 bool starts_specifiers(const Token& token);

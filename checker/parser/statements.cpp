@@ -24,11 +24,24 @@ char stray_character(TokenKind kind) {
     return kind == RightBracket ? ']' : kind == RightParen ? ')' : kind == Colon ? ':' : '\0';
 }
 
+bool is_effect(Op op) {
+    return is_assignment(op) || is_step(op) || op == Op::Call;
+}
+
+// Anywhere in the tree, which is walked along its left operands and entered to the right.
+bool holds_effect(const Node& tree) {
+    for (const Node* node = &tree; node; node = node->left) {
+        if (is_effect(node->op) || (node->right && holds_effect(*node->right))) return true;
+    }
+    return false;
+}
+
+// "(found = a) || (found = b);" is there for its effect, which only an operand has.
 bool has_effect(const Node& root) {
     if (root.op == Op::Cast && root.type.IsVoid()) return true;
     const Node& node = is_conversion(root.op) ? *root.left : root;
-    return is_assignment(node.op) || is_step(node.op) || node.IsConstant() || node.op == Op::Call ||
-           node.op == Op::Comma || node.op == Op::Conditional;
+    if (node.op == Op::LogicalAnd || node.op == Op::LogicalOr) return holds_effect(node);
+    return is_effect(node.op) || node.IsConstant() || node.op == Op::Comma || node.op == Op::Conditional;
 }
 
 bool is_address_of_automatic(const Node& node) {

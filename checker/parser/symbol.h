@@ -41,11 +41,6 @@ constexpr SymbolFlags kLibrary = 0x4000;
 constexpr SymbolFlags kHasValue = 0x8000;  // an initialiser or a body; of a label, that it is placed
 }  // namespace symbol_flag
 
-struct FilePlace {
-    const SourceFile* file = nullptr;
-    SourcePlace place;
-};
-
 struct Symbol {
     std::string_view name;  // empty for a parameter without one
     Identifier* identifier = nullptr;

@@ -50,7 +50,6 @@ private:
     bool read_declaration() {
         if (const std::optional<Specifiers> specifiers = parse_decl_specifiers(state_)) {
             if (specifiers->storage != Storage::None) checker_error(Message::ConflictingStorageClasses);
-            if (is_union_ && specifiers->wrote_const) checker_error(Message::MisplacedConst);
             for (bool more = state_.PeekKind() != Semicolon; more; more = state_.lexer.Accept(Comma)) {
                 if (!read_member(specifiers->type)) return false;
             }
@@ -153,14 +152,14 @@ private:
     const bool is_union_;
     std::int64_t size_ = 0;
     int pending_bits_ = 0;
-    std::optional<SourcePlace> open_array_;
+    std::optional<FilePlace> open_array_;
 };
 
 std::int64_t read_enumerator_value(ParseState& state, const Identifier& name) {
     const NodePool::Scope scope(state.nodes);
     Node* const value = parse_expression(state, ExpressionMode::Single);
     if (!value) return 0;
-    finish_expression(state, *value);
+    finish_expression(state, *value, Evaluation::WhileCompiling);
     if (value->op == Op::Integer) return value->value;
     checker_error(Message::IllegalEnumConstant, name.text);
     return 0;
@@ -198,7 +197,7 @@ Identifier& make_up_tag_name(ParseState& state, BaseType base) {
 TagInfo& new_tag(ParseState& state, Identifier& name, BaseType base) {
     TagInfo& tag = *state.module.New(TagInfo{});
     tag.symbol =
-        &state.scopes.NewSymbol(&name, SymbolKind::Tag, {.base = base, .tag = &tag}, state.module.Place());
+        &state.scopes.NewSymbol(&name, SymbolKind::Tag, {.base = base, .tag = &tag}, state.module.Here());
     state.scopes.Enter(*tag.symbol);
     return tag;
 }
@@ -215,7 +214,7 @@ TagInfo& tag_to_define(ParseState& state, Identifier& name, BaseType base) {
         } else if (earlier->type.tag->has_list) {
             report_conflict(Message::StructPreviouslyDeclared, *earlier);
         } else {
-            earlier->declared = {&state.module.CurrentFile(), state.module.Place()};
+            earlier->declared = state.module.Here();
             return *earlier->type.tag;
         }
     }

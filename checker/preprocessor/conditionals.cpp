@@ -45,7 +45,7 @@ void Directives::on_elif() {
     if (group && group->after_else) {
         checker_error_at(place_, Message::ElifAfterElse, group->line);
     } else if (group) {
-        group->line = place_.line;
+        group->line = place_.place.line;
         group->skipping = group->settled || !eval_directive_expression(DirectiveKind::Elif);
         group->settled = group->settled || !group->skipping;
     }
@@ -57,7 +57,7 @@ void Directives::on_else() {
     ConditionalRecord* const group = innermost_conditional(Message::ElseWithoutConditional);
     if (!group) return;
     if (group->after_else) checker_error_at(place_, Message::ElseAfterElse, group->line);
-    *group = {.line = place_.line, .skipping = group->settled, .settled = true, .after_else = true};
+    *group = {.line = place_.place.line, .skipping = group->settled, .settled = true, .after_else = true};
 }
 
 void Directives::on_endif() {
@@ -67,8 +67,9 @@ void Directives::on_endif() {
 
 void Directives::push_conditional(bool holds) {
     const bool in_skipped_text = reader_.Skipping();
-    reader_.Conditionals().push_back(
-        {.line = place_.line, .skipping = in_skipped_text || !holds, .settled = in_skipped_text || holds});
+    reader_.Conditionals().push_back({.line = place_.place.line,
+                                      .skipping = in_skipped_text || !holds,
+                                      .settled = in_skipped_text || holds});
 }
 
 ConditionalRecord* Directives::innermost_conditional(Message when_none) {

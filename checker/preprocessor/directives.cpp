@@ -46,7 +46,7 @@ bool Directives::Execute() {
     skip_blanks_and_comments(module_);
     if (!module_.identifiers.IsLetter(*reader_.cursor)) return false;
 
-    place_ = reader_.Place();
+    place_ = module_.Here();
     const std::string_view name = module_.identifiers.Scan(reader_.cursor).text;
     const DirectiveEntry* const entry = find_entry(name);
     if (entry && (entry->runs_while_skipping || !reader_.Skipping())) {

@@ -61,7 +61,7 @@ private:
 
     ModuleContext& module_;
     SourceReader& reader_;
-    SourcePlace place_;  // of the directive's name
+    FilePlace place_;  // of the directive's name
 
     // The operators that exist only inside #if and #elif.
     MacroEntry is_macro_{MacroKind::IsMacro};

@@ -130,7 +130,7 @@ void Lexer::Scan() {
 
 inline bool Lexer::scan_token() {
     reader_.cursor = skip_class(reader_.cursor, kBlankClass);
-    token_.place = reader_.Place();
+    token_.place = {&reader_.CurrentFile(), reader_.Place()};
     const TokenStart& first = token_start(*reader_.cursor);
     switch (first.start) {
     case Start::Word: return scan_word(true);
@@ -231,7 +231,7 @@ TokenKind Lexer::classify_special_word(const Identifier& name) {
 TokenKind Lexer::classify_word_in_directive(const Identifier& name) {
     if (name.kind == Sizeof) return Sizeof;
     const bool in_type_name = token_.kind == LeftParen || is_keyword(token_.kind);
-    if (module_.options.sizeof_in_if && (name.kind == Name || in_type_name)) return name.kind;
+    if (module_.SizeofInIf() && (name.kind == Name || in_type_name)) return name.kind;
     if (in_type_name && is_type_keyword(name.kind) && !name.is_unreserved_keyword) return name.kind;
     token_.value = 0;
     token_.is_unsigned = false;

@@ -19,7 +19,7 @@ class SourceReader;
 // Either may throw ModuleAbandoned or RunAborted.
 //
 // In an #if expression the line end comes as a Semicolon, again and again. A name there comes as the
-// Integer 0, unless the option sizeof_in_if is on: then it is the parser that decides.
+// Integer 0, unless sizeof is allowed there (ModuleContext::SizeofInIf): then it is the parser that decides.
 class Lexer {
 public:
     explicit Lexer(ModuleContext& module);

@@ -214,7 +214,7 @@ bool is_defined_macro(const Identifier& name) {
     return name.macro && name.macro->kind == MacroKind::Ordinary;
 }
 
-void define_macro(ModuleContext& module, const SourcePlace& directive_place) {
+void define_macro(ModuleContext& module, const FilePlace& directive_place) {
     Identifier* const name = read_macro_name(module);
     MacroEntry* const macro = name ? DefinitionReader(module).Read() : nullptr;
     if (!macro) return skip_rest_of_line(module);

@@ -38,7 +38,7 @@ struct MacroEntry {
 bool is_defined_macro(const Identifier& name);
 
 // Reads what follows "#define", to the line end.
-void define_macro(ModuleContext& module, const SourcePlace& directive_place);
+void define_macro(ModuleContext& module, const FilePlace& directive_place);
 
 // Ends the module when one body or argument has outgrown the working buffer.
 void check_working_size(ModuleContext& module, std::size_t size);

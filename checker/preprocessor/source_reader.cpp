@@ -46,7 +46,7 @@ os::Result<std::string> load_source(const CheckerCallbacks& callbacks, const std
 }  // namespace
 
 SourceReader::SourceReader(ModuleContext& module) : module_(module) {
-    open(no_file_, "\n", HeaderClass::Source);
+    open(no_file_, "\n");
 }
 
 const SourceFile* SourceReader::FindFileRead(std::string_view path) const {
@@ -60,19 +60,18 @@ bool SourceReader::PushFile(const std::string& path, HeaderClass header_class, b
 
     const SourceFile* source = FindFileRead(path);
     if (!source) {
-        files_read_.push_back({path, module_.job.RelativeFileName(path), is_system});
+        files_read_.push_back({path, module_.job.RelativeFileName(path), is_system, header_class});
         source = &files_read_.back();
     }
     file_.saved_cursor = cursor;
     outer_files_.push_back(std::move(file_));
-    open(*source, std::move(*bytes), header_class);
-    module_.messages.SetHeaderClass(header_class);
+    open(*source, std::move(*bytes));
     announce_file();
     return true;
 }
 
-void SourceReader::open(const SourceFile& source, std::string bytes, HeaderClass header_class) {
-    file_ = {&source, std::make_unique<FileText>(std::move(bytes)), header_class};
+void SourceReader::open(const SourceFile& source, std::string bytes) {
+    file_ = {&source, std::make_unique<FileText>(std::move(bytes))};
     cursor = file_.line_start = file_.content->text.data();
     aim_at_next_note();
 }
@@ -90,7 +89,6 @@ bool SourceReader::leave_ended_files() {
         file_ = std::move(outer_files_.back());
         outer_files_.pop_back();
         cursor = file_.saved_cursor;
-        module_.messages.SetHeaderClass(file_.header_class);
         if (NextLineInFile()) return true;
     }
     return false;
@@ -152,7 +150,7 @@ void SourceReader::pass_note(Trigraphs trigraphs) {
         file_.line_start = position;
         count_line();
     } else if (trigraphs == Trigraphs::Report && module_.IsOn(Switch::Trigraphs)) {
-        checker_warning_at(place_of(position), Message::Trigraph, kind);
+        checker_warning_at({file_.source, place_of(position)}, Message::Trigraph, kind);
     }
 }
 

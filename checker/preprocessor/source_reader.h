@@ -37,7 +37,7 @@ public:
         return place_of(cursor);
     }
     const SourceFile& CurrentFile() const { return *file_.source; }
-    HeaderClass CurrentHeaderClass() const { return file_.header_class; }
+    HeaderClass CurrentHeaderClass() const { return file_.source->header_class; }
 
     // The module's own file first, then its headers in the order in which they were first read.
     const std::deque<SourceFile>& FilesRead() const { return files_read_; }
@@ -45,7 +45,7 @@ public:
     int LinesRead() const { return lines_read_; }
 
     // Starts on a file, in an editor's version if the host has one; NextLine then gives its first line.
-    // False when it can't be read.
+    // False when it can't be read. A file read again keeps the class and system mark of its first reading.
     [[nodiscard]] bool PushFile(const std::string& path, HeaderClass header_class, bool is_system);
 
     // 1 in the module's own file.
@@ -97,7 +97,6 @@ private:
     struct OpenFile {
         const SourceFile* source;
         std::unique_ptr<const FileText> content;
-        HeaderClass header_class = HeaderClass::Source;
         int line = 0;
         int physical_line = 0;
         const char* line_start = nullptr;
@@ -122,7 +121,7 @@ private:
         ++file_.physical_line;
         ++lines_read_;
     }
-    void open(const SourceFile& source, std::string bytes, HeaderClass header_class);
+    void open(const SourceFile& source, std::string bytes);
     void push_text(const char* text, OpenText record);
     void pass_notes(const char* position, Trigraphs trigraphs);
     void pass_note(Trigraphs trigraphs);

@@ -132,7 +132,7 @@ struct Token {
     TokenKind kind = TokenKind::End;
     bool is_unsigned = false;    // Integer, Long: has a U suffix, or fits only unsigned long
     bool is_wide = false;        // String: L"..."
-    SourcePlace place;           // of its first character; in a macro's text, of the macro's use
+    FilePlace place;             // of its first character; in a macro's text, of the macro's use
     Identifier* name = nullptr;  // Name and keywords (not Ellipsis)
     std::int64_t value = 0;      // Integer, Long: 0 to 0xFFFFFFFF; a character constant may be negative
     double real = 0;             // Double, LongDouble

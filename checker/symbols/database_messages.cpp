@@ -12,7 +12,6 @@ DatabaseMessages::DatabaseMessages(MessageList& list, std::string_view base_dire
 
 void DatabaseMessages::database_warning(const SymbolLine& place, Message message, Arguments arguments) {
     leave_if_stopped();
-    list_.SetHeaderClass(HeaderClass::Source);
     list_.Warning({display_file_name(place.file), place.file, {place.shown_line, place.physical_line}},
                   message, arguments);
     leave_if_stopped();

@@ -40,18 +40,12 @@ void write_symbol_line(ModuleContext& module, const Symbol& symbol) {
                                          linkage_flags(symbol), type_words(symbol.type)});
 }
 
-// The static may come from a header, so the message can't simply be about the file being read.
-void report_unused_static(ModuleContext& module, const Symbol& symbol) {
+// At its declaration, which names no column.
+void report_unused_static(const Symbol& symbol) {
     const auto& [file, place] = symbol.declared;
-    const HeaderClass header_class = file->is_system                           ? HeaderClass::SystemHeader
-                                     : file->path != module.CurrentFile().path ? HeaderClass::UserHeader
-                                                                               : HeaderClass::Source;
-    const MessageArgument name[] = {symbol.name};
-    module.messages.SetHeaderClass(header_class);
-    module.messages.Warning(
-        {file->display_name, file->path, {place.line, place.physical_line}},
-        symbol.IsAssigned() ? Message::StaticAssignedNotUsed : Message::StaticDeclaredNotUsed, name);
-    module.messages.SetHeaderClass(HeaderClass::Source);
+    checker_warning_at({file, {place.line, place.physical_line}},
+                       symbol.IsAssigned() ? Message::StaticAssignedNotUsed : Message::StaticDeclaredNotUsed,
+                       symbol.name);
 }
 
 }  // namespace
@@ -76,8 +70,7 @@ void write_module_symbols(ModuleContext& module, std::span<Symbol* const> file_s
 
     const bool reports = module.IsOn(Switch::UnusedNames) && module.options.suppression == Suppression::None;
     for (const Symbol* symbol : symbols) {
-        if (reports && symbol->kind == SymbolKind::Static && !symbol->IsRead())
-            report_unused_static(module, *symbol);
+        if (reports && symbol->kind == SymbolKind::Static && !symbol->IsRead()) report_unused_static(*symbol);
         if (module.symbol_file && symbol->Has(kWorthALine)) write_symbol_line(module, *symbol);
     }
 }

@@ -80,7 +80,7 @@ private:
         const std::optional<FolderName> folder = Selected();
         if (!folder) return;
         const char* name = folder->display.c_str();
-        if (show_message("Delete Folder", Buttons::YesNo,
+        if (show_message("Delete Folder", {Buttons::YesNo, Icon::None, kNoByDefault},
                          "Are you sure you want to delete the mail folder '%s'?", name) != Answer::Yes)
             return;
         if (const os::Status deleted = delete_mail_folder(*folder); !deleted)

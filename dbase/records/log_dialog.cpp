@@ -22,7 +22,7 @@ const ui::DialogTemplate kLogDialog{"DLGLOGVIEW", kCaption, {
 
 void view_log(WLWin* parent, const RecordContext& context, int record_index, TextId log) {
     std::string text;
-    if (!accepted(context.Load(log, text, "Can't read logfile text for '%s'."), kCaption)) return;
+    if (!accepted(context.Load(log, text, kCantReadLog), kCaption)) return;
     std::string title = context.Title();
     std::string index = std::to_string(record_index);
     WLModalDialog(kLogDialog, parent, kHelpRecordLog,

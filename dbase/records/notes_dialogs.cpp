@@ -84,7 +84,7 @@ private:
         std::string latest;
         if (!accepted(context_.Load(note_.id, latest, kCantRead), kCaption)) return false;
         if (latest != stored_text_ &&
-            show_message("Notes", Buttons::YesNo,
+            show_message("Notes", {Buttons::YesNo, Icon::None, kNoByDefault},
                          "Someone else has changed this note meanwhile. Replace their text by yours?") !=
                 Answer::Yes) {
             return false;

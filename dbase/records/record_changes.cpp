@@ -11,10 +11,6 @@
 namespace dbase {
 namespace {
 
-constexpr char kCantReadDescription[] = "Can't read description text for '%s'.";
-constexpr char kCantSaveDescription[] = "Can't save description text for '%s'.";
-constexpr char kCantSaveLog[] = "Can't save logfile text for '%s'.";
-
 Verdict cant_read_record(const RecordContext& context, int index) {
     return {
         format_text("Can't read record %ld from database '%s'.", long{index}, context.project.name.c_str())};
@@ -106,9 +102,9 @@ private:
     }
 
     Verdict LoadOldTexts() {
-        const Verdict log = context_.Load(old_record_->log.id, old_log_, kCantSaveLog);
+        const Verdict log = context_.Load(old_record_->log.id, old_log_, kCantReadLog);
         if (!log || !edit_.description) return log;
-        return context_.Load(old_record_->description.id, old_description_, kCantSaveDescription);
+        return context_.Load(old_record_->description.id, old_description_, kCantReadDescription);
     }
 
     Verdict WriteChange() {

@@ -10,6 +10,12 @@
 
 namespace dbase {
 
+// What a failed visit to a record's texts says; the one %s is the project's name.
+inline constexpr char kCantReadLog[] = "Can't read logfile text for '%s'.";
+inline constexpr char kCantSaveLog[] = "Can't save logfile text for '%s'.";
+inline constexpr char kCantReadDescription[] = "Can't read description text for '%s'.";
+inline constexpr char kCantSaveDescription[] = "Can't save description text for '%s'.";
+
 struct RecordContext {
     const UserDatabase& users;
     RecordDatabase& database;

@@ -222,7 +222,8 @@ private:
     bool Store() {
         StoreOutcome outcome = store_record(context_, edit_);
         if (!outcome.conflicts.empty()) {
-            if (show_message(Caption(), Buttons::YesNo, "%s Replace their changes by yours?",
+            if (show_message(Caption(), {Buttons::YesNo, Icon::None, kNoByDefault},
+                             "%s Replace their changes by yours?",
                              outcome.verdict.refusal.c_str()) != Answer::Yes) {
                 return false;
             }

@@ -81,38 +81,42 @@ public:
     explicit NewBlocks(FileDatabase& store)
         : store_(store), header_(store.header_), first_added_(store.Count()) {}
 
-    FileDatabaseHeader& Header() { return header_; }
-
-    // From the free chain first, as AllocateBlock takes them.
-    os::Result<int> Take() {
-        const int index = header_.free_block;
-        if (index == kEndOfChain) {
-            added_.push_back(blank_block());
-            return first_added_ + static_cast<int>(added_.size()) - 1;
+    // A free id, its entry still marked free; a directory block is added when none is left.
+    os::Result<TextId> TakeId() {
+        if (header_.free_id == kNoText) {
+            const os::Status grown = AddDirectoryBlock();
+            if (!grown) return grown;
         }
-        const os::Result<TextBlock*> block = At(index);
-        if (!block) return block.status();
-        if (!taken_.insert(index).second) return kDamaged;
-        header_.free_block = (*block)->next;
-        return index;
+        const TextId id = header_.free_id;
+        if (slot_of(id) < 1 || slot_of(id) > kLastSlot) return kDamaged;
+        const os::Result<TextBlock*> directory = Directory(block_of(id));
+        if (!directory) return directory.status();
+        const TextEntry free =
+            read_entry(ByteReader(std::string_view((*directory)->data).substr(slot_of(id) * kEntryLength)));
+        if (free.last != kEndOfChain || free.first == id) return kDamaged;
+        header_.free_id = free.first;
+        return id;
     }
 
-    // A block of the file as it will be written; one that is counted already is read first.
-    os::Result<TextBlock*> At(int index) {
-        if (index >= first_added_) return &added_.at(index - first_added_);
-        auto [place, is_new] = changed_.try_emplace(index);
-        if (is_new) {
-            os::Result<TextBlock> block = store_.ReadBlock(index);
-            if (!block) {
-                changed_.erase(place);
-                return block.status();
-            }
-            place->second = std::move(*block);
+    // The text in a chain of blocks of its own, which the id's entry then leads to.
+    os::Status WriteChain(TextId id, std::string_view text) {
+        std::vector<Taken> chain;
+        for (std::size_t i = blocks_for(text); i > 0; --i) {
+            const os::Result<Taken> taken = Take();
+            if (!taken) return taken.status();
+            chain.push_back(*taken);
         }
-        return &place->second;
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const std::string_view piece =
+                text.substr(std::min(text.size(), i * TextBlock::kCapacity), TextBlock::kCapacity);
+            *chain[i].block = {i + 1 < chain.size() ? chain[i + 1].index : kEndOfChain, std::string(piece)};
+        }
+        const os::Result<TextBlock*> directory = Directory(block_of(id));
+        if (!directory) return directory.status();
+        put_entry(**directory, slot_of(id),
+                  {chain.front().index, chain.back().index, static_cast<int>(chain.size())});
+        return {};
     }
-
-    void MarkDirectory(int index) { directories_.insert(index); }
 
     os::Status Write() {
         if (taken_.contains(header_.free_block)) return kDamaged;
@@ -136,6 +140,72 @@ public:
     }
 
 private:
+    struct Taken {
+        int index;
+        TextBlock* block;  // as it will be written
+    };
+
+    // From the free chain first, as AllocateBlock takes them.
+    os::Result<Taken> Take() {
+        const int index = header_.free_block;
+        if (index == kEndOfChain) {
+            TextBlock& block = added_.emplace_back(blank_block());
+            return Taken{first_added_ + static_cast<int>(added_.size()) - 1, &block};
+        }
+        const os::Result<TextBlock*> block = At(index);
+        if (!block) return block.status();
+        if (!taken_.insert(index).second) return kDamaged;
+        header_.free_block = (*block)->next;
+        return Taken{index, *block};
+    }
+
+    // A block of the file as it will be written; one that is counted already is read first.
+    os::Result<TextBlock*> At(int index) {
+        if (index >= first_added_) return &added_.at(index - first_added_);
+        auto [place, is_new] = changed_.try_emplace(index);
+        if (is_new) {
+            os::Result<TextBlock> block = store_.ReadBlock(index);
+            if (!block) {
+                changed_.erase(place);
+                return block.status();
+            }
+            place->second = std::move(*block);
+        }
+        return &place->second;
+    }
+
+    os::Result<TextBlock*> Directory(int index) {
+        const os::Result<TextBlock*> directory = At(index);
+        if (!directory) return directory;
+        if ((*directory)->data.size() != TextBlock::kCapacity) return kDamaged;
+        directories_.insert(index);
+        return directory;
+    }
+
+    // Its ids go onto the free list, and the last directory block leads to it.
+    os::Status AddDirectoryBlock() {
+        const os::Result<Taken> taken = Take();
+        if (!taken) return taken.status();
+        if (taken->index > kLastDirectoryBlock) return os::Error::DiskFull;
+        const int previous = header_.directory.last;
+        if (previous == RecordFileHeader::kNoRecord) {
+            header_.directory = {taken->index, taken->index, 0};
+        } else {
+            const os::Result<TextBlock*> before = At(previous);
+            if (!before) return before.status();
+            (*before)->next = taken->index;
+            directories_.insert(previous);
+        }
+        *taken->block = blank_block();
+        for (int slot = 1; slot <= kLastSlot; ++slot) {
+            put_entry(*taken->block, slot, {header_.free_id});
+            header_.free_id = taken->index * kIdsPerBlock + slot;
+        }
+        header_.directory.last = taken->index;
+        ++header_.directory.blocks;
+        return {};
+    }
+
     FileDatabase& store_;
     FileDatabaseHeader header_;
     const int first_added_;
@@ -146,60 +216,17 @@ private:
 };
 
 os::Status FileDatabase::AddTexts(std::span<const std::string_view> texts, std::vector<TextId>& ids) {
+    if (texts.empty()) return {};
     NewBlocks blocks(*this);
-    FileDatabaseHeader& header = blocks.Header();
     std::vector<TextId> new_ids;
     new_ids.reserve(texts.size());
     for (const std::string_view text : texts) {
-        if (header.free_id == kNoText) {
-            const os::Result<int> index = blocks.Take();
-            if (!index) return index.status();
-            if (*index > kLastDirectoryBlock) return os::Error::DiskFull;
-            const int previous = header.directory.last;
-            if (previous == RecordFileHeader::kNoRecord) {
-                header.directory = {*index, *index, 0};
-            } else {
-                const os::Result<TextBlock*> before = blocks.At(previous);
-                if (!before) return before.status();
-                (*before)->next = *index;
-                blocks.MarkDirectory(previous);
-            }
-            TextBlock directory = blank_block();
-            for (int slot = 1; slot <= kLastSlot; ++slot) {
-                put_entry(directory, slot, {header.free_id});
-                header.free_id = *index * kIdsPerBlock + slot;
-            }
-            **blocks.At(*index) = std::move(directory);
-            header.directory.last = *index;
-            ++header.directory.blocks;
-        }
-
-        const TextId id = header.free_id;
-        if (slot_of(id) < 1 || slot_of(id) > kLastSlot) return kDamaged;
-        const os::Result<TextBlock*> directory = blocks.At(block_of(id));
-        if (!directory) return directory.status();
-        if ((*directory)->data.size() != TextBlock::kCapacity) return kDamaged;
-        blocks.MarkDirectory(block_of(id));
-        const TextEntry free =
-            read_entry(ByteReader(std::string_view((*directory)->data).substr(slot_of(id) * kEntryLength)));
-        if (free.last != kEndOfChain || free.first == id) return kDamaged;
-        header.free_id = free.first;
-
-        std::vector<int> chain;
-        for (std::size_t i = blocks_for(text); i > 0; --i) {
-            const os::Result<int> index = blocks.Take();
-            if (!index) return index.status();
-            chain.push_back(*index);
-        }
-        for (std::size_t i = 0; i < chain.size(); ++i) {
-            const std::string_view piece =
-                text.substr(std::min(text.size(), i * TextBlock::kCapacity), TextBlock::kCapacity);
-            **blocks.At(chain[i]) = {i + 1 < chain.size() ? chain[i + 1] : kEndOfChain, std::string(piece)};
-        }
-        put_entry(**directory, slot_of(id), {chain.front(), chain.back(), static_cast<int>(chain.size())});
-        new_ids.push_back(id);
+        const os::Result<TextId> id = blocks.TakeId();
+        if (!id) return id.status();
+        const os::Status chained = blocks.WriteChain(*id, text);
+        if (!chained) return chained;
+        new_ids.push_back(*id);
     }
-    if (texts.empty()) return {};
     const os::Status written = blocks.Write();
     if (written) ids = std::move(new_ids);
     return written;

@@ -168,7 +168,9 @@ os::Status RecordFile::SaveOnDisk(os::File& file) {
 
 os::Status RecordFile::SaveWhole() {
     header_.saved = current_time();
-    std::string bytes = encode(format_, header_, header_data_);
+    RecordFileHeader header = header_;
+    header.count = Count();
+    std::string bytes = encode(format_, header, header_data_);
     for (int i = 0; i < Count(); ++i)
         bytes += records_->LineText(i);
     if (mode_.uses_lock) {
@@ -247,7 +249,6 @@ os::Status RecordFile::DeleteRecord(int index) {
         header_.free_head = index;
     } else {
         records_->DeleteLines(index, 1);
-        --header_.count;
     }
     header_dirty_ = true;
     return {};
@@ -256,10 +257,12 @@ os::Status RecordFile::DeleteRecord(int index) {
 os::Result<int> RecordFile::AddRecord(std::string_view data) {
     if (const os::Status writable = CheckWritable(); !writable) return writable;
     if (mode_.on_disk && header_.free_head != RecordFileHeader::kNoRecord) return ReuseFreeRecord(data);
-    if (Count() == std::numeric_limits<int>::max()) return os::Error::DiskFull;
-    if (const os::Status written = WriteRecord(Count(), data); !written) return written;
+    const int index = Count();
+    if (index == std::numeric_limits<int>::max()) return os::Error::DiskFull;
+    if (const os::Status written = WriteRecord(index, data); !written) return written;
     header_dirty_ = true;
-    return header_.count++;
+    if (mode_.on_disk) ++header_.count;
+    return index;
 }
 
 os::Status RecordFile::AddRecords(std::string_view records) {
@@ -310,10 +313,8 @@ os::Result<int> RecordFile::ReuseFreeRecord(std::string_view data) {
 os::Status RecordFile::InsertFirst(std::string_view data) {
     os::Status status = mode_.on_disk ? os::Error::AccessDenied : CheckWritable();
     if (status) status = status_of(records_->InsertLine(0, fitted(data, format_.record_length)));
-    if (!status) return status;
-    ++header_.count;
-    header_dirty_ = true;
-    return {};
+    if (status) header_dirty_ = true;
+    return status;
 }
 
 os::Status RecordFile::CheckWritable() const {
@@ -323,6 +324,10 @@ os::Status RecordFile::CheckWritable() const {
 
 os::Status RecordFile::CheckWritable(int index) const {
     return index >= 0 && index < Count() ? CheckWritable() : os::Error::NotFound;
+}
+
+int RecordFile::Count() const {
+    return mode_.on_disk || !records_ ? header_.count : records_->LineCount();
 }
 
 std::uint64_t RecordFile::Offset(int index) const {

@@ -45,7 +45,7 @@ struct RecordFileHeader {
     static constexpr std::size_t kLength = 38;
     static constexpr int kNoRecord = -1;
 
-    int count = 0;  // on disk, freed records are counted too
+    int count = 0;  // as read or written; on disk, freed records are counted too
     Time created = 0;
     Time saved = 0;
     std::string creator;
@@ -76,7 +76,8 @@ public:
 
     const std::string& Path() const { return path_; }
     const RecordFileHeader& Header() const { return header_; }
-    int Count() const { return header_.count; }
+    // Of records in memory, the lines that hold them.
+    int Count() const;
     std::string_view HeaderData() const { return header_data_; }
     void SetHeaderData(std::string_view data);
 

@@ -23,14 +23,15 @@ const ui::DialogTemplate kUserFieldsDialog{"DLGUSERFIELDS", "User Custom Entry F
 }};
 
 const ui::DialogTemplate kEditUserDialog{"DLGNEWUSER", "Edit User", {
-    row({form({label("User &ID:"), row({edit(kIdShortName, 12), stretch(), check(kIdDisable, "Disable")}),
+    row({form({label("User &ID:"), edit(kIdShortName, 12),
                label("Full &name:"), edit(kIdFullName, 32),
                label("&Password:"), password_edit(kIdPassword),
                label("&Work group:"), drop_list(kIdWorkGroup, 32),
                label(kIdFirstUserFieldLabel, ""), edit(kIdFirstUserField, 32),
                label(kIdFirstUserFieldLabel + 1, ""), edit(kIdFirstUserField + 1, 32),
                label(kIdFirstUserFieldLabel + 2, ""), edit(kIdFirstUserField + 2, 32),
-               label(kIdFirstUserFieldLabel + 3, ""), edit(kIdFirstUserField + 3, 32)}),
+               label(kIdFirstUserFieldLabel + 3, ""), edit(kIdFirstUserField + 3, 32),
+               stretch(), check(kIdDisable, "Disable")}),
          button_column({button(kIdPermissions, "Permissions..."), button(kIdNotification, "Notification..."),
                         button(kIdUserFields, "Fields...")})}),
     buttons({ok(), cancel(), help()}),

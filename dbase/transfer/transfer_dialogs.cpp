@@ -29,30 +29,31 @@ constexpr const char* kQuotes[] = {"\" Double quotes", "' Single quotes"};
 constexpr const char* kDateOrders[] = {"Control panel", "M/D/Y", "D/M/Y", "Y/M/D"};
 
 ui::DialogTemplate transfer_template(const char* name, const char* caption, const char* file_label,
-                                     Items lists, ui::DialogItem fields_button) {
+                                     const char* save_label, Items lists, ui::DialogItem fields_button) {
     lists.push_back(button_column({stretch(), button(kIdColumnUp, "&Up"), button(kIdSkipColumn, "S&kip"),
                                    button(kIdColumnDown, "Do&wn"), std::move(fields_button), stretch()}));
-    return {name,
-            caption,
-            {
-                grid(3, {label("Field &setup:"), drop_list(kIdSetupList, 36),
-                         button(kIdSaveSetup, "Save F&ield Setup..."), label(file_label), edit(kFile, 36),
-                         button(kBrowse, "&Browse...")}),
-                row(std::move(lists)),
-                form({label("Field &delimiter:"), drop_list(kDelimiter, 16), label("&Qoute character:"),
-                      drop_list(kQuote, 16), label("D&ate Format:"), drop_list(kDateOrder, 16)}),
-                buttons({ok(caption), cancel(), help("Help")}),
-            }};
+    return {
+        name,
+        caption,
+        {
+            grid(3, {label("Field &setup:"), drop_list(kIdSetupList, 36), button(kIdSaveSetup, save_label),
+                     label(file_label), edit(kFile, 36), button(kBrowse, "&Browse...")}),
+            row(std::move(lists)),
+            form({label("Field &delimiter:"), drop_list(kDelimiter, 16), label("&Qoute character:"),
+                  drop_list(kQuote, 16), label("D&ate Format:"), drop_list(kDateOrder, 16)}),
+            buttons({ok(caption), cancel(), help("Help")}),
+        }};
 }
 
 const ui::DialogTemplate kExportDialog =
-    transfer_template("DLGEXPORT", "Export", "&Export File:",
+    transfer_template("DLGEXPORT", "Export", "&Export File:", "Save F&ield Setup...",
                       {labelled_list("&Source Fields", kIdFieldList), transfer_buttons(),
                        labelled_list("&Destination Fields", kIdColumnList)},
                       button(kIdAllFields, "&All Fields"));
 
 const ui::DialogTemplate kImportDialog = transfer_template(
-    "DLGIMPORT", "Import", "&Import File:",
+    // Alt+I is the file's, as Alt+E is in Export.
+    "DLGIMPORT", "Import", "&Import File:", "Sa&ve Field Setup...",
     {labelled_list("&Source Fields", kIdColumnList), transfer_buttons(kIdRemoveColumn, kIdAddColumn),
      labelled_list("D&estination Fields", kIdFieldList)},
     button(kIdDesignFields, "&Fields..."));

@@ -16,6 +16,8 @@ struct MessageBox {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     bool beep = false;
+    // For a question whose agreeing answer discards work: the answer that agrees to nothing is the default.
+    bool safe_default = false;
 };
 
 // The answer that agrees to nothing.

@@ -102,6 +102,10 @@ public:
         ::posix_spawn_file_actions_addopen(&actions_, descriptor, path.c_str(), flags, 0);
     }
     void Copy(int from, int to) { ::posix_spawn_file_actions_adddup2(&actions_, from, to); }
+    void LeadGroup() {
+        ::posix_spawnattr_setpgroup(&attributes_, 0);
+        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    }
 
     Result<pid_t> Spawn(Words words) {
         if (is_batch_file(words.front())) words.insert(words.begin(), {"/bin/sh", "--"});
@@ -159,16 +163,20 @@ Result<Process> Process::Start(const Words& words, const ProcessOptions& options
         spawner.Open(STDOUT_FILENO, "/dev/null", O_WRONLY);
     }
     if (options.output != ProcessOutput::Shared) spawner.Copy(STDOUT_FILENO, STDERR_FILENO);
+    if (options.own_group) spawner.LeadGroup();
 
     const Result<pid_t> id = spawner.Spawn(words);
     if (pipe_ends[1] >= 0) ::close(pipe_ends[1]);
-    Process process(id.value_or(0), pipe_ends[0]);
+    Process process(id.value_or(0), pipe_ends[0], options.own_group);
     if (!id) return id.status();
     return process;
 }
 
 Process::Process(Process&& other) noexcept
-    : id_(std::exchange(other.id_, 0)), output_(std::exchange(other.output_, -1)), end_(other.end_) {}
+    : id_(std::exchange(other.id_, 0)),
+      output_(std::exchange(other.output_, -1)),
+      group_(other.group_),
+      end_(other.end_) {}
 
 Process::~Process() {
     if (output_ >= 0) ::close(output_);
@@ -178,6 +186,18 @@ Process::~Process() {
 std::optional<ProcessEnd> Process::Poll() {
     Reap(WNOHANG);
     return end_;
+}
+
+void Process::Stop(bool force) {
+    if (id_ == 0) return;
+    const int signal = force ? SIGKILL : SIGTERM;
+    // Once it has been reaped its number may be another's, but its group lives on while any member does.
+    if (group_) ::kill(-id_, signal);
+    if (!end_) ::kill(id_, signal);
+}
+
+bool Process::GroupLives() const {
+    return group_ && id_ != 0 && (::kill(-id_, 0) == 0 || errno == EPERM);
 }
 
 ProcessEnd Process::Wait(const std::function<void(std::string_view)>& on_output) {

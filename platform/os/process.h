@@ -22,6 +22,7 @@ struct ProcessOptions {
     std::string directory;   // a DOS path; empty for the host's current directory
     std::string input_file;  // the host's path; empty to share this program's standard input
     ProcessOutput output = ProcessOutput::Shared;  // standard output and standard error alike
+    bool own_group = false;  // leads a process group of its own, which then ends with it
 };
 
 constexpr char kNoInput[] = "/dev/null";
@@ -44,16 +45,22 @@ public:
     int Id() const { return id_; }
     // None while it runs. Never waits.
     std::optional<ProcessEnd> Poll();
+    // Asks the program to end, or with force makes it end: its whole process group when it leads one.
+    // Poll or Wait then takes its end.
+    void Stop(bool force);
+    // Whether anything of its process group is left, when it leads one; what it started may outlive it.
+    bool GroupLives() const;
     // Waits for the end, handing on the collected output as it comes.
     ProcessEnd Wait(const std::function<void(std::string_view)>& on_output = {});
 
 private:
-    Process(int id, int output) : id_(id), output_(output) {}
+    Process(int id, int output, bool group) : id_(id), output_(output), group_(group) {}
     void Reap(int flags);
     bool Forward(const std::function<void(std::string_view)>& on_output, size_t limit);
 
     int id_;
     int output_;  // the reading end of its pipe, or -1
+    bool group_;  // it leads a process group
     std::optional<ProcessEnd> end_;
 };
 

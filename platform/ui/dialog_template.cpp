@@ -1,6 +1,35 @@
 #include "platform/ui/dialog_template.h"
 
+#include <algorithm>
+
 namespace ui {
+namespace {
+
+// Never destroyed, since templates of static storage may outlive any other static.
+std::vector<const DialogTemplate*>& existing() {
+    static auto* templates = new std::vector<const DialogTemplate*>;
+    return *templates;
+}
+
+}  // namespace
+
+DialogTemplate::DialogTemplate(std::string name, std::string caption, std::vector<DialogItem> items)
+    : name(std::move(name)), caption(std::move(caption)), items(std::move(items)) {
+    existing().push_back(this);
+}
+
+DialogTemplate::DialogTemplate(const DialogTemplate& other)
+    : name(other.name), caption(other.caption), items(other.items) {
+    existing().push_back(this);
+}
+
+DialogTemplate::~DialogTemplate() {
+    std::erase(existing(), this);
+}
+
+std::vector<const DialogTemplate*> existing_dialog_templates() {
+    return existing();
+}
 
 DialogItem DialogItem::With(Style more) const {
     DialogItem item = *this;

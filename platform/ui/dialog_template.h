@@ -42,11 +42,20 @@ struct DialogItem {
     DialogItem Disabled() const;
 };
 
+// Each template that exists is on a list, so that checks can reach every dialog of a program.
 struct DialogTemplate {
+    DialogTemplate(std::string name, std::string caption, std::vector<DialogItem> items);
+    DialogTemplate(const DialogTemplate& other);
+    DialogTemplate& operator=(const DialogTemplate& other) = default;
+    ~DialogTemplate();
+
     std::string name;  // becomes the window's class
     std::string caption;
     std::vector<DialogItem> items;  // a column
 };
+
+// The templates that exist now, in the order they were made.
+std::vector<const DialogTemplate*> existing_dialog_templates();
 
 namespace layout {
 

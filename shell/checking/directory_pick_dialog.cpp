@@ -23,7 +23,7 @@ const ui::DialogTemplate kPickDialog{"DLGEDHEADER",
                                          label("&Directories:"),
                                          list(kDirectories, 48, 9),
                                          check(kRelativePath, "Relative Path"),
-                                         buttons({ok(), cancel(), help()}),
+                                         buttons({ok(), cancel(), help("Help")}),
                                      }};
 
 class DirectoryPickDialog : public WLModalDialog {

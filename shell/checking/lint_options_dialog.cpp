@@ -10,6 +10,7 @@
 #include "shell/checking/list_editor.h"
 #include "shell/checking/option_ids.h"
 #include "shell/checking/warnings_dialogs.h"
+#include "winpp/base/file.h"
 #include "winpp/base/message.h"
 #include "winpp/base/path.h"
 #include "winpp/base/text.h"
@@ -153,7 +154,8 @@ private:
         checker::DirList& headers = layer_.include_dirs;
         const char drive =
             !headers.empty() && os::has_drive_prefix(headers.front()) ? headers.front()[0] : 'c';
-        set_first(headers, vendor.HeaderDirectory(drive));
+        if (const std::string header = vendor.HeaderDirectory(drive); MayReplaceHeaders(header))
+            set_first(headers, header);
         set_first(layer_.libraries, vendor.LibraryPath(os::program_directory()));
         set_first(layer_.defines, std::string(vendor.macros));
         headers_.Show();
@@ -163,6 +165,20 @@ private:
         SetChecked(kInt32, vendor.int_is_32_bits);
         SetChecked(kPseudoRegisters, vendor.pseudo_registers);
         SetChecked(kExternRegister, vendor.extern_register);
+    }
+
+    // A row's header directory is only where that compiler is usually installed.
+    bool MayReplaceHeaders(const std::string& header) const {
+        const checker::DirList& headers = layer_.include_dirs;
+        const auto exists = [this](const std::string& path) {
+            return directory_exists(make_full_path(path, Directory()));
+        };
+        if (headers.empty() || exists(header) || !exists(headers.front()) ||
+            same_path(header, headers.front()))
+            return true;
+        return show_message("Compiler", {Buttons::YesNo, Icon::Exclamation, kNoByDefault},
+                            "The header directory '%s' does not exist. Replace '%s' with it?", header.c_str(),
+                            headers.front().c_str()) == Answer::Yes;
     }
 
     void AddLibraries() {

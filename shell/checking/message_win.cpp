@@ -3,6 +3,9 @@
 #include "platform/ui/desktop.h"
 #include "shell/bar/pictures.h"
 #include "windoc/commands/command_ids.h"
+#include "windoc/frame/document_main_frame.h"
+#include "winpp/base/file.h"
+#include "winpp/base/message.h"
 #include "winpp/ui/dialog.h"
 
 namespace shell {
@@ -88,7 +91,14 @@ checker::MessageLocation MessageWin::LocationAt(int row) const {
 void MessageWin::GotoSelectedLine() {
     const checker::MessageLocation location = LocationAt(List().GetSelection());
     WLMDIFrame& frame = *Frame();
-    if (!has_line(location) || !frame.OpenDocument(location.file)) return;
+    if (!has_line(location)) return;
+    // Opening a name that isn't there would make a new, empty file of it.
+    const auto* documents = dynamic_cast<const DocumentMainFrame*>(&frame);
+    if (!file_exists(location.file) && !(documents && documents->FindDocumentFrame(location.file))) {
+        show_message("Goto Error line", Icon::Exclamation, "'%s' does not exist.", location.file.c_str());
+        return;
+    }
+    if (!frame.OpenDocument(location.file)) return;
     if (WLMDIChild* source = frame.ActiveChild())
         source->MoveCaret(location.line - 1, location.column, EditKind::Command, true);
 }

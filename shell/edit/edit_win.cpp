@@ -63,7 +63,7 @@ SaveResult EditWin::SaveDocument(const std::string& path, SaveMode mode) {
     SaveResult result = DocumentFrame::SaveDocument(path, mode);
     if (result == SaveResult::Written) {
         Document()->Autosave().Discard();
-        if (prompting && !version_control.After(*this)) result = SaveResult::Cancelled;
+        if (prompting) version_control.After(*this);
     }
     if (Frame()->ActiveChild() == this) refresh_status(this);
     return result;

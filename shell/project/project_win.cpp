@@ -102,8 +102,8 @@ void ProjectWin::OpenSelectedFile() {
 void ProjectWin::DeleteSelectedFile() {
     const int row = List().GetSelection();
     if (row == ui::kNoRow || !RequireWritable(kDeleteCaption)) return;
-    if (show_message(kDeleteCaption, Buttons::YesNo, "Are you sure you want to delete %s?",
-                     Project().Files()[row].c_str()) != Answer::Yes) {
+    if (show_message(kDeleteCaption, {Buttons::YesNo, Icon::None, kNoByDefault},
+                     "Are you sure you want to delete %s?", Project().Files()[row].c_str()) != Answer::Yes) {
         return;
     }
     Project().RemoveFile(row);

@@ -1,7 +1,11 @@
 #include "shell/tools/command_text.h"
 
+#include <algorithm>
+#include <span>
+
 #include "platform/os/command_words.h"
 #include "platform/os/drives.h"
+#include "windoc/text/text_encoding.h"
 #include "winpp/base/path.h"
 #include "winpp/base/text.h"
 
@@ -106,6 +110,85 @@ std::optional<LogLocation> find_borland_location(std::string_view line, const st
 std::optional<LogLocation> find_log_location(std::string_view line, const std::string& directory) {
     if (auto location = find_host_location(line, directory)) return location;
     return find_borland_location(line, directory);
+}
+
+std::optional<DirectoryChange> find_directory_change(std::string_view line) {
+    constexpr std::string_view kEntering = ": Entering directory ";
+    constexpr std::string_view kLeaving = ": Leaving directory ";
+    if (!line.starts_with("make")) return std::nullopt;
+    std::size_t at = line.find(kEntering);
+    const bool entering = at != kNone;
+    if (!entering) at = line.find(kLeaving);
+    if (at == kNone) return std::nullopt;
+    std::string_view name = line.substr(at + (entering ? kEntering : kLeaving).size());
+    // 'dir', `dir' or, in a UTF-8 locale, the typographic quotes.
+    for (const std::string_view open : {"'", "`", "\xE2\x80\x98"}) {
+        if (name.starts_with(open)) {
+            name.remove_prefix(open.size());
+            break;
+        }
+    }
+    for (const std::string_view close : {"'", "\xE2\x80\x99"}) {
+        if (name.ends_with(close)) {
+            name.remove_suffix(close.size());
+            break;
+        }
+    }
+    if (name.empty()) return std::nullopt;
+    return DirectoryChange{entering, std::string(name)};
+}
+
+namespace {
+
+struct CharacterRange {
+    char32_t first;
+    char32_t last;
+};
+
+// gcc gives no column to a combining mark and two to a wide character, East Asian or an emoji.
+constexpr CharacterRange kCombining[] = {{0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
+                                         {0x200B, 0x200F}, {0x20D0, 0x20FF}, {0xFE00, 0xFE0F},
+                                         {0xFE20, 0xFE2F}};
+constexpr CharacterRange kWide[] = {
+    {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},  {0x4E00, 0x9FFF},
+    {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},  {0xFF00, 0xFF60},
+    {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x3FFFD}};
+
+bool is_in(char32_t character, std::span<const CharacterRange> ranges) {
+    return std::ranges::any_of(ranges, [character](const CharacterRange& range) {
+        return character >= range.first && character <= range.last;
+    });
+}
+
+// The character of well-formed UTF-8 at the start of the text, and its length in bytes.
+std::pair<char32_t, std::size_t> first_character(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t n = 1; n < length; ++n) {
+        character = character << 6 | (static_cast<unsigned char>(text[n]) & 0x3F);
+    }
+    return {character, length};
+}
+
+}  // namespace
+
+// A byte that is no UTF-8 is one column, as the compilers count it.
+int byte_column(std::string_view text, int display_column) {
+    constexpr int kTabStop = 8;
+    const bool utf8 = read_as_utf8(text).is_valid;
+    int column = 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [character, length] =
+            utf8 ? first_character(text.substr(i))
+                 : std::pair{char32_t{static_cast<unsigned char>(text[i])}, std::size_t{1}};
+        const int width = is_in(character, kCombining) ? 0 : is_in(character, kWide) ? 2 : 1;
+        // A combining mark belongs to the character before it.
+        if (width > 0 && column >= display_column) return static_cast<int>(i) + 1;
+        column = character == '\t' ? (column - 1) / kTabStop * kTabStop + kTabStop + 1 : column + width;
+        i += length;
+    }
+    return static_cast<int>(text.size()) + 1 + std::max(0, display_column - column);
 }
 
 }  // namespace shell

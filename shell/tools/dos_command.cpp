@@ -1,5 +1,10 @@
 #include "shell/tools/dos_command.h"
 
+#include <map>
+#include <vector>
+
+#include "platform/os/file.h"
+
 #include "checker/message_list.h"
 #include "platform/os/drives.h"
 #include "platform/os/environment.h"
@@ -49,13 +54,65 @@ std::string path_for_codes(const WLDocument& document) {
     return directory_part(path) + '\\' + host_file_name(path);
 }
 
+// The lines of the files that the messages name, as the compiler read them.
+class SourceLines {
+public:
+    // The column, from 1, of the byte that a host compiler's column means on that line.
+    int ByteColumn(const LogLocation& location) {
+        auto [file, added] = files_.try_emplace(location.file);
+        if (added) file->second = os::read_file(location.file).value_or("");
+        const std::string& text = file->second;
+        std::size_t start = 0;
+        for (int line = 1; line < location.line && start != std::string::npos; ++line) {
+            start = text.find('\n', start);
+            if (start != std::string::npos) ++start;
+        }
+        if (start == std::string::npos) return location.column;
+        std::string_view line = std::string_view(text).substr(start);
+        line = line.substr(0, line.find_first_of("\r\n"));
+        return byte_column(line, location.column);
+    }
+
+private:
+    std::map<std::string, std::string> files_;
+};
+
+// make's "Entering directory" and "Leaving directory" lines say where the names that follow are from.
+class MakeDirectories {
+public:
+    explicit MakeDirectories(const std::string& directory) : stack_{directory} {}
+
+    // False for a line that is no such line.
+    bool Follow(std::string_view line) {
+        const std::optional<DirectoryChange> change = find_directory_change(line);
+        if (!change) return false;
+        if (!change->entering) {
+            if (stack_.size() > 1) stack_.pop_back();
+        } else {
+            // A directory off the drives keeps its host name, which then leads to no file.
+            stack_.push_back(to_lower(os::dos_path(change->directory).value_or(change->directory)));
+        }
+        return true;
+    }
+    const std::string& Current() const { return stack_.back(); }
+
+private:
+    std::vector<std::string> stack_;
+};
+
 void read_log(checker::MessageList& messages, const std::string& log_path, const std::string& directory) {
     FileBuff log;
     // Others may write in TEMP: what a link there leads to is not the command's output.
     if (!log.Open(log_path, {.share = os::Share::DenyWrite, .links = os::Links::Refuse})) return;
+    MakeDirectories directories(directory);
+    SourceLines sources;
     for (std::string line; log.GetLine(line, {.limit = kLongestEntry});) {
         if (line.ends_with('\r')) line.pop_back();
-        const LogLocation location = find_log_location(line, directory).value_or(LogLocation{});
+        LogLocation location;
+        if (!directories.Follow(line)) {
+            location = find_log_location(line, directories.Current()).value_or(LogLocation{});
+            if (location.column > 0) location.column = sources.ByteColumn(location);
+        }
         messages.Add(line, location.file, location.line, location.column);
     }
     if (!log.status()) {

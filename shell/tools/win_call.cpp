@@ -1,5 +1,7 @@
 #include "shell/tools/win_call.h"
 
+#include <chrono>
+
 #include "platform/os/directory.h"
 #include "platform/os/drives.h"
 #include "platform/os/environment.h"
@@ -18,17 +20,22 @@ using namespace ui::layout;
 
 // Each pass waits for a message, which the idle timer supplies at the latest.
 constexpr int kMostPumpPasses = 10000;
+// How long a command that was asked to end has before it is made to.
+constexpr auto kGraceTime = std::chrono::seconds(2);
 
-enum { kTitle = 921, kStartCommand };
+enum { kTitle = 921, kCancel, kStartCommand };
 
 const ui::DialogTemplate kRunningDialog{
-    "DLGDOSRUN", "Running", {value(kTitle, 56).With(ui::SS_CENTER | ui::SS_NOPREFIX)}};
+    "DLGDOSRUN",
+    "Running",
+    {value(kTitle, 56).With(ui::SS_CENTER | ui::SS_NOPREFIX), buttons({button(kCancel, "Cancel")})}};
 
 std::string redirector_path() {
     return join_path(os::program_directory(), "ZARP.EXE");
 }
 
-// One run of the redirector.
+// One run of the redirector. The command and whatever it starts form a process group, which ends as a
+// whole when the run is cancelled or takes too long.
 class WinCall {
 public:
     [[nodiscard]] bool Run(const ToolCommand& command) {
@@ -41,18 +48,41 @@ public:
         const bool can_enter = !command.directory.empty() && directory_exists(directory);
         auto started = os::Process::Start(
             words, {can_enter ? directory : os::current_directory(), os::kNoInput,
-                    command.minimized ? os::ProcessOutput::Discarded : os::ProcessOutput::Shared});
+                    command.minimized ? os::ProcessOutput::Discarded : os::ProcessOutput::Shared, true});
         if (started) process_.emplace(std::move(*started));
         return process_.has_value();
     }
 
-    int Wait() {
-        for (int pass = 0; pass < kMostPumpPasses; ++pass) {
-            if (const std::optional<os::ProcessEnd> end = process_->Poll()) return ExitCallBack(*end);
-            if (app().Pump()) return kSpawnFailed;
+    // With a cancel flag there is no time-out: the user decides.
+    int Wait(const bool* cancelled = nullptr) {
+        std::optional<std::chrono::steady_clock::time_point> asked_to_end;
+        bool timed_out = false;
+        for (int pass = 0;; ++pass) {
+            const std::optional<os::ProcessEnd> end = process_->Poll();
+            if (end && !asked_to_end) return ExitCallBack(*end);
+            const bool grace_over =
+                asked_to_end && std::chrono::steady_clock::now() - *asked_to_end > kGraceTime;
+            // What the command started goes with it, even what outlives the redirector.
+            if (end && (grace_over || !process_->GroupLives())) {
+                process_->Stop(true);
+                if (timed_out) {
+                    show_message("win_spawn", Icon::Exclamation, "Task %04x died on timeout", process_->Id());
+                }
+                return kSpawnFailed;
+            }
+            timed_out = timed_out || (!cancelled && pass >= kMostPumpPasses);
+            if (!asked_to_end && (timed_out || (cancelled && *cancelled))) {
+                process_->Stop(false);
+                asked_to_end = std::chrono::steady_clock::now();
+            } else if (grace_over) {
+                process_->Stop(true);
+            }
+            if (app().Pump()) {
+                process_->Stop(true);
+                process_->Wait();
+                return kSpawnFailed;
+            }
         }
-        show_message("win_spawn", Icon::Exclamation, "Task %04x died on timeout", process_->Id());
-        return kSpawnFailed;
     }
 
 private:
@@ -72,11 +102,16 @@ public:
 
     int status() const { return status_; }
 
-    // Only the command's end closes the dialog, so Cancel and the close box do nothing.
+    // Cancel, Escape and the close box end the command; its end closes the dialog.
     bool OnCommand(int id, int) override {
-        if (id != kStartCommand) return true;
-        status_ = win_spawn(command_);
-        End(kResultOk);
+        if (id == kCancel || id == ui::IDCANCEL) {
+            cancelled_ = true;
+            EnableItem(kCancel, false);
+        } else if (id == kStartCommand) {
+            WinCall call;
+            status_ = call.Run(command_) ? call.Wait(&cancelled_) : kSpawnFailed;
+            End(kResultOk);
+        }
         return true;
     }
 
@@ -89,6 +124,7 @@ private:
     const std::string& title_;
     const ToolCommand& command_;
     int status_ = kSpawnFailed;
+    bool cancelled_ = false;
 };
 
 }  // namespace

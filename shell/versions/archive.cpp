@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/os/drives.h"
 #include "platform/os/file.h"
 #include "winpp/base/file.h"
 #include "winpp/base/path.h"
@@ -43,7 +44,10 @@ std::optional<std::string> directory_in_path_file(const VersionControlSettings& 
         if (!value) continue;
         if (value->starts_with("$(")) value = from(*value, value->find(')') + 1);
         if (value->empty()) value = ".";
-        return to_lower(canonical_path(make_full_path(*value, working_directory)));
+        // As typed, for the directory that may yet be made; the drive as the working file has it.
+        std::string directory = canonical_path(make_full_path(*value, working_directory));
+        if (os::has_drive_prefix(directory)) directory.front() = working_directory.front();
+        return directory;
     }
     return std::nullopt;
 }
@@ -60,11 +64,15 @@ std::string archive_name(const VersionControlSettings& settings, const std::stri
     return settings.pvcs_rule ? pvcs_name(name) : name + kRcsSuffix;
 }
 
-// An RCS archive made without the suffix serves as well: a second one would go its own way.
-std::string existing_form(const VersionControlSettings& settings, const std::string& archive) {
-    if (settings.pvcs_rule || file_exists(archive)) return archive;
+// An RCS archive made without the suffix serves as well: a second one would go its own way. The working
+// file itself is never its own archive.
+std::optional<std::string> existing_form(const VersionControlSettings& settings, const std::string& archive,
+                                         const std::string& file) {
+    if (file_exists(archive)) return archive;
+    if (settings.pvcs_rule) return std::nullopt;
     const std::string plain = archive.substr(0, archive.size() - (sizeof kRcsSuffix - 1));
-    return file_exists(plain) ? plain : archive;
+    if (same_path(plain, file) || !file_exists(plain)) return std::nullopt;
+    return plain;
 }
 
 std::string locker_in(const std::string& line) {
@@ -83,17 +91,26 @@ std::string archive_path(const VersionControlSettings& settings, const std::stri
     const std::string working_directory = directory_part(file) + '\\';
     std::optional<std::string> directory;
     if (settings.use_path_file) directory = directory_in_path_file(settings, working_directory);
-    const std::string name = file_name_part(file);
-    return join_path(directory.value_or(working_directory + to_upper(settings.subdirectory)),
-                     archive_name(settings, name));
+    // As typed: a new directory gets the name that the user gave it. "." is the file's own directory.
+    if (!directory) {
+        const std::string& subdirectory = settings.subdirectory;
+        directory = subdirectory == "." ? directory_part(file) : working_directory + subdirectory;
+    }
+    return join_path(*directory, archive_name(settings, file_name_part(file)));
 }
 
+// Where RCS itself looks: in the subdirectory, then beside the file. Then where the path control file says.
 std::string find_archive_path(const VersionControlSettings& settings, const std::string& file) {
     VersionControlSettings plain = settings;
     plain.use_path_file = false;
-    const std::string beside = existing_form(settings, archive_path(plain, file));
-    if (!settings.use_path_file || file_exists(beside)) return beside;
-    return existing_form(settings, archive_path(settings, file));
+    const std::string in_subdirectory = archive_path(plain, file);
+    std::vector<std::string> places = {in_subdirectory};
+    if (!settings.pvcs_rule) places.push_back(file + kRcsSuffix);
+    if (settings.use_path_file) places.push_back(archive_path(settings, file));
+    for (const std::string& place : places) {
+        if (std::optional<std::string> found = existing_form(settings, place, file)) return *found;
+    }
+    return settings.use_path_file ? places.back() : in_subdirectory;
 }
 
 bool archive_exists(const VersionControlSettings& settings, const std::string& file) {

@@ -12,8 +12,9 @@ namespace shell {
 // By the path control file if that is in use and has a matching line, else in the archive subdirectory.
 // Named by the PVCS rule, or else as RCS names it: the file's name and ",v".
 std::string archive_path(const VersionControlSettings& settings, const std::string& file);
-// An archive that exists in the subdirectory wins over the path control file; an RCS archive named like
-// the file, without ",v", is taken when it exists and the other doesn't.
+// The archive that exists, looked for as RCS looks: in the subdirectory, then (for RCS) beside the file, and
+// then where the path control file says; else where a new one goes. An RCS archive named like the file,
+// without ",v", is taken when it exists and the other doesn't, except the working file itself.
 std::string find_archive_path(const VersionControlSettings& settings, const std::string& file);
 bool archive_exists(const VersionControlSettings& settings, const std::string& file);
 

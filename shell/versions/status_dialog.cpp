@@ -92,7 +92,7 @@ private:
         case kDifferences:
             if (file_.Save()) report_ = collect_differences(file_.path());
             break;
-        case kRemoveLock: static_cast<void>(unlock_file(file_.path())); break;
+        case kRemoveLock: file_.Unlock(); break;
         case kStore:
             status_.state == ArchiveState::LockedByMe ? file_.CheckIn(*this) : file_.PlaceUnderControl(*this);
             break;
@@ -105,7 +105,7 @@ private:
 
     static bool ConfirmDeletion() {
         return show_message(
-                   "Delete Revision", {Buttons::OkCancel, Icon::Stop},
+                   "Delete Revision", {Buttons::OkCancel, Icon::Stop, kNoByDefault},
                    "You are about to permanently delete this revision. If you continue, this revision "
                    "will be saved with a BAK extension.") == Answer::Ok;
     }

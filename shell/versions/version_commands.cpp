@@ -60,7 +60,7 @@ bool run_version_command(int id, DocumentFrame& window) {
     switch (id) {
     case cmd::kVersionStatus: show_version_status(file.path()); break;
     case cmd::kCheckOut: lock_for_editing(file); break;
-    case cmd::kUnlock: static_cast<void>(unlock_file(file.path())); break;
+    case cmd::kUnlock: file.Unlock(); break;
     case cmd::kCheckIn: file.CheckIn(*main_frame()); break;
     case cmd::kPlaceUnderControl: file.PlaceUnderControl(*main_frame()); break;
     }
@@ -103,25 +103,22 @@ bool SavePrompts::Before() {
     return true;
 }
 
-bool SavePrompts::After(WLWin& window) {
-    if (!vc_settings.enabled) return true;
+void SavePrompts::After(WLWin& window) {
+    if (!vc_settings.enabled) return;
     if (locked_) {
         if (check_in_file(window, file_)) WorkingFile(file_).Reload();
     } else if (!existed_ && vc_settings.new_on_save) {
-        return OfferArchive(
-            window, "The new file '%s' is not under version control. Place it under version control?");
+        OfferArchive(window,
+                     "The new file '%s' is not under version control. Place it under version control?");
     } else if (existed_ && vc_settings.existing_on_save) {
-        return OfferArchive(
-            window, "The existing file '%s' is not under version control. Place it under version control?");
+        OfferArchive(window,
+                     "The existing file '%s' is not under version control. Place it under version control?");
     }
-    return true;
 }
 
-bool SavePrompts::OfferArchive(WLWin& window, const char* question) const {
-    if (archive_exists(vc_settings, file_) || !ask("Save", question, file_)) return true;
-    if (!place_under_control(window, file_)) return false;
-    WorkingFile(file_).Reload();
-    return true;
+void SavePrompts::OfferArchive(WLWin& window, const char* question) const {
+    if (archive_exists(vc_settings, file_) || !ask("Save", question, file_)) return;
+    if (place_under_control(window, file_)) WorkingFile(file_).Reload();
 }
 
 // The project is saved whatever comes of this.

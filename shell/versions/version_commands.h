@@ -35,12 +35,13 @@ class SavePrompts {
 public:
     explicit SavePrompts(std::string file);
 
-    // Each is false when the save should count as cancelled.
+    // False when the save should count as cancelled.
     [[nodiscard]] bool Before();
-    [[nodiscard]] bool After(WLWin& window);
+    // The file is written by now, whatever comes of this: a command that fails tells the user itself.
+    void After(WLWin& window);
 
 private:
-    bool OfferArchive(WLWin& window, const char* question) const;
+    void OfferArchive(WLWin& window, const char* question) const;
 
     std::string file_;
     bool existed_;

@@ -29,6 +29,9 @@ struct Query {
     }
 };
 std::optional<Query> last_query;
+// What the last tool that failed said last, for the box that reports the failure.
+std::string failed_tool_said;
+constexpr int kToolLinesShown = 4;
 
 std::string tools_temp_directory() {
     constexpr std::size_t kRootLength = sizeof "C:\\" - 1;
@@ -71,6 +74,26 @@ private:
     std::optional<std::string> bytes_;
 };
 
+// Others may write in TEMP, where the reports are: one that is a link is not the tool's.
+os::Result<std::string> read_report(const std::string& report) {
+    os::Result<os::File> file = os::File::Open(report, {.links = os::Links::Refuse});
+    return file ? file->ReadRest() : file.status();
+}
+
+std::string tool_log_path() {
+    return join_path(os::temp_directory(), "VERSION.~LG");
+}
+
+std::string last_lines(std::string_view text, int count) {
+    std::vector<std::string> lines = split(text, "\r\n");
+    if (std::ssize(lines) > count) lines.erase(lines.begin(), lines.end() - count);
+    std::string kept;
+    for (const std::string& line : lines) {
+        kept += (kept.empty() ? "" : "\n") + line;
+    }
+    return kept;
+}
+
 int run_tool_as_told(const std::string& command, const std::string& file, ToolCommand& tool) {
     // Some modal dialog must be up, or the user could close the very window that is being saved.
     if (ui::is_modal_open()) return win_spawn(tool);
@@ -81,6 +104,7 @@ int run_tool_as_told(const std::string& command, const std::string& file, ToolCo
 int run_tool(const std::string& command, const std::string& file, const os::Words& arguments,
              const std::string& input_file = {}) {
     last_query.reset();
+    failed_tool_said.clear();
     bar_refresh_flag = true;
     const std::optional<std::string> program = find_in_path(command);
     if (!program) return kNotFound;
@@ -90,15 +114,15 @@ int run_tool(const std::string& command, const std::string& file, const os::Word
     tool.words.insert(tool.words.end(), arguments.begin(), arguments.end());
     if (!input_file.empty()) tool.words.insert(tool.words.begin(), '-' + input_file);
     const WorkingFileCopy before(file);
+    // What the tool writes on the console is kept there, and says why it failed.
+    const bool log_is_ours = remove_old_output(tool_log_path());
     const int status = run_tool_as_told(command, file, tool);
-    if (status != 0) before.Restore();
+    if (status != 0) {
+        before.Restore();
+        if (log_is_ours)
+            failed_tool_said = last_lines(read_report(tool_log_path()).value_or(""), kToolLinesShown);
+    }
     return status;
-}
-
-// Others may write in TEMP, where the reports are: one that is a link is not the tool's.
-os::Result<std::string> read_report(const std::string& report) {
-    os::Result<os::File> file = os::File::Open(report, {.links = os::Links::Refuse});
-    return file ? file->ReadRest() : file.status();
 }
 
 // For the commands that leave a report, which must be this run's.
@@ -110,8 +134,16 @@ int run_for_report(const std::string& command, const std::string& file, const os
     return status == 0 ? static_cast<int>(left.error()) : status;
 }
 
+// The failure's box ends with the failed tool's last lines.
+template <class... Values>
+void report_failure(const char* caption, const char* format, const Values&... values) {
+    std::string text = format_text(format, values...);
+    if (!failed_tool_said.empty()) text += "\n\n" + failed_tool_said;
+    show_message(caption, Icon::Stop, "%s", text.c_str());
+}
+
 bool succeeded(bool success, const char* caption, const char* format, const std::string& file) {
-    if (!success) show_message(caption, Icon::Stop, format, file.c_str());
+    if (!success) report_failure(caption, format, file.c_str());
     return success;
 }
 
@@ -125,8 +157,7 @@ std::optional<ArchiveInfo> get_archive_info(const std::string& file, const os::F
     const os::Result<std::string> text = read_report(report);
     if (status == 0) status = static_cast<int>(text.error());
     if (status != 0) {
-        show_message("Open", Icon::Stop, "Error %d getting archive information on '%s'.", status,
-                     file.c_str());
+        report_failure("Open", "Error %d getting archive information on '%s'.", status, file.c_str());
         return std::nullopt;
     }
     last_query = Query{file, archive, parse_archive_info(*text)};
@@ -218,7 +249,7 @@ bool unlock_file(const std::string& file) {
     if (check_redirector()) return false;
     if (holds_unchecked_changes(file) &&
         show_message(
-            "Unlock", Buttons::YesNo,
+            "Unlock", {Buttons::YesNo, Icon::None, kNoByDefault},
             "'%s' holds changes that are not checked in. Removing the lock puts the archived revision "
             "in their place. Remove the lock and lose the changes?",
             file.c_str()) != Answer::Yes) {

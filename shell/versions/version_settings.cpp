@@ -120,7 +120,8 @@ void use_default_pvcs(Settings& settings) {
 
 void use_default_rcs(Settings& settings) {
     use_batch_files(settings, "r");
-    settings.subdirectory = "rcs";
+    // Spelled as RCS's own commands look for it: the directory is made as typed.
+    settings.subdirectory = "RCS";
     settings.get = "co -l -f";
     settings.put = "ci -u -f";
     settings.unget = "co -u -f";

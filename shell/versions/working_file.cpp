@@ -8,6 +8,7 @@
 #include "windoc/frame/document_frame.h"
 #include "windoc/view/view.h"
 #include "winpp/base/file.h"
+#include "winpp/base/message.h"
 
 namespace shell {
 
@@ -38,6 +39,18 @@ void WorkingFile::DeleteRevision(const std::string& revision) const {
     const bool deleted = Save() && delete_revision(path_, revision);
     set_writable(path_, false);
     if (deleted) Reload();
+}
+
+void WorkingFile::Unlock() const {
+    const DocumentFrame* window = Window();
+    if (window && window->IsModified() &&
+        show_message("Unlock", {Buttons::YesNo, Icon::None, kNoByDefault},
+                     "'%s' holds changes that are not saved. Removing the lock makes the file read-only, "
+                     "with the archived revision in it. Remove the lock and lose the changes?",
+                     path_.c_str()) != Answer::Yes) {
+        return;
+    }
+    if (unlock_file(path_)) Reload();
 }
 
 bool WorkingFile::Save() const {

@@ -19,6 +19,8 @@ public:
     void CheckIn(WLWin& parent) const;
     void PlaceUnderControl(WLWin& parent) const;
     void DeleteRevision(const std::string& revision) const;
+    // Asks first when the window holds changes that are not saved: the file becomes the archived revision.
+    void Unlock() const;
 
     // False, with the user told, when the window's text is not on the disk.
     [[nodiscard]] bool Save() const;

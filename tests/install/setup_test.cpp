@@ -180,8 +180,13 @@ TEST_F(Installing, KeepsANewerFileOnRequestAndTheUsersSettingsAlways) {
     test::write_file("C:\\DOVIK\\dovikw.ini", "mine");
     ASSERT_TRUE(os::set_modified_time("C:\\DOVIK\\rinfo.bat", os::now() + 1000));
     Start();
-    EXPECT_THAT(Finish("No"), ElementsAre(HasSubstr("rinfo.bat is older"), testing::_,
-                                          HasSubstr("AUTOEXEC.DVN"), testing::_, kSuccess));
+    user_->Click(ui::IDOK);
+    user_->WaitUntil([&] { return user_->InBox(); });
+    EXPECT_THAT(user_->BoxText(), HasSubstr("rinfo.bat is older"));
+    // A hasty Enter keeps it.
+    user_->Press("Return");
+    user_->WaitUntil([&] { return user_->InBox() || !user_->IsRunning(); });
+    EXPECT_THAT(Finish("No"), ElementsAre(testing::_, HasSubstr("AUTOEXEC.DVN"), testing::_, kSuccess));
     EXPECT_EQ(test::read_file("C:\\DOVIK\\rinfo.bat") + test::read_file("C:\\DOVIK\\dovikw.ini"), "minemine");
     EXPECT_TRUE(test::exists("C:\\DOVIK\\DOVIKW.EXE"));
     EXPECT_FALSE(test::exists("C:\\AUTOEXEC.BAT"));

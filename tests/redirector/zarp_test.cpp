@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/os/ascii.h"
 #include "platform/os/command_words.h"
 #include "platform/os/file.h"
 #include "tests/support/child_process.h"
@@ -84,8 +85,34 @@ TEST_F(Zarp, KeepsTheStartAndTheEndOfAFlood) {
         {"sh", "-c", "\"$0\" sh -c \"$1\" > /dev/null", test::host_path("C:\\DOVIK\\zarp"), flood});
     EXPECT_EQ(result.status, 0);
     const std::string log = Log();
-    EXPECT_EQ(log.size(), 32768 + (100'000'012 - 32768) % 16384);
-    EXPECT_TRUE(log.starts_with("start\r\n") && log.ends_with("end\r\n"));
+    EXPECT_LE(log.size(), 48 * 1024 + 64);
+    EXPECT_TRUE(log.starts_with("start\r\n... 0 lines (99983621 bytes) left out ...\r\n"))
+        << log.substr(0, 80);
+    EXPECT_TRUE(log.ends_with("end\r\n"));
+}
+
+// Each line is kept whole or left out whole, and the log says how many were left out.
+TEST_F(Zarp, CutsALongLogAtWholeLinesAndSaysHowManyAreLeftOut) {
+    ASSERT_EQ(
+        test::run_command({"sh", "-c", "\"$0\" seq 1 200000 > /dev/null", test::host_path("C:\\DOVIK\\zarp")})
+            .status,
+        0);
+    const std::vector<std::string> lines = os::split(Log(), "\r\n");
+    int expected = 1;
+    bool noted = false;
+    for (const std::string& line : lines) {
+        int count = 0;
+        if (std::sscanf(line.c_str(), "... %d lines (%*d bytes) left out ...", &count) == 1) {
+            EXPECT_FALSE(noted);
+            noted = true;
+            expected += count;
+        } else {
+            ASSERT_EQ(line, std::to_string(expected));
+            ++expected;
+        }
+    }
+    EXPECT_TRUE(noted);
+    EXPECT_EQ(expected, 200001);
 }
 
 TEST_F(Zarp, TakesOverTheLockOfAKilledRunButLeavesALiveOne) {

@@ -49,6 +49,33 @@ TEST(LintOptions, ACompilerBringsItsDirectoryLibraryAndMacros) {
     user.Exit();
 }
 
+// A row's directory that isn't there doesn't take the place of one that works unless the user says so.
+TEST(LintOptions, AsksBeforeAHeaderDirectoryThatDoesntExistReplacesOneThatDoes) {
+    test::write_file("C:\\USR\\INCLUDE\\string.h", "");
+    test::write_file("C:\\BORLANDC\\INCLUDE\\string.h", "");
+    test::write_file("p.dvn", "-Ic:\\usr\\include\r\n");
+    test::Workbench user({"p.dvn"});
+    user.Choose("Lint|Edit Lint File...");
+    user.Select(kCompiler, "Borland C++ 4.0X");
+    user.WaitUntil([&] { return user.InBox(); });
+    EXPECT_EQ(user.Answer("No"),
+              "The header directory 'c:\\bc4\\include' does not exist. Replace "
+              "'c:\\usr\\include' with it?");
+    EXPECT_THAT(user.Rows(kFirstList), ElementsAre("c:\\usr\\include"));
+    EXPECT_THAT(user.Rows(kSecondList), ElementsAre("c:\\dovik\\qbcpp4.dvb"));
+
+    // One that exists replaces it without a question.
+    user.Select(kCompiler, "Borland C++ 3.X");
+    EXPECT_FALSE(user.InBox());
+    EXPECT_THAT(user.Rows(kFirstList), ElementsAre("c:\\borlandc\\include"));
+    user.Select(kCompiler, "TurboC++ 1.0");
+    user.WaitUntil([&] { return user.InBox(); });
+    user.Answer("Yes");
+    EXPECT_THAT(user.Rows(kFirstList), ElementsAre("c:\\tc\\include"));
+    user.Click(ui::IDCANCEL);
+    user.Exit();
+}
+
 TEST(LintOptions, SaveRefusesNumbersOutOfRangeAndReportsAFailedWrite) {
     const struct {
         int id;

@@ -90,7 +90,7 @@ private:
 
     bool MayTake(int key) const {
         const std::string holder = MappedTo(key);
-        return holder.empty() || show_message("Key Assignment", Buttons::YesNo,
+        return holder.empty() || show_message("Key Assignment", {Buttons::YesNo, Icon::None, kNoByDefault},
                                               "Key %s is already assigned to function '%s'. Reassign?",
                                               key_name(key), holder.c_str()) == Answer::Yes;
     }

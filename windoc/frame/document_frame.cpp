@@ -114,6 +114,15 @@ std::string DocumentFrame::GetTitle() const {
     return document_ ? document_->Title() : WLMDIDocChild::GetTitle();
 }
 
+// A document names itself as it is loaded, made or saved, in the spelling that it found.
+void DocumentFrame::SetName(const std::string& path) {
+    if (!document_) WLMDIDocChild::SetName(path);
+}
+
+void DocumentFrame::SetUntitledName(std::string name) {
+    if (!document_) WLMDIDocChild::SetUntitledName(std::move(name));
+}
+
 void DocumentFrame::SetModified(bool modified) {
     if (!document_) return;
     document_->SetModified(modified);

@@ -39,8 +39,11 @@ public:
     bool OnMenuSelect(int item, int flags, std::string_view text) override;
     void UpdateCaption() override;
 
+    // The document holds the name; a frame without one, such as a report's, keeps its own here.
     std::string GetFileName() const override;
     std::string GetTitle() const override;
+    void SetName(const std::string& path) override;
+    void SetUntitledName(std::string name) override;
     bool IsModified() const override { return document_ && document_->IsModified(); }
     void SetModified(bool modified) override;
     bool CanPaste() const override;

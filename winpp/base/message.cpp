@@ -8,8 +8,11 @@ namespace {
                                               va_list arguments) {
     if (style.icon == Icon::None)
         style.icon = style.buttons == Buttons::Ok ? Icon::Information : Icon::Question;
-    return os::present(
-        {caption ? caption : "Error", vformat_text(format, arguments), style.buttons, style.icon});
+    return os::present({.caption = caption ? caption : "Error",
+                        .text = vformat_text(format, arguments),
+                        .buttons = style.buttons,
+                        .icon = style.icon,
+                        .safe_default = style.safe_default});
 }
 
 }  // namespace

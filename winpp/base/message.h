@@ -7,14 +7,18 @@ using os::Answer;
 using os::Buttons;
 using os::Icon;
 
-// Written as `Buttons::YesNo`, `Icon::Stop`, `{Buttons::YesNo, Icon::Exclamation}` or `{}`.
+// Written as `Buttons::YesNo`, `Icon::Stop`, `{Buttons::YesNo, Icon::Exclamation}` or `{}`; a question
+// whose Yes discards work as `{Buttons::YesNo, Icon::None, kNoByDefault}`.
+inline constexpr bool kNoByDefault = true;
+
 struct BoxStyle {
-    constexpr BoxStyle(Buttons buttons = Buttons::Ok, Icon icon = Icon::None)
-        : buttons(buttons), icon(icon) {}
+    constexpr BoxStyle(Buttons buttons = Buttons::Ok, Icon icon = Icon::None, bool safe_default = false)
+        : buttons(buttons), icon(icon), safe_default(safe_default) {}
     constexpr BoxStyle(Icon icon) : BoxStyle(Buttons::Ok, icon) {}
 
     Buttons buttons;
     Icon icon;
+    bool safe_default;  // No, or Cancel, is the default button
 };
 
 // Without an icon, a box with a choice gets the question mark and any other the information sign.

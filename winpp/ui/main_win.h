@@ -46,14 +46,15 @@ public:
     // True when the document may be given up.
     virtual bool QuerySave(bool default_answer = true) { return default_answer; }
 
-    // The document's path; empty while it is untitled.
+    // The document's path; empty while it is untitled. A window whose document knows its own name keeps
+    // none here, and overrides all four.
     virtual std::string GetFileName() const { return file_name_; }
     // What the user knows it by: the path, or else the untitled name.
     virtual std::string GetTitle() const;
     virtual void SetFileName(const std::string& path) { SetName(path); }
     // Drops the untitled name too.
     virtual void SetName(const std::string& path);
-    void SetUntitledName(std::string name);
+    virtual void SetUntitledName(std::string name);
 
     // The standard commands; true when handled.
     virtual bool Print(WLPrintDialog&) { return false; }

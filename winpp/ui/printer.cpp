@@ -109,7 +109,11 @@ int WLLinePrinter::InchesToLines(double inches) const {
 }
 
 bool WLLinePrinter::PrintLine(std::string_view text) {
-    if (text.starts_with('\f')) return NewPage();
+    if (text.starts_with('\f')) {
+        NewPage();
+        text.remove_prefix(std::min(text.find_first_not_of('\f'), text.size()));
+        if (text.empty()) return CanGoOn();
+    }
     if (current_line_ >= lines_per_page_) NewPage();
     if (CanGoOn()) TabbedTextOut({0, line_height_ * current_line_++}, text);
     return CanGoOn();

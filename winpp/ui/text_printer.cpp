@@ -81,7 +81,13 @@ bool WLTextPrinter::IsPageWanted() const {
 
 bool WLTextPrinter::PrintLine(std::string_view text) {
     ++source_line_;
-    if (text.starts_with('\f')) return EndPage();
+    // A form feed ends the page, and whatever follows it on the line starts the next one.
+    if (text.starts_with('\f')) {
+        EndPage();
+        // The feeds after the first would each end an empty page, which ends nothing.
+        text.remove_prefix(std::min(text.find_first_not_of('\f'), text.size()));
+        if (text.empty() || !CanGoOn()) return CanGoOn();
+    }
 
     const std::string expanded = ExpandTabs(text);
     std::string_view rest = expanded;

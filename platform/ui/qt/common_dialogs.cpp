@@ -11,6 +11,7 @@
 
 #include "platform/os/drives.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/qt/caption_room.h"
 #include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/fonts.h"
 #include "platform/ui/qt/icons.h"
@@ -175,7 +176,8 @@ bool may_replace(const std::string& path, const QString& caption) {
     return os::present({.caption = from_qt(caption),
                         .text = path + " already exists.\nDo you want to replace it?",
                         .buttons = os::Buttons::YesNo,
-                        .icon = os::Icon::Exclamation}) == Answer::Yes;
+                        .icon = os::Icon::Exclamation,
+                        .safe_default = true}) == Answer::Yes;
 }
 
 }  // namespace
@@ -195,10 +197,12 @@ os::Answer message_box(const os::MessageBox& box) {
     for (const Choice& choice : choices_of(box.buttons)) {
         // With one role for all, they keep their order in every style, as in the program's own dialogs.
         QPushButton* button = dialog.addButton(choice.text, QMessageBox::ActionRole);
-        if (buttons.empty()) dialog.setDefaultButton(button);
+        if (box.safe_default ? choice.answer == safe : buttons.empty()) dialog.setDefaultButton(button);
         if (choice.answer == safe) dialog.setEscapeButton(button);
         buttons.emplace_back(button, choice.answer);
     }
+    // Qt makes the box's layout anew when its parts change, so the strut goes in once they are all there.
+    keep_room_for_caption(dialog, *dialog.layout());
     run_stock_dialog(dialog);
     for (const auto& [button, meaning] : buttons)
         if (dialog.clickedButton() == button) answer = meaning;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/qt/caption_room.h"
 #include "platform/ui/qt/list_box.h"
 #include "platform/ui/qt/widgets.h"
 
@@ -190,6 +191,7 @@ void lay_out_dialog(Window dialog, QWidget& widget, const Items& items) {
     layout->setSizeConstraint(std::ranges::any_of(items, grows_down) ? QLayout::SetMinimumSize
                                                                      : QLayout::SetFixedSize);
     widget.setLayout(layout);
+    keep_room_for_caption(widget, *layout);
 }
 
 }  // namespace ui::qt

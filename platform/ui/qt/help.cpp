@@ -1,6 +1,7 @@
 #include "platform/ui/help.h"
 
 #include <QPointer>
+#include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextTable>
@@ -10,6 +11,7 @@
 #include "platform/os/environment.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/qt/fonts.h"
+#include "platform/ui/qt/help_search.h"
 #include "platform/ui/qt/help_topics.h"
 #include "platform/ui/qt/queue.h"
 #include "platform/ui/qt/screen_room.h"
@@ -33,8 +35,10 @@ The help files are missing. They belong in the directory `help` beside the progr
 
 - Click a coloured phrase to go to its topic. Tab moves among these links, and Enter follows one.
 - **Contents** (Alt+C) shows the list of subjects, and **Back** (Alt+B) the topic before this one.
+- **Search** (Alt+S) lists the topics that hold the words you type, those with the words in their titles
+  first; type a message's number to find the message. Enter or a click opens the topic chosen.
 - The Help button of a dialog, or F1, shows the topic about it.
-- Escape closes this window.
+- Escape leaves the search when you are in it, and otherwise closes this window.
 )";
 
 class HelpViewer : public QWidget {
@@ -47,7 +51,8 @@ public:
         auto* bar = new QToolBar;
         bar->addAction("&Contents", QKeySequence("Alt+C"), this, [this] { Visit(kContents); });
         back_ = bar->addAction("&Back", QKeySequence("Alt+B"), this, [this] { GoBack(); });
-        addAction("Close", QKeySequence(Qt::Key_Escape), this, &QWidget::close);
+        bar->addAction("&Search", QKeySequence("Alt+S"), this, [this] { search_->Begin(); });
+        addAction("Close", QKeySequence(Qt::Key_Escape), this, [this] { Escape(); });
         page_->setOpenLinks(false);
         connect(page_, &QTextBrowser::anchorClicked, this,
                 [this](const QUrl& link) { Visit(link.fragment().toStdString()); });
@@ -55,8 +60,14 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
+        auto* panes = new QSplitter;
+        panes->addWidget(search_);
+        panes->addWidget(page_);
+        panes->setStretchFactor(1, 1);
+        panes->setChildrenCollapsible(false);
+        search_->hide();
         layout->addWidget(bar);
-        layout->addWidget(page_);
+        layout->addWidget(panes);
         page_->setFocus();
         resize(kViewerSize);
     }
@@ -68,6 +79,13 @@ public:
     }
 
 private:
+    // Leaves the search first, and then the viewer.
+    void Escape() {
+        if (!search_->HasFocus()) return static_cast<void>(close());
+        search_->hide();
+        page_->setFocus();
+    }
+
     void GoBack() {
         trail_.pop_back();
         ShowCurrent();
@@ -119,6 +137,7 @@ private:
     HelpTopics topics_;
     std::vector<std::string> trail_;
     QTextBrowser* page_ = new QTextBrowser;
+    qt::HelpSearch* search_ = new qt::HelpSearch(topics_, [this](const std::string& name) { Visit(name); });
     QAction* back_ = nullptr;
 };
 

@@ -45,6 +45,12 @@ QRect fitted(QRect geometry, const QMargins& frame) {
 
 }  // namespace
 
+QSize room_on_screen(const QWidget& top_level) {
+    const QScreen* screen = top_level.screen();
+    return ((screen ? screen : QApplication::primaryScreen())->availableGeometry() - frame_margins(top_level))
+        .size();
+}
+
 QRect kept_on_screen(const QRect& geometry) {
     return fitted(geometry, frame_of_shown_window());
 }

@@ -28,7 +28,6 @@ TEST(Declarations, Specifiers) {
         {"extern register", "extern register int a;", kSilent, "-Y -w-reg"},
         {"extern register refused", "extern register int a;", "Error: too many storage class specifiers",
          "-w-reg"},
-        {"const member of a union", "union u { const int a; long b; };", "Error: misplaced 'const'"},
         {"no specifiers", "a; g(); h() { return 0; }", kSilent},
         {"unknown type", "handle *a;", "Warning: undeclared type name 'handle'"},
     };
@@ -39,6 +38,7 @@ TEST(Declarations, Specifiers) {
 const Case kAsTheCompilersRead[] = {
     {"int short", "int short a;", "Error t.c(1): conflicting type specifiers"},
     {"const member of a struct", "struct s { const int a; long b; };", kSilent},
+    {"const member of a union", "union value { const char *text; int number; const long n; };", kSilent},
     {"open array last",
      "typedef struct { unsigned width; unsigned char data[]; } sprite; char two[sizeof(sprite) == 2];",
      kSilent},

@@ -151,6 +151,32 @@ TEST(Dialects, Watcom) {
     test::expect_declarations(declarations);
 }
 
+// Borland's programs test sizeof in #if under __TURBOC__, as their compilers evaluate it there, -G or not.
+TEST(Dialects, SizeofInIf) {
+    constexpr const char* kBefore = "typedef struct { char c; long l; } pair;\nchar flag;\n#if ";
+    constexpr const char* kAfter = "\nint holds;\n#else\n#error false\n#endif\n";
+    test::expect_cases(under(kBorlandRows,
+                             {
+                                 {"sizeof a type", "sizeof(int) == 2 && sizeof(pair) == 5", kSilent},
+                                 {"sizeof a value", "sizeof 1L == 4 && sizeof(flag) == 1", kSilent},
+                                 {"casts", "(long)1 << 20 == 0x100000L && (char)1 == 1", kSilent},
+                                 {"other names are still 0", "UNKNOWN == 0 && !defined(pair)", kSilent},
+                             }),
+                       kBefore, kAfter);
+
+    const Case cases[] = {
+        {"refused elsewhere", "#if sizeof(int) == 2\n#endif\n",
+         "Error t.c(1): cast or sizeof not allowed in #if", kMicrosoft},
+        {"a cast elsewhere", "#if (long)1\n#endif\n", "Error t.c(1): cast or sizeof not allowed in #if",
+         kOther},
+        {"allowed elsewhere by -G", "#if sizeof(int) == 2\n#endif\n", kSilent, "-KV5 -G"},
+        {"whose defines the row doesn't bring", "#ifdef monitor\n#error defined\n#endif\n", kSilent,
+         kBorland},
+        {"while -G still does", "#ifndef monitor\n#error not defined\n#endif\n", kSilent, "-KV1 -G"},
+    };
+    test::expect_cases(cases);
+}
+
 // As their own headers define it.
 TEST(Dialects, MakeFarPointers) {
     const Case cases[] = {

@@ -154,13 +154,47 @@ TEST(Expressions, ConstantOperands) {
         {"unsigned char makes an int", "i = uc - j < 0;", kSilent},
         {"variable by zero", "i %= 0; i = i / 0;",
          "Warning: runtime division by zero\nWarning: runtime division by zero"},
-        {"constant by zero", "i = 6 / 0;", "Error: division by zero"},
-        {"real by zero", "d = 1.0 / 0.0;", "Error: division by zero"},
         {"a factor of 0 leaves nothing to order", "i = i++ * 0; i = 0 * i++;", kSilent},
         {"a remainder by 1 is kept", "i = i++ % 1;", "Warning: evaluation order undefined"},
         {"simplified to a constant", "if (i || 1) j = 1;", "Warning: constant 'if' condition"},
     };
     test::expect_statements(cases);
+}
+
+// Dividing by 0 is a fault only where the compiler needs the value. Code divides when it runs, if ever.
+TEST(Expressions, DivisionByZero) {
+    constexpr const char* kAtRunTime = "Warning: runtime division by zero";
+    constexpr const char* kWhileCompiling = "Error: division by zero";
+    const Case statements[] = {
+        {"a constant by zero", "i = 6 / 0;", kAtRunTime},
+        {"a real by zero", "d = 1.0 / 0.0;", kAtRunTime},
+        {"a remainder", "i = 6 % 0;", kAtRunTime},
+        {"where it may never be reached", "if (i) i = 1 / 0;", kAtRunTime},
+        {"as a value for later", "d = (double)(0.0 / 0.0) + 1;", kAtRunTime},
+        {"an automatic's initialiser", "{ int x = 1 / 0; i = x; }", kAtRunTime},
+        {"passed over", "i = 0 && 1 / 0;", kSilent},
+        {"a case label", "switch (i) { case 1 / 0: break; }", kWhileCompiling},
+        {"a local static's initialiser", "{ static int x = 1 / 0; i = x; }", kWhileCompiling},
+        {"an array's size", "{ char x[2 + 1 % 0]; x[0] = 1; }", kWhileCompiling},
+    };
+    test::expect_statements(statements);
+
+    const Case declarations[] = {
+        {"a file's object", "int x = 1 / 0;", kWhileCompiling},
+        {"a real", "double x = 0.0 / 0.0;", kWhileCompiling},
+        {"an array's size", "char x[2 + 1 / 0];", kWhileCompiling},
+        {"a bit-field's width", "struct b { int f : 1 + 1 / 0; };", kWhileCompiling},
+        {"an enumerator", "enum e { E = 1 / 0 };", kWhileCompiling},
+    };
+    test::expect_declarations(declarations);
+
+    const Case in_context[] = {
+        {"an #if", "#if 1 / 0\n#endif\n", "Error t.c(1): division by zero in #if"},
+        {"a macro of a library",
+         "#define NAN 0.0/0.0\ndouble not_a_number(void)\n{\n    return (double) NAN;\n}\n",
+         "Warning t.c(4): runtime division by zero in function not_a_number"},
+    };
+    test::expect_cases(in_context);
 }
 
 TEST(Expressions, EvaluationOrder) {

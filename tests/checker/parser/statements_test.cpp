@@ -38,6 +38,11 @@ TEST(Statements, Style) {
     const Case cases[] = {
         {"no effect", "i + 1;", "Warning: code has no effect"},
         {"effects", "i++; one(1); (void)one(1); i ? j++ : k++; i++, j++; (void)0;", kSilent},
+        {"effects in operands", "(i = j) || (i = k); j && one(j); i || (j && k--); (long)(i || (j += 1));",
+         kSilent},
+        {"at any depth", "i && (j || one(k) == 0); i || !(j = k); i && (i ? j : k++);", kSilent},
+        {"no effect in the operands", "i || (j && k);", "Warning: code has no effect"},
+        {"a comparison", "i == j;", "Warning: code has no effect"},
         {"assignment as condition", "if (i = j) k = 1;", "Warning: possible unintended assignment"},
         {"in a for", "for (i = 0; j = k; i = 1) k--;", "Warning: possible unintended assignment"},
         {"in a do", "do k--; while (j = k);", "Warning: possible unintended assignment"},
@@ -178,6 +183,13 @@ TEST(Scopes, UseOfLocals) {
         {"address escapes", "int x, y[2]; struct S z; p = &x; y[0] = 1; z.m = 1; i = x + y[0] + z.m;",
          kSilent},
         {"static", "static int x; i = x;", kSilent},
+        {"set by asm", "int x; asm mov byte ptr [x], al; i = x;", kSilent},
+        {"in an asm block", "int x; register y; static z; asm { mov x, ax\n mov y, z } i = x + y;", kSilent,
+         "-w-reg"},
+        {"its only mention", "int x; asm mov x, 1;", kSilent},
+        {"read before the asm", "int x; i = x; asm mov x, 1;", kUndefined},
+        {"not named", "int x, y; asm mov x, 1; i = y;", "Warning: 'y' possibly used before definition"},
+        {"never mentioned beside asm", "int x, y; asm mov x, 1;", "Warning: 'y' declared but not used"},
     };
     test::expect_statements(cases);
 }

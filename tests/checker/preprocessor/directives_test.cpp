@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/os/ascii.h"
 #include "tests/checker/support/snippets.h"
 #include "tests/support/sandbox.h"
 
@@ -39,7 +40,7 @@ const Case kConditionalCases[] = {
     {"a warning does not", "#if 40000\n#else\n@\n#endif", "Warning t.c(1): constant is long in #if"},
     {"bad defined", "#if defined(A\n#endif",
      "Error t.c(1): 'defined' must be followed by ident or (ident) in #if"},
-    {"cast", "#if (int)1\n#endif", "Error t.c(1): cast or sizeof not allowed in #if"},
+    {"cast", "#if (int)1\n#endif", "Error t.c(1): cast or sizeof not allowed in #if", "-KV13"},
     {"keyword after a keyword of the code", "static\n#if const\n@\n#endif\nint a;\nint *p = &a;", kSilent},
     {"inside an expression", "int a = (1 +\n#if (2 * 3) == 6\n2\n#endif\n) * 3;", kSilent},
 };
@@ -118,6 +119,81 @@ TEST(Include, FiltersWarningsByTheClassOfTheFile) {
     EXPECT_EQ(lint(source, "-w-hdr -wshd"), warning("inner.h(1)") + always);
     EXPECT_EQ(lint("#include <user.h>\n#undef A B", "-w1"),
               warning("t.c(2)") + "\nToo many warning messages.");
+}
+
+// What a header holds on its seventh line, and what that draws there, be it found at once or when a scope or
+// the module ends. The including file may go on with the rest of what the header began.
+struct HeaderCase {
+    const char* name;
+    const char* line;
+    const char* message;
+    const char* rest = "";
+};
+
+const HeaderCase kAtFileLevel[] = {
+    {"declaration", "handle *h;", "Warning decl.h(7): undeclared type name 'handle'"},
+    {"incomplete object", "struct later v;",
+     "Warning decl.h(7): 'struct later' used before definition\nError decl.h(7): zero length object 'v'"},
+    {"redeclaration", "int twice; long twice;",
+     "Error decl.h(7): redeclaration of 'twice' differs from decl.h(7)"},
+    {"static", "static int hidden;", "Warning decl.h(7): static 'hidden' declared but not used"},
+    {"a static's name", "static int late", "Warning decl.h(7): static 'late' declared but not used", ";\n"},
+    {"a function's head", "static int g(int a)",
+     "Warning decl.h(7): argument 'a' unused in function g\nWarning decl.h(7): static 'g' declared but not "
+     "used",
+     "{\n    return 0;\n}\n"},
+    {"defined again", "int g(void)", "Error t.c(5): function 'g' previously defined at decl.h(7)",
+     "{\n    return 0;\n}\nint g(void) {\n    return 1;\n}\n"},
+};
+
+const HeaderCase kInAFunction[] = {
+    {"declaration", "int unused_here;",
+     "Warning decl.h(7): 'unused_here' declared but not used in function f"},
+    {"static", "static int kept;", "Warning decl.h(7): 'kept' declared but not used in function f"},
+    {"register", "register int r = 1; i = r;", "Warning decl.h(7): 'register' used in function f"},
+    {"label", "out: ;", "Warning decl.h(7): label 'out' not used in function f"},
+    {"switch", "switch (c) { case 300: break; }", "Warning decl.h(7): case 300 unreachable in function f"},
+    {"order", "if (c) i = i++;", "Warning decl.h(7): evaluation order undefined in function f"},
+    {"a local's name", "int late", "Warning decl.h(7): 'late' declared but not used in function f", ";\n"},
+};
+
+// Without the warnings.
+std::string errors_of(std::string_view lines) {
+    std::string errors;
+    for (const std::string& line : os::split(lines, "\n")) {
+        if (!line.starts_with("Warning")) errors += (errors.empty() ? "" : "\n") + line;
+    }
+    return errors;
+}
+
+// The class of the header decides which switch lets its warnings through; an error always comes.
+void expect_in_header(const HeaderCase& each, const char* before, const char* after) {
+    write_file("decl.h", "\n\n\n\n\n\n" + std::string(each.line) + "\n");
+    const std::string filtered = errors_of(each.message);
+    const struct {
+        const char* include;
+        const char* options;
+        std::string expected;
+    } variants[] = {
+        {"\"decl.h\"", "", each.message},
+        {"\"decl.h\"", "-w-hdr", filtered},
+        {"<decl.h>", "", filtered},
+        {"<decl.h>", "-wshd", each.message},
+    };
+    for (const auto& variant : variants) {
+        const std::string source =
+            std::string(before) + "#include " + variant.include + "\n" + each.rest + after;
+        EXPECT_EQ(lint(source, variant.options), variant.expected)
+            << each.name << ", " << variant.options << ":\n"
+            << source;
+    }
+}
+
+TEST(Include, EveryMessageAboutAHeaderNamesItsLine) {
+    for (const HeaderCase& each : kAtFileLevel)
+        expect_in_header(each, "", "int f(void)\n{\n    return 0;\n}\n");
+    for (const HeaderCase& each : kInAFunction)
+        expect_in_header(each, "int f(char c)\n{\n    int i = 0;\n", "    return i + c;\n}\n");
 }
 
 TEST(Include, EachFileHasItsOwnConditionals) {

@@ -85,8 +85,8 @@ TEST(Lexer, CountsLinesThroughSplicesCommentsAndMacros) {
     Scanner scanner("#define M(x) \\\r\n x\r\nfi\\\r\nrst /*\r\n*/ second\n#line 70000\n  M(\nthird)");
     const auto place = [&] {
         const Token& token = scanner.lexer.Next();
-        return std::tuple(std::string(token.name->text), token.place.line, token.place.physical_line,
-                          token.place.column);
+        return std::tuple(std::string(token.name->text), token.place.place.line,
+                          token.place.place.physical_line, token.place.place.column);
     };
     EXPECT_EQ(place(), std::tuple("first", 3, 3, 1));
     EXPECT_EQ(place(), std::tuple("second", 5, 5, 4));

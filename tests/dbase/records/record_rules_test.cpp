@@ -1,4 +1,6 @@
 // Rights, notifications, the log, concurrent edits and the printout, without windows.
+#include <set>
+
 #include "dbase/mail/attachment_files.h"
 #include "dbase/mail/drop_directory.h"
 #include "dbase/records/notifications.h"
@@ -180,6 +182,24 @@ TEST_F(RecordRules, AFailedChangeLeavesNoTraceAndTellsNobody) {
         EXPECT_EQ(waiting_files(kItemExtension).size(), items + (stored && outcome.unreached.empty())) << n;
         if (!happened) break;
     }
+}
+
+// A change reads the stored texts before it writes any: a failure there is a failure to read.
+TEST_F(RecordRules, AFailedReadOfTheOldTextsSaysSo) {
+    ASSERT_TRUE(Submit());
+    std::set<std::string> refusals;
+    for (int n = 1;; ++n) {
+        RecordEdit edit = Begin();
+        edit.description = "changed";
+        std::optional<test::FailingRead> failing(n);
+        const StoreOutcome outcome = store_record(*context_, edit);
+        const bool happened = failing->Happened();
+        failing.reset();
+        if (!outcome.verdict) refusals.insert(outcome.verdict.refusal);
+        if (!happened) break;
+    }
+    EXPECT_THAT(refusals, IsSupersetOf({"Can't read logfile text for 'Apollo'.",
+                                        "Can't read description text for 'Apollo'."}));
 }
 
 TEST_F(RecordRules, AttachmentsNeverLeaveTheMailDirectoryOrReplaceAFile) {

@@ -141,6 +141,19 @@ TEST_F(Administration, CustomUserFieldsAndDisabling) {
     user_.Click("Close");
 }
 
+TEST_F(Administration, TabLeadsThroughTheUsersFieldsInTheOrderTheyRead) {
+    user_.Do(network_users);
+    user_.Click(kIdNew);
+    user_.Type("NEW\tNew User\tpw\t");
+    EXPECT_EQ(user_.Text(kIdShortName), "NEW");
+    EXPECT_EQ(user_.Text(kIdFullName), "New User");
+    EXPECT_EQ(user_.Text(kIdPassword), "pw");
+    EXPECT_FALSE(user_.IsChecked(kIdDisable));
+    EXPECT_EQ(ui::window_id(ui::get_focus()), kIdWorkGroup);
+    user_.Press("Esc");
+    user_.Click("Close");
+}
+
 TEST_F(Administration, AFailedSaveKeepsTheDialogAndWhatWasTyped) {
     user_.Do(network_users);
     user_.Click(kIdNew);

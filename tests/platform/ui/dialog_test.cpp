@@ -1,12 +1,19 @@
 // Dialogs, their items, the common dialogs and the help viewer.
 #include "platform/ui/dialog.h"
 
+#include <QAbstractItemView>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/help.h"
+#include "platform/ui/qt/caption_room.h"
+#include "platform/ui/qt/help_topics.h"
+#include "platform/ui/qt/peer.h"
 #include "tests/platform/ui/sample_test.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/ui/widgets.h"
 
 using namespace sample;
 using namespace ui;
@@ -150,6 +157,27 @@ TEST_F(Dialogs, ALongerLabelWidensTheDialog) {
     EXPECT_GE(window_rect(user.Item(kBackup)).Width(), preferred_size(user.Item(kBackup)).width);
 }
 
+TEST_F(Dialogs, EachBoxIsWideEnoughForItsCaption) {
+    for (const std::string caption : {"Compare", "Can't create user database in a long directory name"}) {
+        user.Do(
+            [&] { os::present({.caption = caption, .text = "End of file", .icon = os::Icon::Information}); });
+        ASSERT_TRUE(user.InBox());
+        EXPECT_GE(test::front_widget()->width(), qt::room_for_caption(caption)) << caption;
+        user.Answer("OK");
+    }
+    const std::string caption(20, 'W');
+    set_window_text(user.Front(), caption);
+    user.Settle();
+    EXPECT_GE(window_rect(user.Front()).Width(), qt::room_for_caption(caption));
+    // Such as a project's path: the box grows as wide as the screen, and no wider.
+    set_window_text(user.Front(), std::string(200, 'W'));
+    user.Settle();
+    const Rect place = window_rect(user.Front());
+    const Rect screen = screen_rect();
+    EXPECT_TRUE(place.left >= screen.left && place.right <= screen.right) << place.left << "-" << place.right;
+    EXPECT_GT(place.Width(), screen.Width() * 9 / 10);
+}
+
 TEST_F(Dialogs, HelpOpensTheTopicOfItsContext) {
     test::write_file("C:\\DOVIK\\help\\a.md",
                      "# Start {#contents}\n\n# Options {#514}\nSee [more](#9).\n```\n# not {#1}\n```\n");
@@ -160,6 +188,49 @@ TEST_F(Dialogs, HelpOpensTheTopicOfItsContext) {
     show_help(1);
     EXPECT_EQ(user.HelpTitle(), "Start");
     close_help();
+    EXPECT_FALSE(is_help_open());
+}
+
+constexpr char kSearchedTopics[] = R"(# Start {#contents}
+See [warning 182](#182) and [Find](#309).
+
+# Warning 182: code has no effect {#182}
+The statement works out a value and throws it away.
+
+# Find {#309} {#310}
+Finds a text. For functions, see [Find Function](#335); or [this](#182182).
+
+# Find Function {#335}
+Lists the functions of the file.
+)";
+
+TEST(HelpSearch, FindsTitlesFirstThenWordsThenTheirBeginnings) {
+    HelpTopics topics;
+    add_help_topics(kSearchedTopics, topics);
+    const std::pair<const char*, std::vector<std::string>> kCases[] = {
+        {"182", {"182", "contents"}}, {"FUNCTION find", {"335", "309"}},
+        {"func", {"335", "309"}},     {"value away", {"182"}},
+        {"find nothing", {}},         {" ", {}},
+    };
+    for (const auto& [query, names] : kCases)
+        EXPECT_THAT(find_help_topics(topics, query), testing::ElementsAreArray(names)) << query;
+}
+
+TEST_F(Dialogs, HelpSearchOpensTheTopicChosenAndKeepsBack) {
+    test::write_file("C:\\DOVIK\\help\\a.md", kSearchedTopics);
+    show_help_contents();
+    user.PressInHelp("Alt+S");
+    user.TypeInHelp("182\n");
+    EXPECT_EQ(user.HelpTitle(), "Warning 182: code has no effect");
+    user.PressInHelp("Alt+S");
+    user.TypeInHelp("find");
+    user.PressInHelp("Down Enter");
+    EXPECT_EQ(user.HelpTitle(), "Find Function");
+    user.PressInHelp("Alt+B");
+    EXPECT_EQ(user.HelpTitle(), "Warning 182: code has no effect");
+    user.PressInHelp("Alt+S Esc");
+    EXPECT_TRUE(is_help_open());
+    user.PressInHelp("Esc");
     EXPECT_FALSE(is_help_open());
 }
 
@@ -196,6 +267,17 @@ TEST_F(CommonDialogs, ABoxIsAnsweredFromTheKeyboard) {
         EXPECT_EQ(answer, expected) << keys;
     }
     EXPECT_EQ(Text(), "xxxx");
+}
+
+// A question whose Yes would discard work doesn't take it from a hasty Enter.
+TEST_F(CommonDialogs, AQuestionThatDiscardsWorkIsNoByDefault) {
+    for (const os::Buttons buttons : {os::Buttons::YesNo, os::Buttons::OkCancel}) {
+        os::Answer answer{};
+        user.Do(
+            [&] { answer = os::present({.text = "Lose it?", .buttons = buttons, .safe_default = true}); });
+        user.Press("Return");
+        EXPECT_EQ(answer, os::safe_answer(buttons));
+    }
 }
 
 TEST_F(CommonDialogs, OpeningTakesTypedDosPathsAndSeveralFiles) {
@@ -237,3 +319,20 @@ TEST_F(CommonDialogs, TheFontDialogGivesADescription) {
 }
 
 }  // namespace
+
+// A row shows UTF-8 as the characters it writes and any other text as Latin-1, and gives back its bytes.
+TEST_F(Dialogs, AListShowsItsRowsAsTheHostWritesThemAndKeepsTheirBytes) {
+    const Window list = user.Item(kUsers);
+    const std::pair<const char*, const char*> cases[] = {
+        {"caf\xC3\xA9 \xE2\x80\x98y\xE2\x80\x99", "caf\xC3\xA9 \xE2\x80\x98y\xE2\x80\x99"},
+        {"caf\xE9", "caf\xC3\xA9"},
+    };
+    for (const auto& [row_bytes, shown] : cases) {
+        user.Do([&] { list_reset(list); });
+        list_add(list, row_bytes, 0);
+        const auto* view = qt::widget_as<QAbstractItemView>(list);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->model()->index(0, 0).data().toString(), QString::fromUtf8(shown)) << row_bytes;
+        EXPECT_EQ(list_text(list, 0), row_bytes);
+    }
+}

@@ -1,3 +1,12 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/os/directory.h"
+#include "platform/os/process.h"
+#include "platform/ui/controls.h"
 #include "shell/checking/message_win.h"
 #include "tests/shell/tools/installed_tools.h"
 #include "tests/shell/workbench.h"
@@ -39,8 +48,7 @@ TEST(DosCommand, RunsMakeAndLeadsToWhatItReports) {
     user.Fill(kCommand, "make --no-print-directory \"-fMy Proj.mak\"");
     user.Click(ui::IDOK);
 
-    // The workbench answers while make runs, and can't be got out of waiting.
-    user.Press("Esc");
+    // The workbench answers while make runs.
     EXPECT_EQ(user.Caption(), "Running");
     EXPECT_THAT(user.Text(kTitle), testing::StartsWith("make "));
     user.KeepScreenshot("dos_running");
@@ -79,6 +87,55 @@ TEST(DosCommand, LeadsToTheLineAndColumnOfTheHostCompilersMessagesAndShowsThemIn
     }
 }
 
+// With the real make and gcc: a recursive make, a tab-indented line, and gcc's quotes in a UTF-8 locale.
+TEST(DosCommand, FollowsMakeIntoItsDirectoriesAndGccToItsCharacter) {
+    if (!os::find_program("make") || !os::find_program("gcc")) GTEST_SKIP() << "make or gcc is missing";
+    test::install_tools();
+    write_file("c:\\src\\makefile", "all:\n\t@$(MAKE) -C sub\n\t@echo 'ghost.c:3:1: error: gone'\n");
+    write_file("c:\\src\\sub\\makefile", "all:\n\t-gcc -fsyntax-only deep.c\n");
+    write_file("c:\\src\\sub\\deep.c",
+               "int f(int x)\n{\n\tint q = 1;\n\t\treturn x+q+y; /* caf\xC3\xA9 */\n}\n");
+    write_file("c:\\src\\build.bat", "LC_ALL=C.UTF-8 exec make\n");
+    write_file("c:\\src\\top.mak", "");
+    test::Workbench user({"c:\\src\\top.mak"});
+    user.Choose(cmd::kDosCommand);
+    user.Fill(kCommand, "build");
+    user.Click(ui::IDOK);
+    await_end(user);
+    const std::vector<std::string> texts = messages(user);
+    const auto error = std::ranges::find_if(texts, [](const std::string& text) {
+        return text.starts_with("deep.c:4:28: error: \xE2\x80\x98y\xE2\x80\x99 undeclared");
+    });
+    ASSERT_NE(error, texts.end()) << testing::PrintToString(texts);
+    const int row = static_cast<int>(error - texts.begin());
+
+    // The list keeps the lines as gcc wrote them; it shows UTF-8 as the characters that it writes.
+    const ui::Window list = user.Frame().MessageWindow()->ActiveView()->Handle();
+    EXPECT_THAT(ui::list_text(list, row), testing::HasSubstr("error: \xE2\x80\x98y\xE2\x80\x99"));
+    const auto echo =
+        std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with("*/"); });
+    ASSERT_NE(echo, texts.end());
+    EXPECT_THAT(ui::list_text(list, static_cast<int>(echo - texts.begin())),
+                testing::HasSubstr("caf\xC3\xA9 */"));
+    user.KeepScreenshot("make_messages");
+
+    user.Do([&] { ui::list_select(list, row); });
+    user.Press("Enter");
+    EXPECT_EQ(user.Window().GetFileName(), "c:\\src\\sub\\deep.c");
+    EXPECT_EQ(user.Window().ActiveView()->CaretLine(), 3);
+    user.Type("@");
+    EXPECT_THAT(user.DocumentText(), testing::HasSubstr("\t\treturn x+q+@y;"));
+
+    // Once make has left sub, names are the top directory's again; one that isn't there opens nothing.
+    user.Do([&] { user.Frame().MessageWindow()->Activate(); });
+    const auto ghost = std::ranges::find(texts, "ghost.c:3:1: error: gone");
+    ASSERT_NE(ghost, texts.end());
+    user.Do([&] { ui::list_select(list, static_cast<int>(ghost - texts.begin())); });
+    user.Press("Enter");
+    EXPECT_EQ(user.Answer("OK"), "'c:\\src\\ghost.c' does not exist.");
+    EXPECT_EQ(user.Frame().FindDocumentFrame("c:\\src\\ghost.c"), nullptr);
+}
+
 TEST(DosCommand, ThatIsKilledIsReportedWithoutAnEarlierLog) {
     test::install_tools();
     write_file("C:\\TEMP\\VERSION.~LG", "Error old.c 1: stale\r\n");
@@ -91,6 +148,79 @@ TEST(DosCommand, ThatIsKilledIsReportedWithoutAnEarlierLog) {
     await_end(user);
     EXPECT_THAT(user.Answer("OK"), testing::EndsWith("died without notification"));
     EXPECT_THAT(messages(user), ElementsAre("die"));
+}
+
+// What is left of a process: its state letter, or none once it is gone and reaped.
+std::optional<char> process_state(int id) {
+    std::ifstream stat("/proc/" + std::to_string(id) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) return std::nullopt;
+    return line[line.rfind(')') + 2];
+}
+
+std::vector<int> zombie_children() {
+    std::vector<int> zombies;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 2));
+        char state = 0;
+        int parent = 0;
+        rest >> state >> parent;
+        if (state == 'Z' && parent == ::getpid()) zombies.push_back(std::stoi(entry.path().filename()));
+    }
+    return zombies;
+}
+
+TEST(DosCommand, ThatDoesntEndIsEndedWithEverythingItStartedByCancelOrEscape) {
+    test::install_tools();
+    write_file("a.mak", "");
+    write_file("forever.bat", "sleep 100000 & echo $! > sleeper; echo started; wait");
+    test::Workbench user({"c:\\work\\a.mak"});
+    for (const char* way : {"Cancel", "Esc"}) {
+        ASSERT_FALSE(test::exists("sleeper") && !os::remove_file("sleeper"));
+        user.Do([&] { user.Frame().FindDocumentFrame("c:\\work\\a.mak")->Activate(); });
+        user.Choose(cmd::kDosCommand);
+        user.Fill(kCommand, "forever");
+        user.Click(ui::IDOK);
+        user.WaitUntil([] { return test::exists("sleeper") && !test::read_file("sleeper").empty(); });
+        const int sleeper = std::stoi(test::read_file("sleeper"));
+        EXPECT_NE(process_state(sleeper).value_or('Z'), 'Z');
+        if (way == std::string("Esc")) {
+            user.Press(way);
+        } else {
+            user.KeepScreenshot("dos_running");
+            user.Click(way);
+        }
+        await_end(user);
+        EXPECT_FALSE(user.InBox()) << user.BoxText();
+        EXPECT_THAT(messages(user), ElementsAre("forever", "started")) << way;
+        user.WaitUntil([&] { return process_state(sleeper).value_or('Z') == 'Z'; });
+        EXPECT_EQ(process_state(sleeper).value_or('Z'), 'Z') << way;
+        EXPECT_THAT(zombie_children(), ElementsAre()) << way;
+    }
+
+    // One that won't be asked is made to end, and with it the redirector, so nothing was kept. One that
+    // ends when asked goes, and what it started that won't be asked goes after it.
+    for (const char* command : {"stubborn", "orphaning"}) {
+        write_file("stubborn.bat", "trap '' TERM; sleep 100000 & echo $! > sleeper; wait");
+        write_file("orphaning.bat", "(trap '' TERM; exec sleep 100000) & echo $! > sleeper; wait");
+        ASSERT_TRUE(os::remove_file("sleeper"));
+        user.Do([&] { user.Frame().FindDocumentFrame("c:\\work\\a.mak")->Activate(); });
+        user.Choose(cmd::kDosCommand);
+        user.Fill(kCommand, command);
+        user.Click(ui::IDOK);
+        user.WaitUntil([] { return test::exists("sleeper") && !test::read_file("sleeper").empty(); });
+        const int sleeper = std::stoi(test::read_file("sleeper"));
+        user.Click("Cancel");
+        await_end(user);
+        EXPECT_FALSE(user.InBox()) << user.BoxText();
+        EXPECT_THAT(messages(user), ElementsAre(command));
+        user.WaitUntil([&] { return process_state(sleeper).value_or('Z') == 'Z'; });
+        EXPECT_EQ(process_state(sleeper).value_or('Z'), 'Z') << command;
+        EXPECT_THAT(zombie_children(), ElementsAre());
+    }
 }
 
 TEST(DosCommand, WhoseOutputCantBeReadSaysSo) {

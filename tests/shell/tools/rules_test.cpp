@@ -1,6 +1,7 @@
 // The parts of DOS commands and version control that need no window.
 #include <gtest/gtest.h>
 
+#include "platform/os/directory.h"
 #include "shell/tools/command_text.h"
 #include "shell/versions/archive.h"
 #include "tests/shell/tools/installed_tools.h"
@@ -50,12 +51,76 @@ TEST(LogLines, NameAFileAndALineAfterTheirKeywordOrBeforeTheHostsKindOfMessage) 
     }
 }
 
+TEST(MakeDirectories, AreTakenFromEnteringAndLeavingLines) {
+    const std::pair<const char*, std::optional<DirectoryChange>> kCases[] = {
+        {"make[1]: Entering directory '/src/sub'", DirectoryChange{true, "/src/sub"}},
+        {"make: Leaving directory `/src/my dir'", DirectoryChange{false, "/src/my dir"}},
+        {"make[2]: Entering directory \xE2\x80\x98/src/x\xE2\x80\x99", DirectoryChange{true, "/src/x"}},
+        {"gcc: Entering directory '/src'", std::nullopt},
+        {"make: *** [all] Error 1", std::nullopt},
+    };
+    for (const auto& [line, change] : kCases) {
+        EXPECT_TRUE(find_directory_change(line) == change) << line;
+    }
+}
+
+// A tab reaches the next multiple of 8 columns, and a UTF-8 character is one column, or two when it is
+// wide, or none when it combines with the one before, as gcc counts them.
+TEST(HostColumns, PointAtTheirByte) {
+    const std::tuple<const char*, int, int> kCases[] = {
+        {"\t\treturn x+q+y;", 28, 14},
+        {"\t\treturn x+q+y;", 1, 1},
+        {"\t\treturn x+q+y;", 9, 2},
+        {"ab\tc", 9, 4},
+        {"caf\xC3\xA9 = z;", 8, 9},
+        {"caf\xE9 = z;", 8, 8},
+        {"\xB0\xB0 = z;", 4, 4},
+        {"short", 9, 9},
+        {"\tchar *s = \"\xE6\x97\xA5\xE6\x9C\xAC\xC3\xA9\"; int z = w;", 36, 32},
+        {"e\xCC\x81 = w;", 5, 7},
+        {"\xF0\x9F\x98\x80 = w;", 6, 8},
+    };
+    for (const auto& [text, display, byte] : kCases) {
+        EXPECT_EQ(byte_column(text, display), byte) << text << " " << display;
+    }
+}
+
 TEST(ArchivePath, FollowsThePvcsRule) {
     VersionControlSettings settings;
     use_default_pvcs(settings);
-    EXPECT_EQ(archive_path(settings, "C:\\SRC\\MAIN.C"), "C:\\SRC\\VCS\\MAIN.C_v");
-    EXPECT_EQ(archive_path(settings, "C:\\MAIN.CPP"), "C:\\VCS\\MAIN.CPv");
-    EXPECT_EQ(archive_path(settings, "C:\\SRC\\MAKEFILE"), "C:\\SRC\\VCS\\MAKEFILE.__v");
+    EXPECT_EQ(archive_path(settings, "C:\\SRC\\MAIN.C"), "C:\\SRC\\vcs\\MAIN.C_v");
+    EXPECT_EQ(archive_path(settings, "C:\\MAIN.CPP"), "C:\\vcs\\MAIN.CPv");
+    EXPECT_EQ(archive_path(settings, "C:\\SRC\\MAKEFILE"), "C:\\SRC\\vcs\\MAKEFILE.__v");
+}
+
+// As RCS looks: in the subdirectory, then beside the file; "." is beside the file.
+TEST(ArchivePath, IsFoundWhereRcsFindsIt) {
+    struct Case {
+        const char* subdirectory;
+        std::vector<const char*> files;
+        const char* archive;
+    };
+    const Case kCases[] = {
+        {"rcs", {}, "c:\\src\\rcs\\a.c,v"},
+        {"rcs", {"c:\\src\\a.c,v"}, "c:\\src\\a.c,v"},
+        {"rcs", {"c:\\src\\a.c,v", "c:\\src\\rcs\\a.c,v"}, "c:\\src\\rcs\\a.c,v"},
+        {"Arc", {}, "c:\\src\\Arc\\a.c,v"},
+        {"..\\Archive8", {}, "c:\\src\\..\\Archive8\\a.c,v"},
+        {".", {}, "c:\\src\\a.c,v"},
+        {".", {"c:\\src\\a.c,v"}, "c:\\src\\a.c,v"},
+    };
+    for (const Case& c : kCases) {
+        test::write_file("c:\\src\\a.c", "text");
+        VersionControlSettings settings;
+        use_default_rcs(settings);
+        settings.subdirectory = c.subdirectory;
+        for (const char* file : c.files)
+            test::write_file(file, "");
+        EXPECT_EQ(find_archive_path(settings, "c:\\src\\a.c"), c.archive) << c.subdirectory;
+        EXPECT_FALSE(archive_exists(settings, "c:\\src\\a.c") && c.files.empty()) << c.subdirectory;
+        for (const char* file : c.files)
+            ASSERT_TRUE(os::remove_file(file));
+    }
 }
 
 TEST(ArchivePath, ComesFromThePathFileUnlessOneLiesBesideTheFile) {
@@ -63,7 +128,7 @@ TEST(ArchivePath, ComesFromThePathFileUnlessOneLiesBesideTheFile) {
         .use_path_file = true, .path_file = "makefile", .path_pattern = "VCSDIR="};
     use_default_rcs(settings);
     const std::pair<const char*, const char*> kCases[] = {
-        {"CC=cc\nvcsdir=Arch\n", "c:\\src\\arch\\a.c,v"},
+        {"CC=cc\nvcsdir=Arch\n", "c:\\src\\Arch\\a.c,v"},
         {"VCSDIR \t= $(TOP)..\\all\r\n", "c:\\all\\a.c,v"},
         {"VCSDIRS=no\n", "c:\\src\\RCS\\a.c,v"},
     };
@@ -72,7 +137,7 @@ TEST(ArchivePath, ComesFromThePathFileUnlessOneLiesBesideTheFile) {
         EXPECT_EQ(find_archive_path(settings, "c:\\src\\a.c"), archive);
     }
     test::write_file("c:\\src\\makefile", "VCSDIR=arch");
-    test::write_file("c:\\src\\rcs\\a.c", "");
+    test::write_file("c:\\src\\RCS\\a.c", "");
     EXPECT_EQ(find_archive_path(settings, "c:\\src\\a.c"), "c:\\src\\RCS\\a.c");
     test::write_file("c:\\src\\rcs\\a.c,v", "");
     EXPECT_EQ(find_archive_path(settings, "c:\\src\\a.c"), "c:\\src\\RCS\\a.c,v");

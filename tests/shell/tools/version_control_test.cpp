@@ -297,12 +297,33 @@ TEST_F(VersionControl, UnlockingAfterASaveAsksBeforeTheChangeIsLost) {
     EXPECT_EQ(test::read_file(path_), "one\r\n");
 }
 
+TEST_F(VersionControl, UnlockingAWindowWithUnsavedChangesAsksFirst) {
+    Begin();
+    CreateArchive();
+    Lock();
+    user->Type("mine ");
+    Command(cmd::kUnlock);
+    EXPECT_EQ(Answer("No"),
+              "'" + path_ +
+                  "' holds changes that are not saved. Removing the lock makes the file read-only, "
+                  "with the archived revision in it. Remove the lock and lose the changes?");
+    EXPECT_EQ(Status(), "1.1/ANN");
+    EXPECT_TRUE(user->Window().IsModified());
+
+    Command(cmd::kUnlock);
+    Answer("Yes");
+    AwaitWorkbench();
+    EXPECT_EQ(Status(), "1.1/");
+    EXPECT_EQ(user->DocumentText(), "one\n");
+    EXPECT_FALSE(user->Window().IsModified());
+}
+
 TEST_F(VersionControl, FindsAndMakesArchivesAsRcsNamesThem) {
     Begin();
     vc_settings.subdirectory = "arc";
     CreateArchive();
-    EXPECT_EQ(test::list_directory("ARC"), std::vector<std::string>{"main.c,v"});
-    EXPECT_EQ(test::list_directory("C:\\WORK"), (std::vector<std::string>{"ARC", "main.c"}));
+    EXPECT_EQ(test::list_directory("arc"), std::vector<std::string>{"main.c,v"});
+    EXPECT_EQ(test::list_directory("C:\\WORK"), (std::vector<std::string>{"arc", "main.c"}));
     Lock();
     user->Type("two ");
     FromStatus(kStore);
@@ -327,6 +348,35 @@ TEST_F(VersionControl, FindsAndMakesArchivesAsRcsNamesThem) {
     }
 }
 
+TEST_F(VersionControl, FindsTheArchiveBesideTheFileWhereRcsPutsIt) {
+    Begin();
+    ASSERT_TRUE(os::set_read_only(path_, true));
+    const auto made = test::run_command({"ci", "-q", "-l", "-t-mine", test::host_path(path_)});
+    ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(Status(), "1.1/ANN");
+    Command(cmd::kPlaceUnderControl);
+    EXPECT_FALSE(user->InDialog());
+    EXPECT_EQ(test::list_directory("C:\\WORK"), (std::vector<std::string>{"main.c", "main.c,v"}));
+
+    // "." says beside the file, and the file is never its own archive.
+    vc_settings.subdirectory = ".";
+    EXPECT_EQ(Status(), "1.1/ANN");
+    ASSERT_TRUE(os::set_read_only("main.c,v", false) && os::remove_file("main.c,v"));
+    EXPECT_EQ(Status(), "/");
+    CreateArchive();
+    EXPECT_EQ(test::list_directory("C:\\WORK"), (std::vector<std::string>{"main.c", "main.c,v"}));
+    EXPECT_EQ(Status(), "1.1/");
+
+    // A path control file's directory is made as typed too.
+    test::write_file("makefile", "VCSDIR = ../Archive8\n");
+    vc_settings.use_path_file = true;
+    vc_settings.path_file = "makefile";
+    vc_settings.path_pattern = "VCSDIR=";
+    ASSERT_TRUE(os::set_read_only("main.c,v", false) && os::remove_file("main.c,v"));
+    CreateArchive();
+    EXPECT_EQ(test::list_directory("C:\\Archive8"), std::vector<std::string>{"main.c,v"});
+}
+
 TEST_F(VersionControl, AFailureLeavesTheWindowAsItIs) {
     Begin();
     CreateArchive();
@@ -345,11 +395,35 @@ TEST_F(VersionControl, AFailureLeavesTheWindowAsItIs) {
     EXPECT_EQ(Answer("OK"), "Error checking in '" + path_ + "'.");
     EXPECT_EQ(test::read_file(path_), "mine one\r\n");
     EXPECT_FALSE(IsReadOnly());
+    // The tool's own last words say why.
+    vc_settings.put = "ci -u -f -r0.5";
+    Command(cmd::kCheckIn);
+    CheckInWith("lost");
+    EXPECT_THAT(Answer("OK"), testing::MatchesRegex("Error checking in '.*'\\.\n\n.*main.c,v  <--  main.c\n"
+                                                    "ci: .*: revision 0.5 too low; must be higher than 1.1"));
     vc_settings.information = "broken.bat";
     Command(cmd::kCheckIn);
     EXPECT_EQ(Answer("OK"), "Error 3 getting archive information on '" + path_ + "'.");
     AwaitWorkbench();
     EXPECT_EQ(user->DocumentText(), "mine one\n");
+}
+
+// The file is saved before the archive is made: a failure to make it is told and closes the window anyway.
+TEST_F(VersionControl, ASaveThatCouldNotBeArchivedStillCountsAsSaved) {
+    Begin();
+    test::write_file("C:\\DOVIK\\broken.bat", "exit 3");
+    vc_settings.new_archive = "broken.bat";
+    vc_settings.existing_on_save = true;
+    user->Type("a");
+    user->Close(user->Window().Handle());
+    EXPECT_THAT(Answer("Yes"), HasSubstr("Save changes"));
+    EXPECT_THAT(Answer("Yes"), HasSubstr("is not under version control"));
+    Await("Create Archive");
+    user->Click("Create version archive");
+    Answer("OK");
+    AwaitWorkbench();
+    EXPECT_EQ(user->Frame().ActiveDocumentFrame(), nullptr);
+    EXPECT_EQ(test::read_file(path_), "aone\r\n");
 }
 
 TEST_F(VersionControl, AProjectWindowServesItsFilesAndItself) {
@@ -391,14 +465,14 @@ TEST_F(VersionControl, DrivesPvcsByItsOwnNamesAndAsksOnlyOnce) {
     Lock();
     EXPECT_EQ(test::read_file("calls"), "pinit.bat " + test::host_path("VCS") + " main.c\npinfo.bat " +
                                             test::host_path("C:\\TEMP") +
-                                            " VCS/main.c_v\nget.bat -L -Y VCS/main.c_v\n");
+                                            " vcs/main.c_v\nget.bat -L -Y vcs/main.c_v\n");
 
     // Its unlock leaves the working file as it is, so there is nothing to ask about.
     user->Type("mine ");
     user->Choose("File|Save");
     FromStatus(kRemoveLock);
     AwaitWorkbench();
-    EXPECT_THAT(test::read_file("calls"), testing::EndsWith("vcs.bat -U -Y VCS/main.c_v\n"));
+    EXPECT_THAT(test::read_file("calls"), testing::EndsWith("vcs.bat -U -Y vcs/main.c_v\n"));
     EXPECT_EQ(Status(), "1.0/");
 }
 

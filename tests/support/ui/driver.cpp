@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTextBrowser>
 #include <QThread>
 #include <QWindow>
 
@@ -71,6 +72,33 @@ QString text_of(QKeyCombination key) {
     if (held.testFlag(Qt::ControlModifier) && character.isLetter())
         return QChar(character.unicode() - 'A' + 1);
     return held.testFlag(Qt::ShiftModifier) ? character : character.toLower();
+}
+
+void type_to(std::string_view text, const QWidget* target) {
+    for (const QChar character : ui::qt::to_qt(text)) {
+        const Qt::Key key = character == '\n'   ? Qt::Key_Return
+                            : character == '\t' ? Qt::Key_Tab
+                                                : Qt::Key(character.toUpper().unicode());
+        const QKeyCombination stroke(character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, key);
+        send_key(stroke, character.isPrint() || character.unicode() > '~' ? character : text_of(stroke),
+                 target);
+    }
+}
+
+void press_to(std::string_view keys, const QWidget* target) {
+    for (const std::string& name : os::split(keys, " ")) {
+        QKeyCombination key = QKeySequence(ui::qt::to_qt(name), QKeySequence::PortableText)[0];
+        if (key.key() == Qt::Key_unknown) ADD_FAILURE() << "no such key: " << name;
+        if (key == (Qt::ShiftModifier | Qt::Key_Tab)) key = Qt::ShiftModifier | Qt::Key_Backtab;
+        send_key(key, text_of(key), target);
+    }
+}
+
+const QWidget* help_viewer() {
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !ui::qt::peer_of(top) && top->findChild<QTextBrowser*>()) return top;
+    ADD_FAILURE() << "the help viewer isn't open";
+    return nullptr;
 }
 
 // Off screen there is no window manager to do this when a menu or the help viewer closes.
@@ -196,23 +224,24 @@ bool Driver::WaitUntil(const std::function<bool()>& condition) {
 }
 
 void Driver::Type(std::string_view text) {
-    for (const QChar character : to_qt(text)) {
-        const Qt::Key key = character == '\n'   ? Qt::Key_Return
-                            : character == '\t' ? Qt::Key_Tab
-                                                : Qt::Key(character.toUpper().unicode());
-        const QKeyCombination stroke(character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, key);
-        send_key(stroke, character.isPrint() || character.unicode() > '~' ? character : text_of(stroke));
-    }
+    type_to(text, nullptr);
     Settle();
 }
 
 void Driver::Press(std::string_view keys) {
-    for (const std::string& name : os::split(keys, " ")) {
-        QKeyCombination key = QKeySequence(to_qt(name), QKeySequence::PortableText)[0];
-        if (key.key() == Qt::Key_unknown) ADD_FAILURE() << "no such key: " << name;
-        if (key == (Qt::ShiftModifier | Qt::Key_Tab)) key = Qt::ShiftModifier | Qt::Key_Backtab;
-        send_key(key, text_of(key));
-    }
+    press_to(keys, nullptr);
+    Settle();
+}
+
+void Driver::TypeInHelp(std::string_view text) {
+    Settle();  // the viewer shows and takes the keyboard
+    if (const QWidget* viewer = help_viewer()) type_to(text, viewer);
+    Settle();
+}
+
+void Driver::PressInHelp(std::string_view keys) {
+    Settle();  // the viewer shows and takes the keyboard
+    if (const QWidget* viewer = help_viewer()) press_to(keys, viewer);
     Settle();
 }
 

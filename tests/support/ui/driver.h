@@ -47,6 +47,9 @@ public:
     // Keyboard. All keys are queued before the first is handled, as from a fast typist.
     void Type(std::string_view text);   // '\n' is Enter and '\t' Tab
     void Press(std::string_view keys);  // "Ctrl+S", "Shift+Down Shift+End Del", "Alt+F x"
+    // To the help viewer, as when the user has clicked into it.
+    void TypeInHelp(std::string_view text);
+    void PressInHelp(std::string_view keys);
 
     // Menus. A path leads from the menu bar, or from the pop-up menu when one is open.
     void Choose(std::string_view path);  // "File|Save As..."

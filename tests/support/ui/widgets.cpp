@@ -67,9 +67,9 @@ void send_double_click(QWidget* widget, QPoint at) {
     inject_mouse(widget, QEvent::MouseButtonRelease, Qt::LeftButton, at, {});
 }
 
-void send_key(QKeyCombination key, const QString& text) {
+void send_key(QKeyCombination key, const QString& text, const QWidget* target) {
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        const QWidget* front = front_widget();
+        const QWidget* front = target ? target : front_widget();
         if (!front || !front->isVisible()) {
             if (type == QEvent::KeyPress) ADD_FAILURE() << "no window is shown to take a key";
             return;

@@ -21,6 +21,7 @@ void send_mouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoi
 void send_click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
                 ui::Modifiers modifiers = {});
 void send_double_click(QWidget* widget, QPoint at);
-void send_key(QKeyCombination key, const QString& text);
+// To the window in front, unless another is named.
+void send_key(QKeyCombination key, const QString& text, const QWidget* target = nullptr);
 
 }  // namespace test

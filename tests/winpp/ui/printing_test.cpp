@@ -97,12 +97,21 @@ TEST_F(Printing, NumbersCountSourceLinesAcrossWrapsAndFormFeeds) {
     printer->format.header = "%f";
     printer->format.line_numbers = printer->format.wrap = true;
     printer->SetTabWidth(0);
-    const Lines lines{"\f", "a\tbcdefghij", "two", "0123456789ABCDEFGHIJ", "\fdropped", "last"};
+    const Lines lines{"\f", "a\tbcdefghij", "two", "0123456789ABCDEFGHIJ", "\fnext", "last"};
     EXPECT_EQ(CountPages(lines), 3);
     EXPECT_THAT(Print(lines), ElementsAre(ElementsAre("main.c", "2 a bcdefg", "----> hij", "3 two",
                                                       "4 0123456789", "Page 1"),
                                           ElementsAre("main.c", "----> ABCDEFGHIJ", "Page 2"),
-                                          ElementsAre("main.c", "6 last", "Page 3")));
+                                          ElementsAre("main.c", "5 next", "6 last", "Page 3")));
+}
+
+TEST_F(Printing, WhatFollowsAFormFeedStartsTheNextPage) {
+    printer->format.header = "";
+    const Lines lines{"one a", "one b", "\ftwo a", "\f", "\f\fthree a", "three b"};
+    EXPECT_EQ(CountPages(lines), 3);
+    EXPECT_THAT(Print(lines),
+                ElementsAre(ElementsAre("one a", "one b", "Page 1"), ElementsAre("two a", "Page 2"),
+                            ElementsAre("three a", "three b", "Page 3")));
 }
 
 TEST_F(Printing, WithoutWrappingALongLineIsCut) {
@@ -157,7 +166,7 @@ TEST_F(Printing, PlainLinesGoThroughThePrintDialogAndItsPageRange) {
         WLLinePrinter lines(dialog.Printer());
         lines.MeasurePage();
         ASSERT_EQ(lines.StartDoc("lines"), ui::Printer::Start::Started);
-        for (const char* line : {"one", "\f", "two\tcolumns", "\f", "three"})
+        for (const char* line : {"one", "\f", "two\tcolumns", "\fthree"})
             lines.PrintLine(line);
         EXPECT_TRUE(lines.EndDoc());
     });

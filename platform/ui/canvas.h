@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/ui/color.h"
@@ -45,6 +46,10 @@ public:
 
     // `at` is the top left corner of the first character.
     void TextOut(Point at, std::string_view text);
+    // One character to each cell of a fixed-pitch font, in Unicode; a wide character is followed by
+    // kSecondHalf for the cell that it covers too.
+    static constexpr char32_t kSecondHalf = 0;
+    void TextOut(Point at, std::u32string_view cells);
     // Stops are pixels from `origin`. A single stop repeats; beyond the last they are 8 characters apart.
     void TabbedTextOut(Point at, std::string_view text, std::span<const int> stops, int origin);
     // One line, centred vertically and clipped; the text background covers the whole rectangle.

@@ -35,7 +35,7 @@ enum MessageId : int {
 
     WM_KEYDOWN,  // key: VirtualKey; modifiers
     WM_KEYUP,
-    WM_CHAR,        // key: the character, 1-255; modifiers. Follows its key-down
+    WM_CHAR,        // key: the character, in Unicode; modifiers. Follows its key-down
     WM_SYSKEYDOWN,  // as WM_KEYDOWN, with Alt held, and F10
 
     WM_MOUSEMOVE,  // point (client area), modifiers; flag: the left button is down

@@ -52,9 +52,6 @@ inline constexpr Style BS_DEFPUSHBUTTON = 1 << 15;
 inline constexpr Style LBS_SORT = 1 << 16;  // lists and combo boxes; ignores case
 inline constexpr Style LBS_OWNERDRAW = 1 << 17;
 inline constexpr Style CBS_DROPDOWNLIST = 1 << 18;  // a combo box that can't be typed in
-// A list whose rows come from other programs: a row that reads as UTF-8 is shown as UTF-8, any other as
-// Latin-1.
-inline constexpr Style LBS_OUTSIDETEXT = 1 << 19;
 
 enum class Cursor { Arrow, IBeam, Wait, SplitHorizontal };
 

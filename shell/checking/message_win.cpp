@@ -42,8 +42,7 @@ MessageWin::MessageWin(WLMDIFrame& main_frame, const checker::MessageList& messa
     CreateParams().text = kTitle;
     CreateParams().icon = load_picture("MessageIcon");
     Create();
-    // Outside programs write UTF-8 as often as not.
-    auto* list = new ListPane(*this, kKeys, ui::LBS_OUTSIDETEXT);
+    auto* list = new ListPane(*this, kKeys);
     list->Create();
     SetActiveView(*list);
     list->Fill(messages_);

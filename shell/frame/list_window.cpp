@@ -35,8 +35,8 @@ bool ListWindow::OnMessage(WLMessage& message) {
     return DocumentFrame::OnMessage(message);
 }
 
-ListPane::ListPane(ListWindow& window, ListKeys keys, ui::Style style)
-    : WLListBox(&window, ListWindow::kListId, style), keys_(std::move(keys)) {}
+ListPane::ListPane(ListWindow& window, ListKeys keys)
+    : WLListBox(&window, ListWindow::kListId), keys_(std::move(keys)) {}
 
 bool ListPane::Create() {
     if (!WLListBox::Create()) return false;

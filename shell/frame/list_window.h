@@ -44,7 +44,7 @@ private:
 // Its commands, from keys or from the pop-up menu, go to its window.
 class ListPane : public WLListBox {
 public:
-    ListPane(ListWindow& window, ListKeys keys, ui::Style style = 0);
+    ListPane(ListWindow& window, ListKeys keys);
 
     bool Create() override;
     bool OnKey(WLMessage& message) override;

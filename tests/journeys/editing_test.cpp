@@ -81,6 +81,62 @@ TEST(Journey, EditingKeepsEveryByteThatTheUserDidntChange) {
     EXPECT_EQ(workbench->Wait(), 0);
 }
 
+// Typing, pasting from another program and deleting go a character at a time in each encoding, and every
+// other byte stays: UTF-8 takes UTF-8, Latin-1 takes only what fits, and ASCII becomes UTF-8.
+TEST(Journey, EachEncodingTakesTypedAndPastedTextAsItHoldsIt) {
+    const std::string dovikw = test::copy_programs();
+    test::write_file("u.c", "/* caf\xC3\xA9 */\r\nint x;\r\n");
+    test::write_file("l.c", "caf\xE9\r\nint y;\r\n");
+    test::write_file("a.c", "int a;\r\n");
+    test::VirtualDesktop desktop;
+    std::unique_ptr<test::ChildProcess> other_program;
+    const auto copy_elsewhere = [&](const std::string& utf8) {
+        test::write_file("copied", utf8);
+        other_program = desktop.Launch({"xclip", "-quiet", "-selection", "clipboard", "copied"});
+        return test::eventually([&] { return desktop.Clipboard() == utf8; });
+    };
+
+    // Each step is saved and waited for, so that a key that xdotool makes up for the letter is taken alone.
+    const auto step = [&](const std::string& keys, const char* file, const std::string& holds) {
+        desktop.Press(keys + " alt+f s");
+        return comes_to_hold(file, holds);
+    };
+
+    auto workbench = desktop.Launch({dovikw, "u.c"});
+    desktop.AwaitTitle("Dovik");
+    ASSERT_TRUE(copy_elsewhere("n\xC3\xA9 \xE2\x82\xAC"));
+    EXPECT_TRUE(step("End ctrl+v", "u.c", "/* caf\xC3\xA9 */n\xC3\xA9 \xE2\x82\xAC\r\nint x;\r\n"));
+    EXPECT_TRUE(step("eacute", "u.c", "/* caf\xC3\xA9 */n\xC3\xA9 \xE2\x82\xAC\xC3\xA9\r\nint x;\r\n"));
+    EXPECT_TRUE(step("BackSpace BackSpace exclam Home Right Right Right Right Right Right Delete", "u.c",
+                     "/* caf */n\xC3\xA9 !\r\nint x;\r\n"));
+    EXPECT_TRUE(step("EuroSign", "u.c", "/* caf\xE2\x82\xAC */n\xC3\xA9 !\r\nint x;\r\n"));
+
+    EXPECT_EQ(desktop.Launch({dovikw, "l.c"})->Wait(), 0);
+    ASSERT_TRUE(copy_elsewhere("\xC3\xA9t\xC3\xA9"));
+    EXPECT_TRUE(step("End ctrl+v", "l.c", "caf\xE9\xE9t\xE9\r\nint y;\r\n"));
+    EXPECT_TRUE(step("egrave", "l.c", "caf\xE9\xE9t\xE9\xE8\r\nint y;\r\n"));
+    ASSERT_TRUE(copy_elsewhere("\xE2\x82\xAC"));
+    desktop.Press("ctrl+v");
+    desktop.AwaitWindow("Paste");
+    desktop.Press("Return");
+    desktop.AwaitTitle("Dovik");
+    EXPECT_TRUE(step("BackSpace exclam", "l.c", "caf\xE9\xE9t\xE9!\r\nint y;\r\n"));
+    desktop.Press("EuroSign");
+    desktop.AwaitWindow("Typing");
+    desktop.Press("Return");
+    desktop.AwaitTitle("Dovik");
+    EXPECT_TRUE(step("exclam", "l.c", "caf\xE9\xE9t\xE9!!\r\nint y;\r\n"));
+
+    EXPECT_EQ(desktop.Launch({dovikw, "a.c"})->Wait(), 0);
+    ASSERT_TRUE(copy_elsewhere("\xE2\x86\x92x"));
+    EXPECT_TRUE(step("End checkmark", "a.c", "int a;\xE2\x9C\x93\r\n"));
+    EXPECT_TRUE(step("eacute", "a.c", "int a;\xE2\x9C\x93\xC3\xA9\r\n"));
+    EXPECT_TRUE(step("ctrl+v", "a.c", "int a;\xE2\x9C\x93\xC3\xA9\xE2\x86\x92x\r\n"));
+    EXPECT_TRUE(step("BackSpace BackSpace exclam", "a.c", "int a;\xE2\x9C\x93\xC3\xA9!\r\n"));
+    desktop.Press("alt+f x");
+    EXPECT_EQ(workbench->Wait(), 0);
+}
+
 TEST(Journey, ThePrintSwitchPrintsAndExits) {
     const std::string dovikw = test::copy_programs();
     test::write_file("a.c", "int printed;\n");

@@ -7,6 +7,7 @@
 #include "windoc/document/refresh_flags.h"
 #include "windoc/text/tabify.h"
 #include "windoc/text/text_encoding.h"
+#include "winpp/base/message.h"
 #include "winpp/base/path.h"
 #include "winpp/base/text_document_errors.h"
 
@@ -42,7 +43,8 @@ bool WLTextDocument::Load(std::string_view path) {
 }
 
 bool WLTextDocument::Save(std::string_view path, bool copy) {
-    const TabifyOptions options{Options().compress_tabs, Options().strip_trailing, TabWidth()};
+    const TabifyOptions options{Options().compress_tabs, Options().strip_trailing, TabWidth(),
+                                Tabs().CharacterSet()};
     const auto transform = [&](std::string_view text, std::string& out) { tabify_line(text, options, out); };
     if (WriteLines(path, 0, LineCount(), transform) != Result::Ok) return false;
 
@@ -67,6 +69,24 @@ bool WLTextDocument::ClearUndo() {
 
 ui::TextEncoding WLTextDocument::Encoding() const {
     return lines_not_utf8_ == 0 && lines_with_utf8_ > 0 ? ui::TextEncoding::Utf8 : ui::TextEncoding::Latin1;
+}
+
+ui::TextEncoding WLTextDocument::InputEncoding() const {
+    return lines_not_utf8_ == 0 ? ui::TextEncoding::Utf8 : ui::TextEncoding::Latin1;
+}
+
+bool WLTextDocument::CanTake(std::string_view utf8, const char* caption) const {
+    if (InputEncoding() == ui::TextEncoding::Utf8) return true;
+    const std::string beyond = beyond_latin1(utf8);
+    if (beyond.empty()) return true;
+    show_message(caption, Icon::Exclamation,
+                 "This file holds Latin-1 text, which has no place for %s. Nothing was changed.",
+                 beyond.c_str());
+    return false;
+}
+
+TabStops WLTextDocument::Tabs() const {
+    return WLDocument::Tabs().With(Encoding() == ui::TextEncoding::Utf8 ? Charset::Utf8 : Charset::Latin1);
 }
 
 void WLTextDocument::Count(std::string_view line, int sign) {

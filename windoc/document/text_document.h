@@ -35,6 +35,16 @@ public:
     // Pasted and typed characters are stored so, which never changes the answer. It is kept up to date
     // line by line as the text changes, so asking costs nothing.
     ui::TextEncoding Encoding() const;
+    // How the text takes typed and pasted characters: as UTF-8 unless it holds what UTF-8 can't be.
+    ui::TextEncoding InputEncoding() const;
+    Charset InputCharset() const {
+        return InputEncoding() == ui::TextEncoding::Utf8 ? Charset::Utf8 : Charset::Latin1;
+    }
+    // Whether a Latin-1 text can take characters given in UTF-8, which a text of UTF-8 or ASCII always can.
+    // The user is told of those that it can't, in a box with the caption.
+    bool CanTake(std::string_view utf8, const char* caption) const;
+    // The tab stops, counting characters as the text's encoding makes them.
+    TabStops Tabs() const;
 
     UndoLog& UndoBuffer() { return undo_log_; }
     const UndoLog& UndoBuffer() const { return undo_log_; }

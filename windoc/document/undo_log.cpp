@@ -10,6 +10,7 @@ namespace {
 // The value of a record's line.
 constexpr Editor::Value kTabWidthMask = 0xFF;
 constexpr Editor::Value kMadeFirstLine = 0x100;
+constexpr Editor::Value kUtf8 = 0x200;
 
 }  // namespace
 
@@ -19,8 +20,9 @@ void UndoLog::SetPosition(int position) {
 }
 
 UndoRecord UndoLog::Record(int index) const {
-    UndoRecord record = parse_undo_record(lines_.LineText(index));
     const Editor::Value value = lines_.LineValue(index);
+    UndoRecord record =
+        parse_undo_record(lines_.LineText(index), (value & kUtf8) != 0 ? Charset::Utf8 : Charset::Latin1);
     record.tab_width = value & kTabWidthMask;
     record.made_first_line = (value & kMadeFirstLine) != 0;
     return record;
@@ -43,7 +45,8 @@ void UndoLog::Write(EditKind kind, UndoRecord record) {
 
     format_undo_record(record, line_);
     const auto value =
-        static_cast<Editor::Value>(record.tab_width | (record.made_first_line ? kMadeFirstLine : 0));
+        static_cast<Editor::Value>(record.tab_width | (record.made_first_line ? kMadeFirstLine : 0) |
+                                   (record.charset == Charset::Utf8 ? kUtf8 : 0));
     if (lines_.InsertLine(position_, line_, value) != Editor::Result::Ok) return;
     if (position_++ == 0) bar_refresh_flag = true;
     if (has(record.group_bits, EditKind::GroupEnd)) {

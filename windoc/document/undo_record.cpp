@@ -51,7 +51,7 @@ void walk_format(Record& record, Coder coder) {
             ++at;
             break;
         case 'd': coder.Number(record.places[place++].column); break;
-        case 'c': coder.Text(1); break;
+        case 'c': coder.Character(record.charset); break;
         default: coder.Text(std::string_view::npos); break;
         }
     }
@@ -63,6 +63,7 @@ struct Writer {
 
     void Literal(char c) { line += c; }
     void Text(std::size_t count) { line += take(text, count); }
+    void Character(Charset charset) { Text(text.empty() ? 0 : character_length(text, charset)); }
     void Number(int number) {
         char digits[16];
         line.append(digits, std::to_chars(digits, std::end(digits), number).ptr - digits);
@@ -75,6 +76,7 @@ struct Reader {
 
     void Literal(char) { take(line, 1); }
     void Text(std::size_t count) { text += take(line, count); }
+    void Character(Charset charset) { Text(line.empty() ? 0 : character_length(line, charset)); }
     void Number(int& number) {
         take(line, std::from_chars(line.data(), line.data() + line.size(), number).ptr - line.data());
     }
@@ -88,8 +90,9 @@ void format_undo_record(const UndoRecord& record, std::string& line) {
     walk_format(record, Writer{line, record.text});
 }
 
-UndoRecord parse_undo_record(std::string_view line) {
+UndoRecord parse_undo_record(std::string_view line, Charset charset) {
     UndoRecord record;
+    record.charset = charset;
     record.group_bits = group_bits_of(line);
     line.remove_prefix(1);
     const auto* format = std::find_if(std::begin(kFormats), std::end(kFormats) - 1, [&](std::string_view f) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "windoc/text/text_encoding.h"
 #include "winpp/base/text_position.h"
 
 struct UndoRecord {
@@ -39,14 +40,18 @@ struct UndoRecord {
     EditKind group_bits = EditKind::Silent;
 
     // Kept beside the line, not in it.
-    int tab_width = 0;             // under which the columns were counted
-    bool made_first_line = false;  // the document had no line before this change
+    int tab_width = 0;                  // under which the columns were counted
+    Charset charset = Charset::Latin1;  // likewise, and the characters of the text
+    bool made_first_line = false;       // the document had no line before this change
 
     bool IsText() const { return type >= Type::WholeLine; }
+    // Of the text's first character: the one typed, of an Insert or Overtype.
+    std::size_t FirstCharacterLength() const { return text.empty() ? 0 : character_length(text, charset); }
 };
 
 void format_undo_record(const UndoRecord& record, std::string& line);
-UndoRecord parse_undo_record(std::string_view line);
+// The character set tells how long the characters of the text are.
+UndoRecord parse_undo_record(std::string_view line, Charset charset = Charset::Latin1);
 
 // The first character of a record's line holds its group bits.
 constexpr EditKind group_bits_of(std::string_view line) {

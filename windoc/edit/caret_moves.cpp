@@ -13,19 +13,20 @@ bool is_scrolling_key(int code) {
            code == action::kShiftCtrlDownKey;
 }
 
-std::size_t previous_character(std::string_view, std::size_t offset) {
-    return offset - 1;
+std::size_t previous_character(std::string_view line, std::size_t offset, TabStops tabs) {
+    return tabs.CharacterStart(line, offset);
 }
 
-std::size_t next_character(std::string_view, std::size_t offset) {
-    return offset + 1;
+std::size_t next_character(std::string_view line, std::size_t offset, TabStops tabs) {
+    return tabs.CharacterEnd(line, offset);
 }
 
-std::size_t previous_word(std::string_view line, std::size_t offset) {
+// Only ASCII makes words, so a word's ends are always where characters begin.
+std::size_t previous_word(std::string_view line, std::size_t offset, TabStops) {
     return run_start(line, run_start_not(line, offset, is_word_char), is_word_char);
 }
 
-std::size_t next_word(std::string_view line, std::size_t offset) {
+std::size_t next_word(std::string_view line, std::size_t offset, TabStops) {
     return run_end_not(line, run_end(line, offset, is_word_char), is_word_char);
 }
 
@@ -71,7 +72,7 @@ public:
     }
 
 private:
-    using Step = std::size_t (*)(std::string_view line, std::size_t offset);
+    using Step = std::size_t (*)(std::string_view line, std::size_t offset, TabStops tabs);
 
     int LastLine() const { return std::max(document_.LineCount() - 1, 0); }
     std::string_view Line() const { return document_.LineText(cursor_.caret.line); }
@@ -94,14 +95,14 @@ private:
 
     void StepBack(Step step) {
         if (Offset() > 0)
-            GoToOffset(step(Line(), Offset()));
+            GoToOffset(step(Line(), Offset(), document_.Tabs()));
         else if (cursor_.caret.line > 0)
             GoTo({cursor_.caret.line - 1, kLineEndColumn});
     }
 
     void StepForward(Step step) {
         if (Offset() < Line().size())
-            GoToOffset(step(Line(), Offset()));
+            GoToOffset(step(Line(), Offset(), document_.Tabs()));
         else if (cursor_.caret.line < LastLine())
             GoTo({cursor_.caret.line + 1, 0});
     }

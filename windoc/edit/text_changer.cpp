@@ -107,7 +107,12 @@ std::optional<TextDamage> TextChanger::TakeDamage() {
 // Caret moves are journalled too, so a clean text may be at any of several places in the undo log.
 // The one that matters is the one from which the first change leaves.
 void TextChanger::BeginChange() {
+    if (!charset_before_) charset_before_ = document_.InputCharset();
     if (!document_.IsModified()) document_.UndoBuffer().MarkSaved();
+}
+
+Charset TextChanger::TakeCharsetBefore() {
+    return std::exchange(charset_before_, std::nullopt).value_or(document_.InputCharset());
 }
 
 void TextChanger::NoteChange(TextSpot at, int added_lines) {

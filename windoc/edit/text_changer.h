@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "windoc/text/text_encoding.h"
 #include "windoc/text/text_spot.h"
 
 class WLTextDocument;
@@ -36,6 +37,10 @@ public:
     void DeleteLine(int n);
 
     std::optional<TextDamage> TakeDamage();
+    // How the document took characters before the first change since this was last asked, or now if
+    // nothing changed since. A change may turn a text from one encoding to another, and what is journalled
+    // of it counts as the text did before.
+    Charset TakeCharsetBefore();
 
 private:
     // The text between the spots becomes the text, wholly or, when that can't be done, not at all.
@@ -46,6 +51,7 @@ private:
     WLTextDocument& document_;
     WLWin* sender_;
     std::optional<TextDamage> damage_;
+    std::optional<Charset> charset_before_;
     std::string line_;  // reused, to spare an allocation for each change
 };
 

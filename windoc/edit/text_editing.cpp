@@ -19,6 +19,15 @@ using Type = UndoRecord::Type;
 constexpr EditKind kInGroup = EditKind::Journal;
 constexpr EditKind kWholeGroup = EditKind::Journal | EditKind::GroupStart | EditKind::GroupEnd;
 
+// The character at the offset in the other case. Only the letters of ASCII have one.
+std::string changed_case(std::string_view line, std::size_t offset, Charset charset,
+                         TextEditing::LetterCase letter_case) {
+    const std::size_t length = character_length(line.substr(offset), charset);
+    if (length > 1) return std::string(line.substr(offset, length));
+    const char c = line[offset];
+    return std::string(1, letter_case == TextEditing::LetterCase::Upper ? os::to_upper(c) : os::to_lower(c));
+}
+
 }  // namespace
 
 TextEditing::TextEditing(WLTextDocument& document, TextCursor& cursor, WLWin* view)
@@ -34,8 +43,12 @@ bool TextEditing::TypeChar(std::string_view character) {
     const UndoGroup group(document_.UndoBuffer());
     DeleteSelectionRange(Removal::Delete);
     WrapAtMargin();
-    for (const char c : character)
-        PutChar(c, !cursor_.insert_mode, kInGroup);
+    // Bytes that the text takes as more than one character go in one by one.
+    const Charset charset = document_.InputCharset();
+    for (std::size_t at = 0, length = 0; at < character.size(); at += length) {
+        length = character_length(character.substr(at), charset);
+        PutChar(character.substr(at, length), !cursor_.insert_mode, kInGroup);
+    }
     return true;
 }
 
@@ -59,9 +72,10 @@ bool TextEditing::DeleteChar() {
     const TextSpot at = document_.SpotOf(caret);
     const std::string_view line = CaretLine();
     if (at.offset < line.size()) {
-        const char deleted = line[at.offset];
-        changer_.Erase(at, {at.line, at.offset + 1});
-        Journal(kWholeGroup, {Type::DeleteChar, {caret}, {deleted}});
+        std::string deleted(
+            line.substr(at.offset, document_.Tabs().CharacterEnd(line, at.offset) - at.offset));
+        changer_.Erase(at, {at.line, at.offset + deleted.size()});
+        Journal(kWholeGroup, {Type::DeleteChar, {caret}, std::move(deleted)});
     } else if (line.empty() && document_.LineCount() > 0) {
         changer_.DeleteLine(at.line);
         Journal(kWholeGroup, {Type::DeleteEmptyLine, {caret}});
@@ -72,6 +86,8 @@ bool TextEditing::DeleteChar() {
     } else {
         return false;
     }
+    // The change may have turned the text from Latin-1 to UTF-8 or back, which counts the columns anew.
+    if (at.line < document_.LineCount()) cursor_.caret = document_.PositionOf(at);
     cursor_.PlaceCaret(cursor_.caret);
     return true;
 }
@@ -84,10 +100,13 @@ bool TextEditing::Backspace() {
     if (at == TextSpot{}) return false;
 
     const UndoGroup group(document_.UndoBuffer());
-    cursor_.caret = at.offset > 0 ? document_.PositionOf({at.line, at.offset - 1})
-                                  : document_.Snapped({at.line - 1, kLineEndColumn});
+    const Charset charset = document_.InputCharset();
+    cursor_.caret =
+        at.offset > 0
+            ? document_.PositionOf({at.line, document_.Tabs().CharacterStart(CaretLine(), at.offset)})
+            : document_.Snapped({at.line - 1, kLineEndColumn});
     DeleteChar();
-    Journal(kInGroup, {Type::Backspace, {caret}});
+    Journal(kInGroup, {Type::Backspace, {caret}}, charset);
     return true;
 }
 
@@ -109,13 +128,14 @@ void TextEditing::DeleteSelectionRange(Removal removal) {
     const TextPosition anchor = cursor_.caret;
     const TextRange range = cursor_.selection.Normalized();
     const std::string text = SelectedText();
-    changer_.Erase(document_.SpotOf(range.start), document_.SpotOf(range.end));
+    const TextSpot start = document_.SpotOf(range.start);
+    changer_.Erase(start, document_.SpotOf(range.end));
 
     const UndoGroup group(document_.UndoBuffer());
     const bool cut = removal == Removal::Cut;
     JournalText({cut ? Type::CutBegin : Type::DeleteBegin, {anchor}}, text,
                 {cut ? Type::CutEnd : Type::DeleteEnd, {range.start, anchor}});
-    cursor_.PlaceCaret(range.start);
+    cursor_.PlaceCaret(document_.PositionOf(start));
     ClearSelection(kInGroup);
 }
 
@@ -151,9 +171,9 @@ void TextEditing::ChangeCase(LetterCase letter_case) {
             cursor_.caret = {cursor_.caret.line + 1, 0};
             continue;
         }
-        const char c = CaretLine()[offset];
-        PutChar(letter_case == LetterCase::Upper ? os::to_upper(c) : os::to_lower(c), true,
-                kInGroup | EditKind::GroupStart);
+        const std::string changed =
+            changed_case(CaretLine(), offset, document_.Tabs().CharacterSet(), letter_case);
+        PutChar(changed, true, kInGroup | EditKind::GroupStart);
     }
     if (document_.UndoBuffer().Mask() == UndoLog::kFullMask) document_.UndoBuffer().SetUndoGroupEnd(true);
     cursor_.PlaceCaret(anchor);
@@ -161,12 +181,14 @@ void TextEditing::ChangeCase(LetterCase letter_case) {
 
 bool TextEditing::Undo() {
     const bool done = UndoPlayer(document_, cursor_, changer_).UndoGroupOfRecords();
+    changer_.TakeCharsetBefore();
     SnapCursor();
     return done;
 }
 
 bool TextEditing::Redo() {
     const bool done = UndoPlayer(document_, cursor_, changer_).RedoGroupOfRecords();
+    changer_.TakeCharsetBefore();
     SnapCursor();
     return done;
 }
@@ -197,12 +219,19 @@ void TextEditing::SnapCursor() {
 }
 
 void TextEditing::Journal(EditKind kind, UndoRecord record) {
+    Journal(kind, std::move(record), changer_.TakeCharsetBefore());
+}
+
+void TextEditing::Journal(EditKind kind, UndoRecord record, Charset charset) {
     record.tab_width = document_.TabWidth();
+    record.charset = charset;
     document_.UndoBuffer().WriteUndo(kind, std::move(record));
 }
 
-// Pasted text is journalled in order and deleted text from its end, a record for each line's piece.
+// Pasted text is journalled in order and deleted text from its end, a record for each line's piece. All of
+// them count as the text did before the change.
 void TextEditing::JournalText(UndoRecord begin, std::string_view text, UndoRecord end) {
+    const Charset charset = changer_.TakeCharsetBefore();
     constexpr int kRecordsBesidesBreaks = 3;
     if (!document_.UndoBuffer().MakeRoom(end_of_text({}, text).line + kRecordsBesidesBreaks)) return;
     const bool pasted = begin.type == Type::PasteBegin;
@@ -212,11 +241,11 @@ void TextEditing::JournalText(UndoRecord begin, std::string_view text, UndoRecor
                           : start > 0 || from_line_start ? Type::WholeLine
                                                          : Type::LineTail;
         if (start < stop || type != Type::InlineText || !pasted)
-            Journal(kInGroup, {type, {}, std::string(text.substr(start, stop - start))});
+            Journal(kInGroup, {type, {}, std::string(text.substr(start, stop - start))}, charset);
     };
 
     try {
-        Journal(kInGroup, std::move(begin));
+        Journal(kInGroup, std::move(begin), charset);
         if (pasted) {
             for (std::size_t start = 0, stop = 0; start <= text.size(); start = stop + 1)
                 journal_piece(start, stop = std::min(text.find('\n', start), text.size()));
@@ -227,7 +256,7 @@ void TextEditing::JournalText(UndoRecord begin, std::string_view text, UndoRecor
                 journal_piece(start, stop);
             }
         }
-        Journal(kInGroup, std::move(end));
+        Journal(kInGroup, std::move(end), charset);
     } catch (const std::bad_alloc&) {
         // Records without their end would let Undo take the text apart.
         document_.UndoBuffer().Clear();
@@ -270,17 +299,19 @@ void TextEditing::WrapAtMargin() {
     Journal(kInGroup, {Type::MoveAfterWrap, {cursor_.caret, indent}});
 }
 
-void TextEditing::PutChar(char c, bool overtype, EditKind kind) {
+// The record counts the columns and characters as the text did before the change.
+void TextEditing::PutChar(std::string_view character, bool overtype, EditKind kind) {
     const TextSpot at = document_.SpotOf(cursor_.caret);
     UndoRecord record{.type = overtype ? Type::Overtype : Type::Insert,
                       .places = {cursor_.caret},
-                      .text = {c},
+                      .text = std::string(character),
                       .made_first_line = document_.LineCount() == 0};
     if (overtype && at.offset < CaretLine().size()) {
-        record.text += CaretLine()[at.offset];
-        changer_.Erase(at, {at.line, at.offset + 1});
+        const std::size_t end = document_.Tabs().CharacterEnd(CaretLine(), at.offset);
+        record.text += CaretLine().substr(at.offset, end - at.offset);
+        changer_.Erase(at, {at.line, end});
     }
-    cursor_.PlaceCaret(document_.PositionOf(changer_.Insert(at, {&c, 1})));
+    cursor_.PlaceCaret(document_.PositionOf(changer_.Insert(at, character)));
     Journal(kind, std::move(record));
 }
 

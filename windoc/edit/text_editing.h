@@ -54,11 +54,12 @@ public:
 
 private:
     void Journal(EditKind kind, UndoRecord record);
+    void Journal(EditKind kind, UndoRecord record, Charset charset);
     void JournalText(UndoRecord begin, std::string_view text, UndoRecord end);
     std::string_view CaretLine() const;
     bool HasRoomToType() const;
     void WrapAtMargin();
-    void PutChar(char c, bool overtype, EditKind kind);
+    void PutChar(std::string_view character, bool overtype, EditKind kind);
     void SplitLine();
 
     WLTextDocument& document_;

@@ -1,6 +1,7 @@
 #include "windoc/edit/undo_player.h"
 
 #include <optional>
+#include <utility>
 
 #include "windoc/document/text_document.h"
 
@@ -12,8 +13,8 @@ bool brackets_text(Type type) {
     return type >= Type::DeleteBegin && type <= Type::PasteEnd;
 }
 
-TextSpot behind(TextSpot spot, std::size_t characters = 1) {
-    return {spot.line, spot.offset + characters};
+TextSpot behind(TextSpot spot, std::size_t bytes) {
+    return {spot.line, spot.offset + bytes};
 }
 
 }  // namespace
@@ -23,14 +24,18 @@ UndoPlayer::UndoPlayer(WLTextDocument& document, TextCursor& cursor, TextChanger
 
 bool UndoPlayer::UndoGroupOfRecords() {
     if (!log_.CanUndo()) return false;
-    std::optional<TextPosition> before_backspace;
+    // The Backspace record, once the deletion that it follows has been undone too.
+    UndoRecord backspace;
+    bool after_backspace = false;
     Step step;
     do {
         step = ReadStep(log_.Position() - 1, UndoDirection::Backward);
         UndoStep(step);
-        if (before_backspace) cursor_.PlaceCaret(*before_backspace);
-        before_backspace.reset();
-        if (step.first.type == Type::Backspace) before_backspace = step.first.places[0];
+        if (std::exchange(after_backspace, false)) cursor_.PlaceCaret(PositionOf(backspace, 0));
+        if (step.first.type == Type::Backspace) {
+            backspace = step.first;
+            after_backspace = true;
+        }
         ArriveAt(step.first_index);
     } while (log_.CanUndo() &&
              undo_group_continues(step.first.group_bits, log_.GroupBits(log_.Position() - 1),
@@ -82,15 +87,15 @@ void UndoPlayer::UndoStep(const Step& step) {
     case Type::Select: cursor_.selection = {record.places[2], record.places[3]}; return;
     case Type::Insert:
     case Type::Overtype:
-        changer_.Erase(at, behind(at));
-        changer_.Insert(at, record.text.substr(1));
+        changer_.Erase(at, behind(at, record.FirstCharacterLength()));
+        changer_.Insert(at, record.text.substr(record.FirstCharacterLength()));
         break;
     case Type::DeleteChar: changer_.Insert(at, record.text); break;
     case Type::DeleteBreak: changer_.Insert(at, "\n"); break;
     case Type::DeleteEmptyLine:
     case Type::DeleteLine:
         changer_.InsertLine(at.line, record.text);
-        cursor_.PlaceCaret(record.places[0]);
+        cursor_.PlaceCaret(PositionOf(record, 0));
         return;
     case Type::Break:
         changer_.Erase(at, SpotOf(record, 1));
@@ -99,7 +104,7 @@ void UndoPlayer::UndoStep(const Step& step) {
     case Type::DeleteEnd:
     case Type::CutEnd:
         changer_.Insert(at, step.text);
-        cursor_.PlaceCaret(record.places[1]);
+        cursor_.PlaceCaret(PositionOf(record, 1));
         return;
     case Type::PasteEnd: changer_.Erase(at, end_of_text(at, step.text)); break;
     default: return;
@@ -118,10 +123,10 @@ void UndoPlayer::RedoStep(const Step& step) {
     case Type::Select: cursor_.selection = {record.places[0], record.places[1]}; return;
     case Type::Insert:
     case Type::Overtype:
-        changer_.Erase(at, behind(at, record.text.size() - 1));
-        at = changer_.Insert(at, record.text.substr(0, 1));
+        changer_.Erase(at, behind(at, record.text.size() - record.FirstCharacterLength()));
+        at = changer_.Insert(at, record.text.substr(0, record.FirstCharacterLength()));
         break;
-    case Type::DeleteChar: changer_.Erase(at, behind(at)); break;
+    case Type::DeleteChar: changer_.Erase(at, behind(at, record.text.size())); break;
     case Type::DeleteBreak: changer_.Erase(at, {at.line + 1, 0}); break;
     case Type::DeleteEmptyLine:
     case Type::DeleteLine:
@@ -141,7 +146,8 @@ void UndoPlayer::RedoStep(const Step& step) {
 void UndoPlayer::RedoBreak(const UndoRecord& record) {
     const TextSpot at = SpotOf(record);
     const std::string_view line = document_.LineText(at.line);
-    const std::size_t indent = TabStops(record.tab_width).OffsetOfColumn(line, record.places[1].column);
+    const std::size_t indent =
+        TabStops(record.tab_width, record.charset).OffsetOfColumn(line, record.places[1].column);
     const std::string line_break = '\n' + std::string(line.substr(0, indent));
     changer_.Erase(at, behind(at, record.text.size()));
     PlaceCaret(changer_.Insert(at, line_break));
@@ -154,8 +160,13 @@ void UndoPlayer::ArriveAt(int position) {
 
 TextSpot UndoPlayer::SpotOf(const UndoRecord& record, int place) const {
     const TextPosition position = record.places[place];
-    return {position.line,
-            TabStops(record.tab_width).OffsetOfColumn(document_.LineText(position.line), position.column)};
+    return {position.line, TabStops(record.tab_width, record.charset)
+                               .OffsetOfColumn(document_.LineText(position.line), position.column)};
+}
+
+// Of a record whose text is back as it was when the record was written.
+TextPosition UndoPlayer::PositionOf(const UndoRecord& record, int place) const {
+    return document_.PositionOf(SpotOf(record, place));
 }
 
 void UndoPlayer::PlaceCaret(TextSpot spot) {

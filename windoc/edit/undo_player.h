@@ -35,6 +35,8 @@ private:
     void ArriveAt(int position);
 
     TextSpot SpotOf(const UndoRecord& record, int place = 0) const;
+    // A place of the record, counted as the text counts now.
+    TextPosition PositionOf(const UndoRecord& record, int place) const;
     void PlaceCaret(TextSpot spot);
 
     WLTextDocument& document_;

@@ -8,6 +8,7 @@
 #include "windoc/frame/document_frame.h"
 #include "windoc/frame/document_main_frame.h"
 #include "windoc/search/search_dialogs.h"
+#include "windoc/text/text_encoding.h"
 #include "winpp/base/path.h"
 #include "winpp/base/text.h"
 #include "winpp/ui/hourglass.h"
@@ -19,6 +20,13 @@ std::optional<UndoGroup> undo_step(DocumentFrame& frame) {
     WLTextDocument* text = frame.Document()->AsText();
     if (!text) return std::nullopt;
     return std::optional<UndoGroup>(std::in_place, text->UndoBuffer());
+}
+
+// What a field holds comes as UTF-8 when Latin-1 can't hold it, which a Latin-1 text can't take.
+bool can_take(DocumentFrame& frame, const std::string& typed) {
+    const WLTextDocument* text = frame.Document()->AsText();
+    const Utf8Reading reading = read_as_utf8(typed);
+    return !text || !reading.is_valid || !reading.has_sequences || text->CanTake(typed, "Replace");
 }
 
 void select_range(DocumentFrame& frame, TextRange range, EditKind kind = EditKind::Command) {
@@ -73,7 +81,7 @@ void SearchCommands::Replace(DocumentFrame& frame) {
     PrepareFindText();
     state_.backward = false;
     bool confirm = true;
-    if (!run_replace_dialog(main_frame_, state_, confirm)) return;
+    if (!run_replace_dialog(main_frame_, state_, confirm) || !can_take(frame, state_.replace_text)) return;
     if (!SelectMatch(frame, From::SelectionStart, Beep::No)) return;
     if (confirm)
         ConfirmReplacements(frame);

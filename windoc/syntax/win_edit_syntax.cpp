@@ -34,7 +34,7 @@ void WinEditSyntax::RescanFrom(int first_line, int last_edited_line) {
 }
 
 void WinEditSyntax::PaintRow(WLPaintDC& dc, const TextRow& row) {
-    const std::string cells = FormatLine(document_.LineText(row.line), row.first_cell, row.width);
+    const std::u32string cells = FormatLine(document_.LineText(row.line), row.first_cell, row.width);
     const std::vector<SyntaxElement> elements = CellElements(row);
     const ColourTable& table = document_.Syntax().colours;
     const auto colours_at = [&](int cell) { return table[static_cast<int>(elements[cell])]; };
@@ -46,7 +46,7 @@ void WinEditSyntax::PaintRow(WLPaintDC& dc, const TextRow& row) {
         dc.SetTextColor(colours.foreground);
         dc.SetBkColor(colours.background);
         dc.TextOut({row.origin.x + start * CellSize().width, row.origin.y},
-                   std::string_view(cells).substr(start, end - start));
+                   std::u32string_view(cells).substr(start, end - start));
     }
 }
 
@@ -63,8 +63,8 @@ std::vector<SyntaxElement> WinEditSyntax::CellElements(const TextRow& row) const
             return cells.begin() + std::clamp(column + Viewport::kMargin - row.first_cell, 0, row.width);
         };
         int column = 0;
-        for (size_t i = 0; i < text.size(); ++i) {
-            const int next = tabs.ColumnAfter(text[i], column);
+        for (size_t i = 0; i < text.size(); i = tabs.CharacterEnd(text, i)) {
+            const int next = tabs.ColumnAfter(text, i, column);
             std::fill(cell_of(column), cell_of(next), elements[i]);
             column = next;
         }

@@ -22,19 +22,20 @@ std::size_t quoted_run_end(std::string_view text, std::size_t start) {
 }
 
 // A piece is a run of blanks, a quoted run, or any other single character.
-std::size_t piece_end(std::string_view text, std::size_t start) {
+std::size_t piece_end(std::string_view text, std::size_t start, TabStops tabs) {
     if (is_blank_char(text[start])) return run_end(text, start, is_blank_char);
-    return text[start] == '"' || text[start] == '\'' ? quoted_run_end(text, start) : start + 1;
+    return text[start] == '"' || text[start] == '\'' ? quoted_run_end(text, start)
+                                                     : tabs.CharacterEnd(text, start);
 }
 
 void compress_blanks(std::string_view text, const TabifyOptions& options, std::string& out) {
-    const TabStops tabs(options.tab_width);
+    const TabStops tabs(options.tab_width, options.charset);
     int column = 0;
     for (std::size_t start = 0; start < text.size();) {
-        const std::string_view piece = text.substr(start, piece_end(text, start) - start);
+        const std::string_view piece = text.substr(start, piece_end(text, start, tabs) - start);
         const int piece_column = column;
-        for (const char c : piece)
-            column = tabs.ColumnAfter(c, column);
+        for (std::size_t at = 0; at < piece.size(); at = tabs.CharacterEnd(piece, at))
+            column = tabs.ColumnAfter(piece, at, column);
         start += piece.size();
 
         if (!is_blank_char(piece.front()))

@@ -81,3 +81,85 @@ std::string utf8_of_typed(std::string_view text) {
     }
     return utf8;
 }
+
+std::size_t character_length(std::string_view bytes, Charset charset) {
+    if (charset == Charset::Latin1 || static_cast<unsigned char>(bytes.front()) < 0x80) return 1;
+    const std::size_t length = sequence_length(bytes);
+    return length > 0 ? length : 1;
+}
+
+// A sequence has at most three bytes behind its first, and none of them can begin a sequence, so the
+// one that ends at the offset is found from there as the walk from the line's start finds it.
+std::size_t character_start(std::string_view bytes, std::size_t offset, Charset charset) {
+    std::size_t start = offset - 1;
+    if (charset == Charset::Latin1) return start;
+    while (start > 0 && offset - start < 4 && is_continuation(static_cast<unsigned char>(bytes[start])))
+        --start;
+    return sequence_length(bytes.substr(start, offset - start)) == offset - start ? start : offset - 1;
+}
+
+char32_t code_point(std::string_view bytes, Charset charset) {
+    const auto byte = static_cast<unsigned char>(bytes.front());
+    if (charset == Charset::Latin1 || byte < 0x80) return byte;
+    const std::size_t length = sequence_length(bytes);
+    if (length == 0) return kNotACharacter;
+    char32_t c = byte & (0x7F >> length);
+    for (std::size_t n = 1; n < length; ++n)
+        c = (c << 6) | (static_cast<unsigned char>(bytes[n]) & 0x3F);
+    return c;
+}
+
+int cell_width(char32_t c) {
+    struct Range {
+        char32_t first, last;
+    };
+    static constexpr Range kWide[] = {
+        {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
+        {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},
+        {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x3FFFD},
+    };
+    if (c < kWide[0].first) return 1;
+    for (const Range& range : kWide) {
+        if (c >= range.first && c <= range.last) return 2;
+    }
+    return 1;
+}
+
+void append_utf8(char32_t c, std::string& out) {
+    const auto put = [&out](char32_t bits) { out += static_cast<char>(bits); };
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0 | (c >> 6));
+        put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        put(0xE0 | (c >> 12));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    } else {
+        put(0xF0 | (c >> 18));
+        put(0x80 | ((c >> 12) & 0x3F));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    }
+}
+
+std::string beyond_latin1(std::string_view utf8) {
+    std::string beyond;
+    for (std::size_t n = 0; n < utf8.size(); n += character_length(utf8.substr(n), Charset::Utf8)) {
+        const std::string_view character = utf8.substr(n, character_length(utf8.substr(n), Charset::Utf8));
+        if (code_point(character, Charset::Utf8) > 0xFF && beyond.find(character) == std::string::npos)
+            beyond.append(beyond.empty() ? "" : " ").append(character);
+    }
+    return beyond;
+}
+
+// A byte that begins no sequence stays the byte it is.
+std::string latin1_of_utf8(std::string_view utf8) {
+    std::string latin1;
+    for (std::size_t n = 0; n < utf8.size(); n += character_length(utf8.substr(n), Charset::Utf8)) {
+        const char32_t c = code_point(utf8.substr(n), Charset::Utf8);
+        latin1 += c == kNotACharacter ? utf8[n] : static_cast<char>(c);
+    }
+    return latin1;
+}

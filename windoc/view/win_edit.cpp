@@ -17,6 +17,12 @@ WinEdit::WinEdit(WLWin& frame, WLTextDocument& document, int view_number, std::s
     SetFlags(kWinSearchable | kWinReplaceable | kWinEditable | kWinHasLines | kWinPrintable);
 }
 
+namespace {
+
+constexpr int kLastLatin1 = 0xFF;
+
+}  // namespace
+
 void WinEdit::DoAction(int code, EditKind kind) {
     Viewport target = Visible();
     editing_.SnapCursor();
@@ -42,8 +48,10 @@ bool WinEdit::OnCommand(int id, int code) {
     return true;
 }
 
-// Keys held with Alt are left to the menu bar.
+// Keys held with Alt are left to the menu bar. A character beyond Latin-1 has no key code: it is typed as
+// it comes.
 bool WinEdit::OnKey(WLMessage& message) {
+    if (message.id == ui::WM_CHAR && message.key > kLastLatin1) return TypeBeyondLatin1(message.key);
     if (message.id == ui::WM_SYSKEYDOWN || (message.id != kKeyCodeMessage && !translate_key_message(message)))
         return false;
     DoAction(message.key, EditKind::Command);
@@ -105,7 +113,7 @@ std::string WinEdit::GetSelectedText() const {
 }
 
 FindResult WinEdit::Find(const FindRequest& request) {
-    if (TextDocument().Encoding() == ui::TextEncoding::Latin1)
+    if (TextDocument().InputEncoding() == ui::TextEncoding::Latin1)
         return finder_.Find(request, TextDocument(), Cursor());
     FindRequest typed = request;
     typed.pattern = utf8_of_typed(request.pattern);
@@ -137,18 +145,32 @@ void WinEdit::SetSelection(EditKind kind, TextRange selection) {
 // The text comes from a dialog's field, so it is taken as typed.
 void WinEdit::ReplaceSelection(std::string_view text, EditKind kind) {
     if (HasSelection())
-        editing_.ReplaceSelection(TextDocument().Encoding() == ui::TextEncoding::Utf8 ? utf8_of_typed(text)
-                                                                                      : std::string(text));
+        editing_.ReplaceSelection(TextDocument().InputEncoding() == ui::TextEncoding::Utf8
+                                      ? utf8_of_typed(text)
+                                      : std::string(text));
     if (has(kind, EditKind::Visible)) FinishCommand();
 }
 
-// Keys type Latin-1 characters, which a UTF-8 text takes as UTF-8, as it would take them pasted.
+// Keys type Latin-1 characters, which a text of UTF-8 or ASCII takes as UTF-8, as it would take them pasted.
 bool WinEdit::TypeCharacter(int code) {
     if (code == action::kTabKey) return editing_.TypeChar('\t');
     const auto byte = static_cast<unsigned char>(code);
-    if (byte >= 0x80 && TextDocument().Encoding() == ui::TextEncoding::Utf8)
+    if (byte >= 0x80 && TextDocument().InputEncoding() == ui::TextEncoding::Utf8)
         return editing_.TypeChar(utf8_of_latin1(byte));
     return editing_.TypeChar(static_cast<char>(byte));
+}
+
+// A Latin-1 text has no place for it, and says so.
+bool WinEdit::TypeBeyondLatin1(int character) {
+    std::string utf8;
+    append_utf8(static_cast<char32_t>(character), utf8);
+    if (!TextDocument().CanTake(utf8, "Typing")) return true;
+    Viewport target = Visible();
+    editing_.SnapCursor();
+    if (!editing_.TypeChar(utf8)) ui::message_beep();
+    target.FollowTyping(GetCaret());
+    FinishAction(EditKind::Command, target);
+    return true;
 }
 
 // False asks for a beep.

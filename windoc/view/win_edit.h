@@ -70,6 +70,7 @@ private:
 
     bool RunAction(int code, EditKind kind);
     bool TypeCharacter(int code);
+    bool TypeBeyondLatin1(int character);
     bool RunMove(int code, EditKind kind, Viewport& target);
     bool CutToClipboard();
     bool PasteClipboard(bool empty_clipboard);

@@ -5,6 +5,7 @@
 #include "platform/ui/clipboard.h"
 #include "windoc/document/refresh_flags.h"
 #include "windoc/edit/line_breaks.h"
+#include "windoc/text/text_encoding.h"
 #include "windoc/view/win_edit.h"
 #include "winpp/base/message.h"
 
@@ -94,8 +95,11 @@ bool WinEdit::CutToClipboard() {
 
 bool WinEdit::PasteClipboard(bool empty_clipboard) {
     menu_refresh_flag = true;
-    const auto text = read_clipboard(TextDocument().Encoding());
-    if (!text || !editing_.ReplaceSelection(*text)) return false;
+    // A Latin-1 text takes pasted characters as Latin-1, all or none, so that it never holds UTF-8 as well.
+    auto text = read_clipboard(ui::TextEncoding::Utf8);
+    if (!text || !TextDocument().CanTake(*text, "Paste")) return false;
+    if (TextDocument().InputEncoding() == ui::TextEncoding::Latin1) text = latin1_of_utf8(*text);
+    if (!editing_.ReplaceSelection(*text)) return false;
     if (empty_clipboard) ui::empty_clipboard();
     return true;
 }

@@ -89,7 +89,7 @@ protected:
     virtual void PaintLines(WLPaintDC& dc);
     virtual void PaintRow(WLPaintDC& dc, const TextRow& row);
     // Exactly `width` characters: those of the cells from `first_cell` on, with tabs expanded.
-    virtual std::string FormatLine(std::string_view text, int first_cell, int width) const;
+    virtual std::u32string FormatLine(std::string_view text, int first_cell, int width) const;
 
     TextCursor& Cursor() { return cursor_; }
     const TextCursor& Cursor() const { return cursor_; }

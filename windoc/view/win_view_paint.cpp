@@ -38,27 +38,32 @@ void WinView::PaintLines(WLPaintDC& dc) {
 }
 
 void WinView::PaintRow(WLPaintDC& dc, const TextRow& row) {
-    const std::string cells = FormatLine(text_.LineText(row.line), row.first_cell, row.width);
+    const std::u32string cells = FormatLine(text_.LineText(row.line), row.first_cell, row.width);
     const auto draw = [&](int start, int end, void (*set_colors)(WLDC&)) {
         if (start == end) return;
         set_colors(dc);
         dc.TextOut({row.origin.x + start * cell_.width, row.origin.y},
-                   std::string_view(cells).substr(start, end - start));
+                   std::u32string_view(cells).substr(start, end - start));
     };
     draw(0, row.selection_start, set_window_colors);
     draw(row.selection_start, row.selection_end, set_highlight_colors);
     draw(row.selection_end, row.width, set_window_colors);
 }
 
-std::string WinView::FormatLine(std::string_view text, int first_cell, int width) const {
-    std::string cells(width, ' ');
+// A wide character cut by the window's left edge shows as a blank.
+std::u32string WinView::FormatLine(std::string_view text, int first_cell, int width) const {
+    std::u32string cells(width, U' ');
     const TabStops tabs = text_.Tabs();
     int column = 0;
-    for (const char c : text) {
+    for (std::size_t offset = 0; offset < text.size(); offset = tabs.CharacterEnd(text, offset)) {
         const int cell = column + Viewport::kMargin - first_cell;
         if (cell >= width) break;
-        if (cell >= 0 && c != '\t') cells[cell] = c;
-        column = tabs.ColumnAfter(c, column);
+        const int next = tabs.ColumnAfter(text, offset, column);
+        if (cell >= 0 && text[offset] != '\t') {
+            cells[cell] = code_point(text.substr(offset), tabs.CharacterSet());
+            if (next - column > 1 && cell + 1 < width) cells[cell + 1] = ui::Canvas::kSecondHalf;
+        }
+        column = next;
     }
     return cells;
 }

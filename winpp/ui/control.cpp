@@ -32,8 +32,10 @@ void WLControl::SetVariable(WLVariable variable, int length) {
 
 bool WLControl::FilterChars(const WLMessage& message) const {
     const bool printable = message.id == ui::WM_CHAR && message.key >= ' ' && message.key != '\x7F';
-    if (!printable || allowed_.empty() || allowed_.find(static_cast<char>(message.key)) != allowed_.npos)
-        return false;
+    // The allowed characters are all Latin-1.
+    const bool allowed =
+        message.key <= 0xFF && allowed_.find(static_cast<char>(message.key)) != allowed_.npos;
+    if (!printable || allowed_.empty() || allowed) return false;
     ui::message_beep();
     return true;
 }

@@ -31,6 +31,7 @@ public:
     ui::TextMetrics Metrics() const { return canvas_->Metrics(); }
     int TextWidth(std::string_view text) const { return canvas_->TextWidth(text); }
     void TextOut(ui::Point at, std::string_view text) { canvas_->TextOut(at, text); }
+    void TextOut(ui::Point at, std::u32string_view cells) { canvas_->TextOut(at, cells); }
 
     // Pixels from the origin.
     void SetTabStops(std::vector<int> stops, int origin = 0);

@@ -107,5 +107,6 @@ private:
     int cursor_step_ = 0;
 };
 
-// The 8.3 name, in lower case, that Save As offers for a document's path or untitled name.
-std::string suggested_file_name(std::string_view title);
+// The name, in lower case, that Save As offers for a document's path, or for its untitled name, whose
+// blanks become dots.
+std::string suggested_file_name(std::string_view title, bool untitled);

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr size_t kMaxBaseName = 8;
-constexpr size_t kMaxExtension = 4;  // with its dot
-
 // "Untitled - 2" and "notes-2" become "Untitled.2" and "notes.2".
 std::string with_dots_for_gaps(std::string_view title) {
     std::string name;
@@ -29,11 +26,10 @@ std::string with_dots_for_gaps(std::string_view title) {
 
 }  // namespace
 
-std::string suggested_file_name(std::string_view title) {
-    const std::string name = to_lower(with_dots_for_gaps(file_name_part(title)));
-    const size_t dot = name.find('.');
-    if (dot == name.npos) return name;
-    return name.substr(0, std::min(dot, kMaxBaseName)) + name.substr(dot, kMaxExtension);
+// The host's names are not cut to eight and three, and may hold blanks.
+std::string suggested_file_name(std::string_view title, bool untitled) {
+    const std::string name = file_name_part(title);
+    return to_lower(untitled ? with_dots_for_gaps(name) : name);
 }
 
 bool WLMainWin::OpenOrCreate(const std::string& name, std::string title, int number,
@@ -92,7 +88,7 @@ SaveResult WLMainWin::SaveFile(SaveMode mode) {
 }
 
 SaveResult WLMainWin::SaveFileAs() {
-    std::string path = suggested_file_name(GetTitle());
+    std::string path = suggested_file_name(GetTitle(), GetFileName().empty());
     WLSaveFileDialog dialog(path);
     dialog.StartBeside(GetFileName());
     dialog.SetFilter(filter_);

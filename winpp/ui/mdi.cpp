@@ -54,8 +54,10 @@ bool is_frame_command(int id) {
 
 }  // namespace
 
-WLMDIClient::WLMDIClient(WLMDIFrame& frame, int window_menu) : WLWin(&frame, "MDICLIENT", kClientId) {
+WLMDIClient::WLMDIClient(WLMDIFrame& frame, int window_menu, ui::Style scroll_bars)
+    : WLWin(&frame, "MDICLIENT", kClientId) {
     CreateParams().kind = ui::WindowKind::MdiClient;
+    CreateParams().style |= scroll_bars;
     CreateParams().window_menu = window_menu;
     CreateParams().background = ui::COLOR_APPWORKSPACE;
     if (WLWin::Create() && WLApp::Current()) app().SetMdiClient(Handle());
@@ -72,10 +74,11 @@ WLMDIFrame::~WLMDIFrame() {
 
 bool WLMDIFrame::Create() {
     if (Handle()) return true;
-    // It is the client that scrolls.
-    CreateParams().style &= ~(ui::WS_HSCROLL | ui::WS_VSCROLL);
+    // It is the client that scrolls, so that a child beyond its edges can be reached.
+    const ui::Style scroll_bars = CreateParams().style & (ui::WS_HSCROLL | ui::WS_VSCROLL);
+    CreateParams().style &= ~scroll_bars;
     if (!WLMainWin::Create()) return false;
-    client_ = (new WLMDIClient(*this, window_menu_))->Handle();
+    client_ = (new WLMDIClient(*this, window_menu_, scroll_bars))->Handle();
     return wl_assert(static_cast<bool>(client_), "client");
 }
 

@@ -12,7 +12,8 @@ class WLMDIFrame;
 class WLMDIClient : public WLWin {
 public:
     // Creates its window.
-    WLMDIClient(WLMDIFrame& frame, int window_menu);
+    // The scroll bars are the frame's, WS_HSCROLL and WS_VSCROLL.
+    WLMDIClient(WLMDIFrame& frame, int window_menu, ui::Style scroll_bars = 0);
 };
 
 class WLMDIFrame : public WLMainWin {

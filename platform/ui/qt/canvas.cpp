@@ -37,6 +37,14 @@ void draw_on_grid(QPainter& painter, const Face& face, QPoint baseline, std::str
     if (!glyphs.isEmpty()) painter.drawGlyphRun(baseline, run);
 }
 
+// What the text observer sees of cells: Latin-1 bytes while they can be, else UTF-8.
+std::string text_of_cells(std::u32string_view cells) {
+    QString text;
+    for (const char32_t c : cells)
+        if (c != Canvas::kSecondHalf) text += QString::fromUcs4(&c, 1);
+    return from_qt(text);
+}
+
 int next_tab_stop(int x, std::span<const int> stops, int default_width) {
     for (const int stop : stops)
         if (stop > x) return stop;
@@ -112,6 +120,39 @@ void Canvas::TextOut(Point at, std::string_view text) {
     if (face.fixed_pitch) return draw_on_grid(*painter, face, baseline, text);
     painter->setFont(face.font);
     painter->drawText(baseline, printable(text));
+}
+
+// Latin-1 comes from the face's own glyphs. Other characters are drawn one by one, so that Qt can find
+// them in another font when this one lacks them.
+void Canvas::TextOut(Point at, std::u32string_view cells) {
+    QPainter* painter = surface_->painter();
+    if (!painter || cells.empty()) return;
+    const Face& face = face_of(tools.font);
+    if (text_observer)
+        text_observer(surface_->widget, at, text_of_cells(cells),
+                      face.fixed_pitch ? face.metrics.average_width : 0);
+    const int width = face.metrics.average_width;
+    if (tools.text_background)
+        FillRect(Rect::At(at, {static_cast<int>(cells.size()) * width, face.metrics.height}),
+                 *tools.text_background);
+
+    const QPoint baseline(at.x, at.y + face.metrics.ascent);
+    painter->setPen(to_qt(tools.text_color));
+    painter->setFont(face.font);
+    std::string latin1(cells.size(), ' ');
+    for (std::size_t n = 0; n < cells.size(); ++n) {
+        const char32_t c = cells[n];
+        if (c < 0x100 && c != kSecondHalf) {
+            latin1[n] = static_cast<char>(c);
+        } else if (c != kSecondHalf) {
+            painter->drawText(baseline + QPoint(static_cast<int>(n) * width, 0), QString::fromUcs4(&c, 1));
+        }
+    }
+    if (face.fixed_pitch) return draw_on_grid(*painter, face, baseline, latin1);
+    for (std::size_t n = 0; n < latin1.size(); ++n)
+        if (latin1[n] != ' ')
+            painter->drawText(baseline + QPoint(static_cast<int>(n) * width, 0),
+                              printable(latin1.substr(n, 1)));
 }
 
 void Canvas::TabbedTextOut(Point at, std::string_view text, std::span<const int> stops, int origin) {

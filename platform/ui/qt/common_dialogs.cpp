@@ -3,9 +3,11 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 #include "platform/os/drives.h"
 #include "platform/ui/desktop.h"
@@ -100,6 +102,7 @@ public:
             setFileMode(request.multiple ? ExistingFiles : ExistingFile);
         if (!request.title.empty()) setWindowTitle(to_qt(request.title));
         resize(kFileDialogSize);
+        FitColumns();
         OfferFilters();
         OfferDrives();
         setDirectory(to_host_path(request.directory.empty() ? os::current_directory() : request.directory));
@@ -126,6 +129,16 @@ protected:
     }
 
 private:
+    // The name takes the room that the size, type and date leave it, so that they show whole.
+    void FitColumns() {
+        auto* details = findChild<QTreeView*>("treeView");
+        if (!details) return;
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+
     void OfferFilters() {
         QStringList filters;
         for (const FileFilter& filter : request_.filters)
@@ -173,8 +186,8 @@ os::Answer message_box(const os::MessageBox& box) {
     const Answer safe = os::safe_answer(box.buttons);
     if (!is_started()) return safe;
     if (box.beep) message_beep();
-    QMessageBox dialog(icon_for(box.icon), box.caption.empty() ? "Error" : to_qt(box.caption),
-                       with_bare_line_feeds(to_qt(box.text)));
+    QMessageBox dialog(icon_for(box.icon), box.caption.empty() ? "Error" : to_qt_shown(box.caption),
+                       with_bare_line_feeds(to_qt_shown(box.text)));
     dialog.setTextFormat(Qt::PlainText);
     if (box.icon != os::Icon::None && !QIcon::hasThemeIcon("dialog-warning"))
         dialog.setIconPixmap(icon_of(picture_for(box.icon)).pixmap(kBoxIconSize, dialog.devicePixelRatio()));

@@ -14,6 +14,12 @@ std::string from_qt(const QString& text) {
     return (is_latin1 ? text.toLatin1() : text.toUtf8()).toStdString();
 }
 
+QString to_qt_shown(std::string_view text) {
+    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
+    const bool has_high_byte = std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; });
+    return has_high_byte && bytes.isValidUtf8() ? QString::fromUtf8(bytes) : to_qt(text);
+}
+
 QString with_bare_line_feeds(QString text) {
     return text.replace("\r\n", "\n");
 }

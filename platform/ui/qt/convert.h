@@ -17,6 +17,10 @@ namespace ui::qt {
 inline QString to_qt(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
+// A text for the screen that may hold a name from the host, which writes UTF-8: as UTF-8 when it holds
+// UTF-8 and nothing that UTF-8 can't be, else as Latin-1.
+QString to_qt_shown(std::string_view text);
+
 inline QPoint to_qt(Point point) {
     return {point.x, point.y};
 }

@@ -42,12 +42,14 @@ bool has_alt_alone(const KeyStroke& stroke) {
 }
 
 // The character that the stroke types, or 0.
+// The one character that the stroke types, which may lie beyond Latin-1 (and beyond 16 bits).
 int typed_character(const KeyStroke& stroke) {
-    if (stroke.type != QEvent::KeyPress || stroke.text.size() != 1 || stroke.key == Qt::Key_Delete) return 0;
-    const QChar character = stroke.text.front();
-    if (stroke.modifiers.testFlag(Qt::AltModifier) || character.row() != 0) return 0;
+    if (stroke.type != QEvent::KeyPress || stroke.key == Qt::Key_Delete) return 0;
+    const QList<uint> characters = stroke.text.toUcs4();
+    if (characters.size() != 1 || stroke.modifiers.testFlag(Qt::AltModifier)) return 0;
+    const uint character = characters.front();
     if (stroke.modifiers.testFlag(Qt::ControlModifier) && character >= ' ') return 0;
-    return character.unicode();
+    return static_cast<int>(character);
 }
 
 bool types_text(const KeyStroke& stroke) {
@@ -145,11 +147,10 @@ void queue_key(const QKeyEvent& event) {
                 route_key);
 }
 
-// A character is one byte, as a key types it; one that Latin-1 doesn't have can't be typed.
+// Each character of the text, as the one that a key types.
 void queue_composed_text(Window window, const QString& text) {
-    for (const QChar character : text) {
-        if (character.row() == 0) queue_input({.window = window, .id = WM_CHAR, .key = character.unicode()});
-    }
+    for (const uint character : text.toUcs4())
+        queue_input({.window = window, .id = WM_CHAR, .key = static_cast<int>(character)});
 }
 
 void default_key_action(const Message& message) {

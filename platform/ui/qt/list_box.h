@@ -10,6 +10,8 @@
 namespace ui::qt {
 
 inline constexpr int kRowDataRole = Qt::UserRole;
+// The bytes that the program gave for the row, which its text shows.
+inline constexpr int kRowBytesRole = Qt::UserRole + 1;
 
 class ListBox : public QListView {
 public:

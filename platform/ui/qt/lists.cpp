@@ -3,7 +3,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
-#include <QStringDecoder>
 
 #include "platform/os/ascii.h"
 #include "platform/os/directory.h"
@@ -118,19 +117,6 @@ void qt::make_combo_box(Peer& peer, QWidget* container) {
                      [handle = peer.handle] { notify_parent(handle, CBN_EDITCHANGE); });
 }
 
-namespace {
-
-QString row_text(Window list, std::string_view text) {
-    const PeerRef peer = find_peer(list);
-    if (!peer || !peer->Has(LBS_OUTSIDETEXT)) return to_qt(text);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString decoded = decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    // Pure ASCII is the same either way; a byte that can't be UTF-8 makes it Latin-1.
-    return decoder.hasError() ? to_qt(text) : decoded;
-}
-
-}  // namespace
-
 int list_add(Window list, std::string_view text, std::int64_t data) {
     const PeerRef peer = find_peer(list);
     return list_insert(list, peer && peer->Has(LBS_SORT) ? sorted_row(*peer, text, data) : kNoRow, text,
@@ -143,8 +129,9 @@ int list_insert(Window list, int row, std::string_view text, std::int64_t data) 
     const Scope by_program(changes_by_program());
     if (row < 0 || row > rows->rowCount()) row = rows->rowCount();
     const std::string typed = window_text(list);
-    auto* item = new QStandardItem(row_text(list, text));
+    auto* item = new QStandardItem(to_qt_shown(text));
     item->setData(qlonglong{data}, kRowDataRole);
+    item->setData(QByteArray(text.data(), static_cast<qsizetype>(text.size())), kRowBytesRole);
     rows->insertRow(row, item);
     if (rows->rowCount() == 1) clear_selection_keeping_text(list, typed);
     return row;
@@ -166,7 +153,7 @@ int list_count(Window list) {
 
 std::string list_text(Window list, int row) {
     const QStandardItem* item = item_at(list, row);
-    return item ? from_qt(item->text()) : "";
+    return item ? item->data(kRowBytesRole).toByteArray().toStdString() : "";
 }
 
 std::int64_t list_data(Window list, int row) {

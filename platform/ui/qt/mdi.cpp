@@ -124,6 +124,11 @@ void qt::make_mdi_client(Peer& peer, QWidget* container) {
     auto* area = new MdiArea(container);
     peer.widget = area;
     area->setFrameShape(QFrame::NoFrame);
+    const auto policy = [&peer](Style style) {
+        return peer.Has(style) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    };
+    area->setHorizontalScrollBarPolicy(policy(WS_HSCROLL));
+    area->setVerticalScrollBarPolicy(policy(WS_VSCROLL));
     area->setBackground(to_qt(system_color(COLOR_APPWORKSPACE)));
     area->setGeometry(to_qt(client_rect(peer.spec.parent)));
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow* activated) {

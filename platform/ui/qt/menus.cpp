@@ -25,13 +25,13 @@ void add_item(QMenu& menu, const MenuItem& item, Window owner) {
     if (item.text.empty()) return void(menu.addSeparator());
     QAction* action = nullptr;
     if (item.items.empty()) {
-        action = menu.addAction(to_qt(item.text));
+        action = menu.addAction(to_qt_shown(item.text));
         QObject::connect(action, &QAction::triggered, [owner, id = item.id] {
             leave_menu_bar();
             post_command(owner, id);
         });
     } else {
-        QMenu* submenu = menu.addMenu(to_qt(item.text));
+        QMenu* submenu = menu.addMenu(to_qt_shown(item.text));
         add_items(*submenu, item.items, owner);
         action = submenu->menuAction();
     }
@@ -53,7 +53,7 @@ void add_documents(QMenu& menu, Window client) {
     int number = 0;
     for (const Window child : child_windows(client)) {
         if (++number == 1) menu.addSeparator();
-        const QString title = to_qt(window_text(child)).trimmed().replace("&", "&&");
+        const QString title = to_qt_shown(window_text(child)).trimmed().replace("&", "&&");
         const QString prefix = QString(number <= kNumberedDocuments ? "&%1 " : "%1 ").arg(number);
         QAction* action = menu.addAction(prefix + title);
         action->setCheckable(child == mdi_active(client));
@@ -142,7 +142,7 @@ void fill_menu_bar(QMenuBar& bar, const Peer& frame) {
     for (qsizetype i = 0; i < actions.size(); ++i) {
         actions[i]->setVisible(i < std::ssize(items));
         if (!actions[i]->isVisible()) continue;
-        actions[i]->setText(to_qt(items[i].text));
+        actions[i]->setText(to_qt_shown(items[i].text));
         actions[i]->setEnabled(items[i].enabled);
     }
 }

@@ -1,5 +1,6 @@
 // The tool bar. Each action carries its command as its data.
 #include <QEvent>
+#include <QLayout>
 #include <QToolBar>
 
 #include "platform/ui/controls.h"
@@ -14,15 +15,22 @@ using namespace qt;
 
 namespace {
 
+// Buttons follow one another 24 pixels apart, as their pictures are wide, and a gap is 10; the first
+// button stands half a gap in.
 constexpr QSize kIconSize(24, 24);
 constexpr int kPadding = 12;
 constexpr int kGapWidth = 10;
+constexpr int kLeadingRoom = kGapWidth / 2;
 
 class ToolBar : public QToolBar {
 public:
     ToolBar(Window owner, QWidget* parent) : QToolBar(parent), owner_(owner) {
         setIconSize(kIconSize);
         setAutoFillBackground(true);
+        layout()->setSpacing(0);
+        setStyleSheet(
+            "QToolBar { border: none; padding: 0px; spacing: 0px; }"
+            "QToolButton { padding: 0px; margin: 0px; }");
     }
 
     // The same with any buttons or none, so that the windows below never shift.
@@ -33,14 +41,15 @@ public:
         action->setData(button.command);
         connect(action, &QAction::triggered, this, [this, id = button.command] { post_command(owner_, id); });
         widgetForAction(action)->setFocusPolicy(Qt::NoFocus);
+        widgetForAction(action)->setFixedSize(kIconSize);
         widgetForAction(action)->installEventFilter(this);
     }
 
     // Blank space rather than a separator, which the bar would hide at either end or when doubled:
     // each gap of a layout moves the later buttons along.
-    void AddGap() {
+    void AddGap(int width = kGapWidth) {
         auto* gap = new QWidget(this);
-        gap->setFixedWidth(kGapWidth);
+        gap->setFixedWidth(width);
         addWidget(gap);
     }
 
@@ -68,6 +77,7 @@ void set_tool_buttons(Window window, const std::vector<ToolButton>& buttons) {
     auto* bar = widget_as<ToolBar>(window);
     if (!bar) return;
     qDeleteAll(bar->actions());
+    bar->AddGap(kLeadingRoom);
     for (const ToolButton& button : buttons) {
         if (button.command != 0)
             bar->Add(button);

@@ -161,10 +161,11 @@ std::string window_text(Window window) {
 void set_window_text(Window window, std::string_view text) {
     const PeerRef peer = find_peer(window);
     if (!peer) return;
-    const QString shown = to_qt(text);
+    // An edit's text comes back as it is typed, so it is Latin-1 both ways. What is only shown may be a name.
+    const QString shown = to_qt_shown(text);
     peer->spec.text = text;
     if (holds_edit_text(*peer))
-        set_edit_text(*peer, shown);
+        set_edit_text(*peer, to_qt(text));
     else if (auto* label = widget_as<QLabel>(window))
         label->setText(with_bare_line_feeds(shown));
     else if (auto* button = widget_as<QAbstractButton>(window))

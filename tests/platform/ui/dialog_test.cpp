@@ -1,6 +1,8 @@
 // Dialogs, their items, the common dialogs and the help viewer.
 #include "platform/ui/dialog.h"
 
+#include <QAbstractItemView>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/help.h"
 #include "platform/ui/qt/caption_room.h"
 #include "platform/ui/qt/help_topics.h"
+#include "platform/ui/qt/peer.h"
 #include "tests/platform/ui/sample_test.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/ui/widgets.h"
@@ -316,3 +319,20 @@ TEST_F(CommonDialogs, TheFontDialogGivesADescription) {
 }
 
 }  // namespace
+
+// A row shows UTF-8 as the characters it writes and any other text as Latin-1, and gives back its bytes.
+TEST_F(Dialogs, AListShowsItsRowsAsTheHostWritesThemAndKeepsTheirBytes) {
+    const Window list = user.Item(kUsers);
+    const std::pair<const char*, const char*> cases[] = {
+        {"caf\xC3\xA9 \xE2\x80\x98y\xE2\x80\x99", "caf\xC3\xA9 \xE2\x80\x98y\xE2\x80\x99"},
+        {"caf\xE9", "caf\xC3\xA9"},
+    };
+    for (const auto& [row_bytes, shown] : cases) {
+        user.Do([&] { list_reset(list); });
+        list_add(list, row_bytes, 0);
+        const auto* view = qt::widget_as<QAbstractItemView>(list);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->model()->index(0, 0).data().toString(), QString::fromUtf8(shown)) << row_bytes;
+        EXPECT_EQ(list_text(list, 0), row_bytes);
+    }
+}

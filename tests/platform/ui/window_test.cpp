@@ -1,9 +1,13 @@
 // Documents, menus, the mouse and the clipboard.
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QToolBar>
 
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/mdi.h"
+#include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/pane.h"
 #include "platform/ui/qt/peer.h"
 #include "tests/platform/ui/sample_test.h"
@@ -93,6 +97,45 @@ TEST_F(Windows, TheWindowMenuListsTheDocumentsAndRestoresOne) {
     EXPECT_EQ(get_focus(), program->ActiveView());
 }
 
+// The host writes names in UTF-8; a text that can't be UTF-8 is Latin-1.
+TEST_F(Windows, CaptionsAndTheWindowMenuShowNamesAsTheHostWritesThem) {
+    const Window document = Active();
+    const std::pair<const char*, const char*> cases[] = {
+        {"f\xC3\xAFle \xE2\x82\xAC.c", "f\xC3\xAFle \xE2\x82\xAC.c"},
+        {"caf\xE9.c", "caf\xC3\xA9.c"},
+        {"plain.c", "plain.c"},
+    };
+    for (const auto& [name, shown] : cases) {
+        user.Do([&] { set_window_text(document, name); });
+        EXPECT_EQ(qt::find_peer(document)->widget->windowTitle(), QString::fromUtf8(shown)) << name;
+        EXPECT_EQ(window_text(document), name);
+        EXPECT_EQ(user.MenuItems("Window").back(), std::string("1 ") + qt::from_qt(QString::fromUtf8(shown)));
+    }
+}
+
+// A window placed beyond the client's edges is still within reach of its scroll bars.
+TEST_F(Windows, TheClientScrollsToAWindowBeyondItsEdges) {
+    auto* area = qt::widget_as<QMdiArea>(program->client);
+    ASSERT_TRUE(area);
+    user.Settle();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+
+    const Rect room = client_rect(program->client);
+    user.Do([&] {
+        move_window(Active(), {room.right + 50, room.bottom + 50, room.right + 250, room.bottom + 200});
+    });
+    user.Settle();
+    ASSERT_TRUE(area->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+    user.Do([&] {
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    });
+    user.Settle();
+    const QRect shown = area->activeSubWindow()->geometry();
+    EXPECT_TRUE(area->viewport()->rect().contains(shown)) << shown.x() << "," << shown.y();
+}
+
 TEST_F(Windows, MenusAreBroughtUpToDateAsTheyOpen) {
     EXPECT_TRUE(user.IsEnabled("Edit|Copy"));
     user.Close(Active());
@@ -111,6 +154,13 @@ TEST_F(Windows, APopupMenuReportsToItsOwner) {
 }
 
 TEST_F(Windows, TheToolBarSendsCommands) {
+    // Half a gap in, then 24 pixels a button and 10 a gap.
+    std::vector<int> lefts;
+    for (QAction* action : qt::widget_as<QToolBar>(program->tool_bar)->actions()) {
+        const QWidget* shown = qt::widget_as<QToolBar>(program->tool_bar)->widgetForAction(action);
+        if (shown && action->data().toInt() != 0) lefts.push_back(shown->geometry().left());
+    }
+    EXPECT_THAT(lefts, ElementsAre(5, 39, 63));
     user.ClickAt(program->tool_bar, {16, 16});
     EXPECT_EQ(window_text(Active()), "Document 2");
     EXPECT_FALSE(user.IsToolEnabled(sample::kCopy));

@@ -109,14 +109,14 @@ TEST(DosCommand, FollowsMakeIntoItsDirectoriesAndGccToItsCharacter) {
     ASSERT_NE(error, texts.end()) << testing::PrintToString(texts);
     const int row = static_cast<int>(error - texts.begin());
 
-    // The list shows the quotes as quotes, and the accented letter of the source's line as one letter.
+    // The list keeps the lines as gcc wrote them; it shows UTF-8 as the characters that it writes.
     const ui::Window list = user.Frame().MessageWindow()->ActiveView()->Handle();
     EXPECT_THAT(ui::list_text(list, row), testing::HasSubstr("error: \xE2\x80\x98y\xE2\x80\x99"));
     const auto echo =
         std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with("*/"); });
     ASSERT_NE(echo, texts.end());
     EXPECT_THAT(ui::list_text(list, static_cast<int>(echo - texts.begin())),
-                testing::HasSubstr("caf\xE9 */"));
+                testing::HasSubstr("caf\xC3\xA9 */"));
     user.KeepScreenshot("make_messages");
 
     user.Do([&] { ui::list_select(list, row); });
@@ -134,6 +134,40 @@ TEST(DosCommand, FollowsMakeIntoItsDirectoriesAndGccToItsCharacter) {
     user.Press("Enter");
     EXPECT_EQ(user.Answer("OK"), "'c:\\src\\ghost.c' does not exist.");
     EXPECT_EQ(user.Frame().FindDocumentFrame("c:\\src\\ghost.c"), nullptr);
+}
+
+// gcc counts a tab to the next multiple of 8 and a character of UTF-8 as one column, or two when it is wide;
+// the editor counts characters of UTF-8 and bytes of Latin-1, with its own tab width.
+TEST(DosCommand, LeadsToTheCharacterThatGccMeansInAUtf8AndALatin1Text) {
+    if (!os::find_program("gcc")) GTEST_SKIP() << "gcc is missing";
+    test::install_tools();
+    const std::string utf8_text = "\tconst char *s = \"\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD\"; return y;";
+    const std::string latin1_text = "\tconst char *s = \"\xE9\xE9\"; return y;";
+    write_file("c:\\src\\u.c", "int f(void)\n{\n" + utf8_text + "\n}\n");
+    write_file("c:\\src\\l.c", "int f(void)\n{\n" + latin1_text + "\n}\n");
+    write_file("c:\\src\\compile.bat", "LC_ALL=C.UTF-8 exec gcc -fsyntax-only u.c l.c\n");
+    write_file("c:\\src\\top.mak", "");
+    test::Workbench user({"c:\\src\\top.mak"});
+    user.Choose(cmd::kDosCommand);
+    user.Fill(kCommand, "compile");
+    user.Click(ui::IDOK);
+    await_end(user);
+    const std::vector<std::string> texts = messages(user);
+    for (const auto& [name, line] : {std::pair{"u.c", utf8_text}, std::pair{"l.c", latin1_text}}) {
+        const auto error = std::ranges::find_if(texts, [&](const std::string& text) {
+            return text.starts_with(std::string(name) + ":3:") && text.find("error:") != std::string::npos;
+        });
+        ASSERT_NE(error, texts.end()) << testing::PrintToString(texts);
+        user.Do([&] { user.Frame().MessageWindow()->Activate(); });
+        const ui::Window list = user.Frame().MessageWindow()->ActiveView()->Handle();
+        user.Do([&] { ui::list_select(list, static_cast<int>(error - texts.begin())); });
+        user.Press("Enter");
+        EXPECT_EQ(user.Window().GetFileName(), std::string("c:\\src\\") + name);
+        user.Type("@");
+        std::string typed = line;
+        typed.insert(typed.rfind('y'), "@");
+        EXPECT_THAT(user.DocumentText(), testing::HasSubstr(typed)) << name;
+    }
 }
 
 TEST(DosCommand, ThatIsKilledIsReportedWithoutAnEarlierLog) {

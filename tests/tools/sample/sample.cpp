@@ -70,8 +70,10 @@ Program::Program() {
                     .style = WS_EX_ACCEPTFILES,
                     .menu = make_menu(),
                     .icon = kDot});
-    client = Create(
-        {.kind = WindowKind::MdiClient, .parent = frame, .style = WS_VISIBLE, .window_menu = kWindowMenu});
+    client = Create({.kind = WindowKind::MdiClient,
+                     .parent = frame,
+                     .style = WS_VISIBLE | WS_HSCROLL | WS_VSCROLL,
+                     .window_menu = kWindowMenu});
     status = Create(
         {.kind = WindowKind::Static, .text = "Ready", .parent = frame, .style = WS_VISIBLE | WS_BORDER});
     tool_bar = Create({.kind = WindowKind::ToolBar, .parent = frame, .style = WS_VISIBLE});

@@ -246,8 +246,18 @@ TEST_F(Editing, AGroupMakesManyEditsOneStep) {
 // Two views edit at random while the options and the tab width change under them.
 TEST_F(Editing, RandomEditsUndoAndRedoExactly) {
     using namespace std::string_literals;
-    const std::string pieces[] = {
-        "", "\n", "\t", "  ", "word", "a;b:%s", "\n\tx\n", "\0\xE9"s, std::string(3000, 'L')};
+    // Latin-1 and UTF-8 meet in one text here, so that its encoding turns back and forth under the edits.
+    const std::string pieces[] = {"",
+                                  "\n",
+                                  "\t",
+                                  "  ",
+                                  "word",
+                                  "a;b:%s",
+                                  "\n\tx\n",
+                                  "\xC3\xA9\xE2\x82\xAC\n\xF0\x9F\x98\x80",
+                                  "\xE6\xBC\xA2\t",
+                                  "\0\xE9"s,
+                                  std::string(3000, 'L')};
     TextCursor other_cursor;
     TextEditing other(document_, other_cursor);
 
@@ -257,7 +267,9 @@ TEST_F(Editing, RandomEditsUndoAndRedoExactly) {
         const auto anywhere = [&] {
             return document_.Snapped({below(document_.LineCount() + 1), below(30)});
         };
-        Open(seed % 3 == 0 ? "" : "int f()\n{\n\treturn 1;  \n\n}\n");
+        Open(seed % 3 == 0   ? ""
+             : seed % 3 == 1 ? "int f()\n{\n\treturn 1;  \n\n}\n"
+                             : "/* caf\xC3\xA9 */\n\t\xE6\xBC\xA2(\xF0\x9F\x98\x80);\n");
         const Lines first = Text();
 
         for (int step = 0; step < 900; ++step) {
@@ -270,7 +282,7 @@ TEST_F(Editing, RandomEditsUndoAndRedoExactly) {
             case 1: edit.DeleteChar(); break;
             case 2: edit.Backspace(); break;
             case 3: edit.DeleteLine(); break;
-            case 4: edit.ReplaceSelection(pieces[below(9)] + pieces[below(8)] + pieces[below(8)]); break;
+            case 4: edit.ReplaceSelection(pieces[below(11)] + pieces[below(10)] + pieces[below(10)]); break;
             case 5: edit.SetSelection(EditKind::Journal, {anywhere(), anywhere()}); break;
             case 6: cursor.insert_mode = !cursor.insert_mode; break;
             case 7: document_.SetTabWidth(1 + below(8)); break;
@@ -280,6 +292,7 @@ TEST_F(Editing, RandomEditsUndoAndRedoExactly) {
             case 11:
                 if (!cursor.HasSelection()) edit.ChangeCase(TextEditing::LetterCase::Upper);
                 break;
+            case 12: edit.TypeChar(below(2) == 0 ? "\xC3\xA9" : "\xE6\xBC\xA2"); break;
             default: edit.TypeChar("ab \t;"[below(5)]); break;
             }
         }

@@ -51,6 +51,51 @@ TEST_F(EditView, KeysMoveSelectAndEdit) {
     }
 }
 
+// A character to a cell, of any length in UTF-8: two-, three- and four-byte sequences, a wide one, and one
+// at the end of a line.
+TEST_F(EditView, KeysGoByCharactersInUtf8) {
+    const char* const text = "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xE6\xBC\xA2\tx(y)\nab\xC3\xA9";
+    const struct {
+        const char* keys;
+        const char* result;
+        const char* status;
+    } cases[] = {
+        {"End", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xE6\xBC\xA2\tx(y)|\nab\xC3\xA9", "Line 1:13 "},
+        {"Right Right Right", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80|\xE6\xBC\xA2\tx(y)\nab\xC3\xA9",
+         "Line 1:5 "},
+        {"Right Right Right Right Left",
+         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80|\xE6\xBC\xA2\tx(y)\nab\xC3\xA9", "Line 1:5 "},
+        {"Right Del", "\xC3\xA9|\xF0\x9F\x98\x80\xE6\xBC\xA2\tx(y)\nab\xC3\xA9", "Line 1:2 "},
+        {"Down End Backspace", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xE6\xBC\xA2\tx(y)\nab|", "Line 2:3 "},
+        {"Down End Up", "\xC3\xA9\xE2\x82\xAC|\xF0\x9F\x98\x80\xE6\xBC\xA2\tx(y)\nab\xC3\xA9", "Line 1:3 "},
+        {"Shift+Right Shift+Right Shift+Right Ctrl+X", "|\xE6\xBC\xA2\tx(y)\nab\xC3\xA9", "Line 1:1 "},
+        {"End Ctrl+Left", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xE6\xBC\xA2\tx(|y)\nab\xC3\xA9",
+         "Line 1:11 "},
+        {"Right Right Insert z Backspace", "\xC3\xA9\xE2\x82\xAC|\xE6\xBC\xA2\tx(y)\nab\xC3\xA9",
+         "Line 1:3 "},
+        {"Right Backspace Alt+Backspace",
+         "\xC3\xA9|\xE2\x82\xAC\xF0\x9F\x98\x80\xE6\xBC\xA2\tx(y)\nab\xC3\xA9", "Line 1:2 "},
+        {"Shift+End F2", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xE6\xBC\xA2\tX(Y)|\nab\xC3\xA9", "Line 1:13 "},
+    };
+    int number = 0;
+    for (const auto& [keys, result, status] : cases) {
+        OpenText(format_text("%d.txt", ++number), text);
+        user.Press(keys);
+        EXPECT_EQ(TextWithCaret(), result) << keys;
+        EXPECT_TRUE(frame->status.starts_with(status)) << keys << ": " << frame->status;
+    }
+    OpenText("shown.txt", text);
+    EXPECT_EQ(Painted()[0], " \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xE6\xBC\xA2  x(y)");
+}
+
+TEST_F(EditView, ADoubleClickAndADragTakeWholeCharacters) {
+    OpenText("a.txt", "\xC3\xA9\xC3\xA9 word \xE6\xBC\xA2\xE6\xBC\xA2z");
+    user.DoubleClickAt(View().Handle(), At(0, 4));
+    EXPECT_EQ(View().GetSelectedText(), "word");
+    user.Drag(View().Handle(), At(0, 1), At(0, 12));
+    EXPECT_EQ(View().GetSelectedText(), "\xC3\xA9 word \xE6\xBC\xA2\xE6\xBC\xA2");
+}
+
 TEST_F(EditView, BeepsAtTheEdges) {
     OpenText("a.txt", "a");
     user.Press("Up Down Alt+Backspace Shift+Backspace Ctrl+Up Ctrl+Down End Del");
@@ -169,7 +214,7 @@ TEST_F(EditView, TakesPastedAndTypedCharactersAsTheTextHoldsThem) {
         const char* text;
         const char* e_acute;  // as the text holds it
     };
-    const Case kCases[] = {{"caf\xC3\xA9", "\xC3\xA9"}, {"caf\xE9", "\xE9"}, {"cafe", "\xE9"}};
+    const Case kCases[] = {{"caf\xC3\xA9", "\xC3\xA9"}, {"caf\xE9", "\xE9"}, {"cafe", "\xC3\xA9"}};
     int number = 0;
     for (const auto& [text, e_acute] : kCases) {
         OpenText(format_text("%d.txt", ++number), text);
@@ -186,18 +231,34 @@ TEST_F(EditView, TakesPastedAndTypedCharactersAsTheTextHoldsThem) {
         user.Press("End Ctrl+V");
         EXPECT_EQ(Text(), line + line) << text;
     }
-    // What Latin-1 can't hold comes as UTF-8.
+    // A text of ASCII has become UTF-8, and takes what Latin-1 can't hold.
     ui::set_clipboard_text_elsewhere("\xE2\x86\x92");
     user.Press("Ctrl+V");
     EXPECT_TRUE(Text().ends_with("\xE2\x86\x92"));
 
-    // The answer follows the text as it is edited.
+    // The answer follows the text as it is edited: the Latin-1 line goes, and one Backspace takes a whole
+    // character.
     OpenText("edited.txt", "\xE9\nx\xC3\xA9");
     user.Press("Ctrl+Y Ctrl+End");
     user.Type("\xE9");
-    user.Press("Backspace Backspace Backspace Backspace");
-    user.Type("\xE9");
-    EXPECT_EQ(Text(), "x\xE9");
+    user.Press("Backspace Backspace");
+    user.Type("\xE8");
+    EXPECT_EQ(Text(), "x\xC3\xA8");
+}
+
+TEST_F(EditView, ALatin1TextRefusesAPasteThatLatin1CantHoldWhole) {
+    OpenText("latin.txt", "caf\xE9");
+    ui::set_clipboard_text_elsewhere("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xE2\x86\x92\xE2\x82\xAC");
+    user.Press("End Ctrl+V");
+    EXPECT_EQ(user.Answer("OK"),
+              "This file holds Latin-1 text, which has no place for \xE2\x82\xAC \xE2\x86\x92. Nothing was "
+              "changed.");
+    EXPECT_EQ(TextWithCaret(), "caf\xE9|");
+
+    ui::set_clipboard_text_elsewhere("\xC3\xA9t\xC3\xA9");
+    user.Press("Ctrl+V");
+    EXPECT_FALSE(user.InBox());
+    EXPECT_EQ(TextWithCaret(), "caf\xE9\xE9t\xE9|");
 }
 
 TEST_F(EditView, AClipboardHeldByAnotherProgramIsReportedAndNothingIsLost) {

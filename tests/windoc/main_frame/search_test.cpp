@@ -76,6 +76,23 @@ TEST_F(Search, ReplaceAllCountsAndIsOneStepOfUndo) {
     EXPECT_EQ(user.Beeps(), 0);
 }
 
+TEST_F(Search, ALatin1TextRefusesAReplacementBeyondLatin1) {
+    OpenText("a.txt", "caf\xE9 a");
+    // A field gives what Latin-1 can't hold as UTF-8; keys can't type it.
+    add_to_recent_list(frame->Search().State().replacements, "\xE2\x82\xAC");
+    Command(cmd::kReplace);
+    user.Fill(kPattern, "a");
+    user.Check(kConfirm, false);
+    user.Click(kIdOk);
+    EXPECT_EQ(user.Answer("OK"),
+              "This file holds Latin-1 text, which has no place for \xE2\x82\xAC. Nothing was changed.");
+    EXPECT_EQ(Text(), "caf\xE9 a");
+    StartReplace("a", "\xE8", false);
+    EXPECT_EQ(Text(),
+              "c\xE8"
+              "f\xE9 \xE8");
+}
+
 TEST_F(Search, ConfirmationTakesMatchesOneByOne) {
     OpenText("a.txt", "a a a a a");
     StartReplace("a", "aa", true);

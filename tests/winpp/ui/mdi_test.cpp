@@ -6,19 +6,23 @@ namespace {
 
 using Documents = notepad::Test;
 
-TEST(SuggestedName, FitsEightDotThree) {
-    const std::pair<const char*, const char*> kCases[] = {
-        {"VeryLongName.Text", "verylong.tex"},
-        {"Untitled 1", "untitled.1"},
-        {"Untitled - 12", "untitled.12"},
-        {"notes-2", "notes.2"},
-        {"part-2.c", "part-2.c"},
-        {"C:\\My Files\\MAIN.C", "main.c"},
-        {"Makefile", "makefile"},
-        {"", ""},
+TEST(SuggestedName, IsTheDocumentsOwnName) {
+    const struct {
+        const char* title;
+        bool untitled;
+        const char* name;
+    } kCases[] = {
+        {"c:\\src\\deflate_stored_helper.c", false, "deflate_stored_helper.c"},
+        {"c:\\src\\with space.c", false, "with space.c"},
+        {"c:\\src\\notes-2", false, "notes-2"},
+        {"c:\\src\\f\xC3\xAFle.text", false, "f\xC3\xAFle.text"},
+        {"C:\\My Files\\MAIN.C", false, "main.c"},
+        {"Untitled 1", true, "untitled.1"},
+        {"Untitled - 12", true, "untitled.12"},
+        {"", true, ""},
     };
-    for (const auto& [title, name] : kCases)
-        EXPECT_EQ(suggested_file_name(title), name) << title;
+    for (const auto& [title, untitled, name] : kCases)
+        EXPECT_EQ(suggested_file_name(title, untitled), name) << title;
 }
 
 TEST_F(Documents, MenusFollowTheActiveChild) {

@@ -66,7 +66,7 @@ function(dovik_tests name)
     target_compile_options(${name} PRIVATE -O0)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         TEST_PREFIX ${name}. PROPERTIES TIMEOUT 240)
+                         TEST_PREFIX ${name}. PROPERTIES TIMEOUT 240 ${DOVIK_TEST_PROPERTIES})
 endfunction()
 
 # dovik_fuzzer(NAME [libraries...]): the libFuzzer target in NAME.cpp; built only with DOVIK_FUZZ.

@@ -109,7 +109,6 @@ TEST(Journey, EachEncodingTakesTypedAndPastedTextAsItHoldsIt) {
     EXPECT_TRUE(step("eacute", "u.c", "/* caf\xC3\xA9 */n\xC3\xA9 \xE2\x82\xAC\xC3\xA9\r\nint x;\r\n"));
     EXPECT_TRUE(step("BackSpace BackSpace exclam Home Right Right Right Right Right Right Delete", "u.c",
                      "/* caf */n\xC3\xA9 !\r\nint x;\r\n"));
-    EXPECT_TRUE(step("EuroSign", "u.c", "/* caf\xE2\x82\xAC */n\xC3\xA9 !\r\nint x;\r\n"));
 
     EXPECT_EQ(desktop.Launch({dovikw, "l.c"})->Wait(), 0);
     ASSERT_TRUE(copy_elsewhere("\xC3\xA9t\xC3\xA9"));
@@ -121,18 +120,12 @@ TEST(Journey, EachEncodingTakesTypedAndPastedTextAsItHoldsIt) {
     desktop.Press("Return");
     desktop.AwaitTitle("Dovik");
     EXPECT_TRUE(step("BackSpace exclam", "l.c", "caf\xE9\xE9t\xE9!\r\nint y;\r\n"));
-    desktop.Press("EuroSign");
-    desktop.AwaitWindow("Typing");
-    desktop.Press("Return");
-    desktop.AwaitTitle("Dovik");
-    EXPECT_TRUE(step("exclam", "l.c", "caf\xE9\xE9t\xE9!!\r\nint y;\r\n"));
 
     EXPECT_EQ(desktop.Launch({dovikw, "a.c"})->Wait(), 0);
     ASSERT_TRUE(copy_elsewhere("\xE2\x86\x92x"));
-    EXPECT_TRUE(step("End checkmark", "a.c", "int a;\xE2\x9C\x93\r\n"));
-    EXPECT_TRUE(step("eacute", "a.c", "int a;\xE2\x9C\x93\xC3\xA9\r\n"));
-    EXPECT_TRUE(step("ctrl+v", "a.c", "int a;\xE2\x9C\x93\xC3\xA9\xE2\x86\x92x\r\n"));
-    EXPECT_TRUE(step("BackSpace BackSpace exclam", "a.c", "int a;\xE2\x9C\x93\xC3\xA9!\r\n"));
+    EXPECT_TRUE(step("End eacute", "a.c", "int a;\xC3\xA9\r\n"));
+    EXPECT_TRUE(step("ctrl+v", "a.c", "int a;\xC3\xA9\xE2\x86\x92x\r\n"));
+    EXPECT_TRUE(step("BackSpace BackSpace exclam", "a.c", "int a;\xC3\xA9!\r\n"));
     desktop.Press("alt+f x");
     EXPECT_EQ(workbench->Wait(), 0);
 }

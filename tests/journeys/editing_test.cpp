@@ -89,6 +89,9 @@ TEST(Journey, EachEncodingTakesTypedAndPastedTextAsItHoldsIt) {
     test::write_file("l.c", "caf\xE9\r\nint y;\r\n");
     test::write_file("a.c", "int a;\r\n");
     test::VirtualDesktop desktop;
+    // A keyboard that has the accented letters on keys of their own: a letter that xdotool has to make up
+    // for a moment may be read after the moment has passed when the machine is busy.
+    ASSERT_EQ(desktop.Launch({"setxkbmap", "-layout", "fr"})->Wait(), 0);
     std::unique_ptr<test::ChildProcess> other_program;
     const auto copy_elsewhere = [&](const std::string& utf8) {
         test::write_file("copied", utf8);
@@ -96,7 +99,7 @@ TEST(Journey, EachEncodingTakesTypedAndPastedTextAsItHoldsIt) {
         return test::eventually([&] { return desktop.Clipboard() == utf8; });
     };
 
-    // Each step is saved and waited for, so that a key that xdotool makes up for the letter is taken alone.
+    // Each step is saved and waited for before the next.
     const auto step = [&](const std::string& keys, const char* file, const std::string& holds) {
         desktop.Press(keys + " alt+f s");
         return comes_to_hold(file, holds);

@@ -34,6 +34,14 @@ void await_end(test::Workbench& user) {
     user.WaitUntil([&] { return !user.InDialog() || user.InBox(); });
 }
 
+// Runs the command from the DOS Command dialog and waits until it has ended, or a box asks something.
+void run_dos_command(test::Workbench& user, const std::string& command) {
+    user.Choose(cmd::kDosCommand);
+    user.Fill(kCommand, command);
+    user.Click(ui::IDOK);
+    await_end(user);
+}
+
 TEST(DosCommand, RunsMakeAndLeadsToWhatItReports) {
     test::install_tools();
     write_file("c:\\src\\a.c", "1\r\n2\r\n3\r\n");
@@ -72,10 +80,7 @@ TEST(DosCommand, LeadsToTheLineAndColumnOfTheHostCompilersMessagesAndShowsThemIn
                "echo \"a.c:3: warning: implicit declaration of function 'f'\" >&2\n");
     test::Workbench user({"c:\\src\\b.mak"});
     for (int run = 0; run < 2; ++run) {
-        user.Choose(cmd::kDosCommand);
-        user.Fill(kCommand, "compile");
-        user.Click(ui::IDOK);
-        await_end(user);
+        run_dos_command(user, "compile");
         EXPECT_EQ(user.Frame().ActiveChild(), static_cast<WLMDIChild*>(user.Frame().MessageWindow())) << run;
         EXPECT_THAT(messages(user),
                     ElementsAre("compile", "a.c: In function 'main':", testing::StartsWith("a.c:2:3:"),
@@ -98,10 +103,7 @@ TEST(DosCommand, FollowsMakeIntoItsDirectoriesAndGccToItsCharacter) {
     write_file("c:\\src\\build.bat", "LC_ALL=C.UTF-8 exec make\n");
     write_file("c:\\src\\top.mak", "");
     test::Workbench user({"c:\\src\\top.mak"});
-    user.Choose(cmd::kDosCommand);
-    user.Fill(kCommand, "build");
-    user.Click(ui::IDOK);
-    await_end(user);
+    run_dos_command(user, "build");
     const std::vector<std::string> texts = messages(user);
     const auto error = std::ranges::find_if(texts, [](const std::string& text) {
         return text.starts_with("deep.c:4:28: error: \xE2\x80\x98y\xE2\x80\x99 undeclared");
@@ -148,10 +150,7 @@ TEST(DosCommand, LeadsToTheCharacterThatGccMeansInAUtf8AndALatin1Text) {
     write_file("c:\\src\\compile.bat", "LC_ALL=C.UTF-8 exec gcc -fsyntax-only u.c l.c\n");
     write_file("c:\\src\\top.mak", "");
     test::Workbench user({"c:\\src\\top.mak"});
-    user.Choose(cmd::kDosCommand);
-    user.Fill(kCommand, "compile");
-    user.Click(ui::IDOK);
-    await_end(user);
+    run_dos_command(user, "compile");
     const std::vector<std::string> texts = messages(user);
     for (const auto& [name, line] : {std::pair{"u.c", utf8_text}, std::pair{"l.c", latin1_text}}) {
         const auto error = std::ranges::find_if(texts, [&](const std::string& text) {
@@ -176,10 +175,7 @@ TEST(DosCommand, ThatIsKilledIsReportedWithoutAnEarlierLog) {
     write_file("a.mak", "");
     write_file("die.bat", "kill -9 $PPID");
     test::Workbench user({"c:\\work\\a.mak"});
-    user.Choose(cmd::kDosCommand);
-    user.Fill(kCommand, "die");
-    user.Click(ui::IDOK);
-    await_end(user);
+    run_dos_command(user, "die");
     EXPECT_THAT(user.Answer("OK"), testing::EndsWith("died without notification"));
     EXPECT_THAT(messages(user), ElementsAre("die"));
 }
@@ -283,10 +279,7 @@ TEST(DosCommand, TakesNoOtherAccountsLogForItsOutput) {
     if (::chown(test::host_path("C:\\TEMP\\VERSION.~LG").c_str(), 65534, 65534) != 0)
         GTEST_SKIP() << "only root gives files away";
     test::Workbench user({"c:\\work\\a.mak"});
-    user.Choose(cmd::kDosCommand);
-    user.Fill(kCommand, "hello");
-    user.Click(ui::IDOK);
-    await_end(user);
+    run_dos_command(user, "hello");
     EXPECT_EQ(user.Answer("OK"), "Can't read c:\\temp\\version.~lg: it belongs to another account.");
     EXPECT_THAT(messages(user), ElementsAre("hello"));
     EXPECT_EQ(test::read_file("C:\\TEMP\\VERSION.~LG"), "Error planted.c 1: planted\r\n");
